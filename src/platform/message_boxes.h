@@ -1,0 +1,18 @@
+#pragma once
+// Modal message boxes with a Japanese prompt and title.
+#include <QString>
+
+namespace rupora {
+
+enum class MsgButtons { Ok, OkCancel };
+enum class MsgIcon { None, Warning };
+enum class MsgAnswer { Ok, Cancel };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons = MsgButtons::Ok,
+                           MsgIcon icon = MsgIcon::None) = 0;
+};
+
+} // namespace rupora

@@ -1,0 +1,15 @@
+#pragma once
+// The platform services a window uses, handed over together.
+#include "platform/clock.h"
+#include "platform/message_boxes.h"
+#include "platform/text_editor.h"
+
+namespace rupora {
+
+struct Platform {
+    MessageBoxes& boxes;
+    TextEditor& editor;
+    Clock& clock;
+};
+
+} // namespace rupora

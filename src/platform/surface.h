@@ -1,0 +1,36 @@
+#pragma once
+// Drawing in twips (1440 per inch, 15 per screen pixel). The board, the small boards, the colour
+// preview, the game figure and both postcards draw through this interface; the screen, the printer and
+// the tests' recorder implement it.
+#include <QString>
+#include <optional>
+
+#include "platform/colour.h"
+
+namespace rupora {
+
+struct SurfaceFont {
+    QString family;   // as the program names it, e.g. "ＭＳ Ｐゴシック" (substituted at start-up)
+    double points = 9;
+    bool bold = false;
+    bool operator==(const SurfaceFont&) const = default;
+};
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+    // Everything drawn so far is dropped; the surface shows `background`.
+    virtual void clear(Colour background) = 0;
+    // The rectangle between two corners, both included, filled without an outline.
+    virtual void fillRect(double x1, double y1, double x2, double y2, Colour colour) = 0;
+    // A line `penPixels` device pixels wide.
+    virtual void line(double x1, double y1, double x2, double y2, Colour colour, int penPixels = 1) = 0;
+    // A circle with a one-pixel outline; filled when `fill` holds a colour, else transparent inside.
+    virtual void circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) = 0;
+    // Text whose top-left corner is (x, y), transparent background.
+    virtual void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) = 0;
+    // Height of one line of text in `font`, in twips.
+    virtual double textHeight(const SurfaceFont& font) const = 0;
+};
+
+} // namespace rupora

@@ -1,0 +1,137 @@
+#include "store/cp932.h"
+
+#include <QList>
+#include <cerrno>
+#include <iconv.h>
+
+namespace rupora {
+namespace {
+
+constexpr const char* kUtf32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+
+struct Iconv {
+    iconv_t cd;
+    Iconv(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+    ~Iconv() {
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+    bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
+};
+
+char32_t normalised(char32_t c) {
+    switch (c) {
+    case 0x301C: return 0xFF5E; // 〜 → ～
+    case 0x2016: return 0x2225; // ‖ → ∥
+    case 0x2212: return 0xFF0D; // − → －
+    case 0x2014: return 0x2015; // — → ―
+    case 0x00A2: return 0xFFE0; // ¢
+    case 0x00A3: return 0xFFE1; // £
+    case 0x00AC: return 0xFFE2; // ¬
+    case 0x00A5: return 0xFFE5; // ¥ → ￥
+    case 0x203E: return 0xFFE3; // ‾ → ￣
+    default: return c;
+    }
+}
+
+} // namespace
+
+QString normaliseForCp932(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (char32_t c : text.toUcs4()) {
+        char32_t n = normalised(c);
+        out += QString::fromUcs4(&n, 1);
+    }
+    return out;
+}
+
+std::optional<QByteArray> encodeCp932(QStringView text, QString* bad) {
+    const QList<uint> ucs4 = normaliseForCp932(text).toUcs4();
+    QByteArray out;
+    if (ucs4.isEmpty()) return out;
+    Iconv conv("CP932", kUtf32);
+    if (!conv.ok()) {
+        if (bad) *bad = QString();
+        return std::nullopt;
+    }
+    QByteArray in(reinterpret_cast<const char*>(ucs4.constData()), ucs4.size() * 4);
+    out.resize(in.size()); // at most two bytes per character: half the UTF-32 size is always enough
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    if (iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+        if (bad) {
+            const qsizetype index = (inPtr - in.data()) / 4;
+            const char32_t c = index < ucs4.size() ? ucs4[index] : 0xFFFD;
+            *bad = QString::fromUcs4(&c, 1);
+        }
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::optional<QString> firstUnencodable(QStringView text) {
+    QString bad;
+    if (encodeCp932(text, &bad)) return std::nullopt;
+    return bad;
+}
+
+QString unencodableMessage(const QString& character) {
+    if (character == QString(QChar(0xFFFD)))
+        return QStringLiteral("読み取れない文字を含むため、ファイルに保存できません。");
+    return QStringLiteral("「%1」はファイルに保存できない文字です。別の文字に置き換えてください。").arg(character);
+}
+
+QString decodeCp932(const QByteArray& bytes) {
+    QString out;
+    if (bytes.isEmpty()) return out;
+    Iconv conv(kUtf32, "CP932");
+    if (!conv.ok()) return QString(bytes.size(), QChar(0xFFFD));
+    QByteArray in = bytes;
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    QByteArray buf(4096, '\0');
+    auto flush = [&](char* outPtr) {
+        const qsizetype n = (outPtr - buf.data()) / 4;
+        out += QString::fromUcs4(reinterpret_cast<const char32_t*>(buf.constData()), n);
+    };
+    while (inLeft > 0) {
+        char* outPtr = buf.data();
+        size_t outLeft = buf.size();
+        const size_t r = iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        const int err = errno;
+        flush(outPtr);
+        if (r != static_cast<size_t>(-1)) break;
+        if (err == E2BIG) continue;
+        // EILSEQ or EINVAL (a lead byte at the very end): one replacement character, go on after the byte.
+        out += QChar(0xFFFD);
+        ++inPtr;
+        --inLeft;
+        iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
+}
+
+QString withCrlf(QStringView text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += u"\r\n";
+        } else if (c == u'\n') {
+            out += u"\r\n";
+        } else {
+            out += c;
+        }
+    }
+    if (!out.isEmpty() && !out.endsWith(u"\r\n")) out += u"\r\n";
+    return out;
+}
+
+} // namespace rupora

@@ -1,0 +1,62 @@
+#pragma once
+// A game's record file: "<records folder>/<opponent>/<game>.txt", a header line and one line per entry,
+// five comma-separated fields each, code page 932, CRLF. Reading fills a move table; three writers
+// change the file, each after copying it to the backup copy "Tmp.txt" in the program folder.
+#include <QDate>
+#include <QString>
+
+#include "store/move_table.h"
+#include "store/text_file.h"
+
+namespace rupora {
+
+inline const QString kBackupFileName = QStringLiteral("Tmp.txt");
+
+QString recordPath(const QString& recordsFolder, const QString& opponent, const QString& game);
+QString backupPath(const QString& appFolder);
+
+// The eight board orientations of the review screen; entry i of the orientation list maps as
+// orientPoint(i, …). Any other value leaves the point as it is.
+constexpr int kOrientationCount = 8;
+void orientPoint(int orientation, qint16& x, qint16& y);
+
+struct RecordReadResult {
+    bool found = false;    // the file exists and could be read
+    bool whole = true;     // every line went into the move table
+    int problemLine = 0;   // the first line that was not read (1 = the header line), 0 when none
+    QString problem;       // Japanese: why that line was not read
+    bool undecodable = false; // the file holds bytes that are not code page 932 (shown as U+FFFD)
+};
+
+// Reads a record into `table` (emptied first). Entry rows are mapped through `orientation`; rows get
+// their kind and colour; each placement's number flag is set to `numberFlagsOn`. Reading stops at a
+// line that cannot be read as five fields (or at a 442nd line); a line whose point lies off the board or
+// whose stone number no record can hold is skipped. Either way `whole` becomes false.
+RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientation, bool numberFlagsOn);
+RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientation, bool numberFlagsOn);
+
+// One line of the file (without its line end): date, stone number, x, y, 30-character text.
+QString recordLine(const MoveRow& row, QStringView date);
+
+// Entry-date form of a record line: 07-13-2002.
+QString entryDate(const QDate& date);
+
+// The writers refuse (Status::PartlyRead) to change a file that was not read whole, unless the user has
+// agreed to it (`overPartialRead`). A missing record file is reported (Status::Missing) and never made.
+
+// Appends rows table.lastSavedRow + 1 … currentRow, dated `today`.
+SaveResult AppendEntries(const QString& record, const QString& backup, const MoveTable& table, int currentRow,
+                         const QDate& today, bool overPartialRead = false);
+
+// Rewrites the file with rows 0 … lastRow that come before the first row whose stone number is
+// `stoneNo` or more.
+SaveResult RewriteUpToStone(const QString& record, const QString& backup, const MoveTable& table, int stoneNo,
+                            int lastRow, bool overPartialRead = false);
+
+// Copies the backup copy back over the record and deletes it. A missing backup copy does nothing.
+SaveResult RestoreRecord(const QString& record, const QString& backup);
+
+// Deletes the backup copy; a missing one is not an error.
+void DeleteBackup(const QString& backup);
+
+} // namespace rupora

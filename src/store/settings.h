@@ -1,0 +1,38 @@
+#pragma once
+// The ten settings that live from one run to the next, and their file "NetoraSet.dat".
+#include <QString>
+#include <array>
+
+#include "store/text_file.h"
+
+namespace rupora {
+
+struct SettingsValues {
+    qint16 SettingSpare = 0;     // kept as read, never used
+    qint16 ShowStoneNumbers = 0; // 1: the recording screen draws stone numbers
+    qint16 ShowBoardNumbers = 0; // 1: coordinate numbers along the board's edges
+    qint16 AltTopPitch = 0;      // 1: the other spacing of the top numbers (800 × 600 screens)
+    qint16 ShowGuide = 0;        // 1: the guide label explains the control under the mouse
+    qint16 KeepTakenStones = 0;  // 1: the print screen keeps taken stones on the board
+    std::array<qint32, 3> BoardColourParts{}; // red, green, blue of the board colour
+    qint32 BoardColour = 0;      // red + 256 × green + 65536 × blue
+    qint16 PrintOffsetLeft = 0;  // print position, millimetres, 0 to 100
+    qint16 PrintOffsetTop = 0;
+
+    bool operator==(const SettingsValues&) const = default;
+};
+
+inline const QString kSettingsFileName = QStringLiteral("NetoraSet.dat");
+
+// Reads the settings file. A missing or unreadable file, or a value that is not a number that fits,
+// leaves that value 0; nothing after line 10 is looked at.
+SettingsValues ReadSettings(const QString& path);
+SettingsValues ParseSettings(const QString& text);
+
+// The file's text: lines 1 to 10 in the number print form, then five empty lines, CRLF.
+QString SettingsText(const SettingsValues& values);
+
+// Writes the whole settings file atomically.
+SaveResult SaveSettings(const QString& path, const SettingsValues& values);
+
+} // namespace rupora

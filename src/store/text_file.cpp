@@ -1,0 +1,59 @@
+#include "store/text_file.h"
+
+#include "store/cp932.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace rupora {
+
+QString SaveResult::message() const {
+    switch (status) {
+    case Status::Ok: return {};
+    case Status::Unencodable: return unencodableMessage(detail);
+    case Status::Missing: return QStringLiteral("ファイルが見つかりません。\n%1").arg(detail);
+    case Status::IoError:
+        return QStringLiteral("ファイルに書き込めませんでした。ディスクの空きと書き込みの権限を確かめてください。\n%1")
+            .arg(detail);
+    case Status::PartlyRead:
+        return QStringLiteral("このファイルは一部しか読めなかったため、書き込みを中止しました。\n%1").arg(detail);
+    }
+    return {};
+}
+
+std::optional<QByteArray> readFileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> readTextFile(const QString& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return decodeCp932(*bytes);
+}
+
+SaveResult saveFileBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return SaveResult::fail(SaveResult::Status::IoError, path);
+    if (f.write(bytes) != bytes.size() || !f.commit()) return SaveResult::fail(SaveResult::Status::IoError, path);
+    return {};
+}
+
+SaveResult saveTextFile(const QString& path, QStringView text) {
+    QString bad;
+    auto bytes = encodeCp932(withCrlf(text), &bad);
+    if (!bytes) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
+    return saveFileBytes(path, *bytes);
+}
+
+SaveResult copyFileOver(const QString& from, const QString& to) {
+    if (!QFile::exists(from)) return SaveResult::fail(SaveResult::Status::Missing, from);
+    auto bytes = readFileBytes(from);
+    if (!bytes) return SaveResult::fail(SaveResult::Status::IoError, from);
+    return saveFileBytes(to, *bytes);
+}
+
+} // namespace rupora

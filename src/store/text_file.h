@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file reads and atomic whole-file writes of the program's text files.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace rupora {
+
+// What became of a write. A failed write leaves the file as it was.
+struct SaveResult {
+    enum class Status { Ok, Unencodable, Missing, IoError, PartlyRead };
+    Status status = Status::Ok;
+    QString detail; // the character that cannot be stored, or the file's path
+
+    bool ok() const { return status == Status::Ok; }
+    QString message() const; // Japanese, for a message box
+    static SaveResult fail(Status s, QString d) { return {s, std::move(d)}; }
+};
+
+// The bytes of a file; nothing when it is missing or cannot be read.
+std::optional<QByteArray> readFileBytes(const QString& path);
+
+// The text of a code page 932 file; nothing when it is missing or cannot be read.
+std::optional<QString> readTextFile(const QString& path);
+
+// Writes bytes through a temporary file renamed over the old one.
+SaveResult saveFileBytes(const QString& path, const QByteArray& bytes);
+
+// Encodes text (line ends become CRLF) and saves it atomically. Nothing is written when a character
+// cannot be encoded.
+SaveResult saveTextFile(const QString& path, QStringView text);
+
+// Copies a file over another atomically. Missing source: Status::Missing, nothing written.
+SaveResult copyFileOver(const QString& from, const QString& to);
+
+} // namespace rupora

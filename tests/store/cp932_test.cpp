@@ -1,0 +1,78 @@
+#include "store/cp932.h"
+#include "store/text_file.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+using namespace rupora;
+
+TEST(Cp932, EncodesTheWindowsMappingNotJisStrict) {
+    // Backslash stays 5C, circled digits and the wave dash of Windows are stored.
+    auto bytes = encodeCp932(u"\\①～第１局");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, QByteArray("\x5C\x87\x40\x81\x60\x91\xE6\x82\x50\x8B\xC7"));
+    EXPECT_EQ(decodeCp932(*bytes), u"\\①～第１局"_qs);
+}
+
+TEST(Cp932, NormalisesWhatLinuxInputMethodsType) {
+    struct Case { char16_t typed, stored; };
+    const Case cases[] = {{0x301C, 0xFF5E}, {0x2016, 0x2225}, {0x2212, 0xFF0D}, {0x2014, 0x2015},
+                          {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}, {0x00A5, 0xFFE5},
+                          {0x203E, 0xFFE3}};
+    for (const Case& c : cases) {
+        auto typed = encodeCp932(QString(QChar(c.typed)));
+        auto stored = encodeCp932(QString(QChar(c.stored)));
+        ASSERT_TRUE(typed) << std::hex << int(c.typed);
+        ASSERT_TRUE(stored) << std::hex << int(c.stored);
+        EXPECT_EQ(*typed, *stored) << std::hex << int(c.typed);
+        EXPECT_EQ(decodeCp932(*typed), QString(QChar(c.stored)));
+    }
+}
+
+TEST(Cp932, NamesTheFirstCharacterItLacks) {
+    struct Case { QString text, bad; };
+    const Case cases[] = {{u"ab😀c€"_qs, u"😀"_qs}, {u"山𠮷田"_qs, u"𠮷"_qs}, {u"café"_qs, u"é"_qs}, {u"1€"_qs, u"€"_qs}};
+    for (const Case& c : cases) {
+        QString bad;
+        EXPECT_FALSE(encodeCp932(c.text, &bad));
+        EXPECT_EQ(bad, c.bad);
+        EXPECT_EQ(firstUnencodable(c.text), c.bad);
+        EXPECT_TRUE(unencodableMessage(bad).contains(c.bad));
+    }
+    EXPECT_EQ(firstUnencodable(u"本因坊　秀策〜"), std::nullopt);
+}
+
+TEST(Cp932, UndecodableBytesBecomeReplacementCharacters) {
+    // 0x82 0x20 is a lead byte with an invalid trail byte; a lone lead byte ends the text.
+    const QString text = decodeCp932(QByteArray("A\x82\x20" "B\x82", 5));
+    EXPECT_EQ(text.front(), u'A');
+    EXPECT_TRUE(text.contains(u'B'));
+    EXPECT_TRUE(text.contains(QChar(0xFFFD)));
+    EXPECT_EQ(text.back(), QChar(0xFFFD));
+}
+
+TEST(Cp932, LongTextDecodesWhole) {
+    QString long_;
+    for (int i = 0; i < 5000; ++i) long_ += u"囲碁";
+    auto bytes = encodeCp932(long_);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(decodeCp932(*bytes), long_);
+}
+
+TEST(TextFile, WritesCrlfAndNothingWhenACharacterIsMissing) {
+    test::TempHome home;
+    ASSERT_TRUE(saveTextFile(home.file("a.txt"), u"一\n二\r三\r\n").ok());
+    EXPECT_EQ(home.bytes("a.txt"), encodeCp932(u"一\r\n二\r\n三\r\n").value());
+
+    const SaveResult r = saveTextFile(home.file("a.txt"), u"置き換え😀");
+    EXPECT_EQ(r.status, SaveResult::Status::Unencodable);
+    EXPECT_TRUE(r.message().contains(u"😀"));
+    EXPECT_EQ(home.bytes("a.txt"), encodeCp932(u"一\r\n二\r\n三\r\n").value()) << "old file left intact";
+}
+
+TEST(TextFile, FailedWriteLeavesNoFileBehind) {
+    test::TempHome home;
+    const SaveResult r = saveTextFile(home.file("missing-folder/a.txt"), u"x");
+    EXPECT_EQ(r.status, SaveResult::Status::IoError);
+    EXPECT_FALSE(home.exists("missing-folder/a.txt"));
+}

@@ -1,0 +1,195 @@
+#include "store/field_reader.h"
+#include "store/record_file.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+using namespace rupora;
+
+namespace {
+
+const QString kPad30 = QString(30, u' ');
+
+QString entry(int stone, int x, int y, const QString& comment = {}) {
+    return u"07-13-2002,"_qs + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
+           fixedWidth(comment, 30) + u"\r\n"_qs;
+}
+
+QString header(int offset, int handicap = 1, int komi = 31, const QString& colour = u"黒"_qs) {
+    return u"2002/07/13,"_qs + numberText(offset) + u',' + numberText(handicap) + u',' + numberText(komi) +
+           u',' + colour + u"\r\n"_qs;
+}
+
+QString kinds(const MoveTable& t) {
+    QString s;
+    for (int r = 1; r <= t.lastSavedRow; ++r) s += t[r].kind;
+    return s;
+}
+QString colours(const MoveTable& t) {
+    QString s;
+    for (int r = 1; r <= t.lastSavedRow; ++r) s += t[r].colour;
+    return s;
+}
+
+} // namespace
+
+TEST(RecordRead, HeaderOnly) {
+    MoveTable t;
+    const RecordReadResult r = ParseRecord(header(0), t, 0, false);
+    EXPECT_TRUE(r.found);
+    EXPECT_TRUE(r.whole);
+    EXPECT_EQ(t.lastSavedRow, 0);
+    EXPECT_EQ(t[0].date, u"2002/07/13"_qs);
+    EXPECT_EQ(t[0].x, 1);
+    EXPECT_EQ(t[0].y, 31);
+    EXPECT_EQ(t.userColour(), u"黒"_qs);
+    EXPECT_EQ(t[0].text, fixedWidth(u"黒", 30));
+    EXPECT_EQ(t.colourOffset, 0);
+}
+
+TEST(RecordRead, KindsAndColoursWithHandicapStones) {
+    MoveTable t;
+    QString text = header(-4, 5);
+    for (int s : {-3, -2, -1, 0, 1, 2}) text += entry(s, 4 + s + 3, 4);
+    ParseRecord(text, t, 0, false);
+    EXPECT_EQ(t.colourOffset, 1);
+    EXPECT_EQ(kinds(t), u"UUUUUU"_qs);
+    EXPECT_EQ(colours(t), u"BBBBWB"_qs);
+}
+
+TEST(RecordRead, TakingOffEntriesAreThoseNotAboveTheLastPlacement) {
+    struct Case { std::vector<int> tail; QString kinds; QString colours; };
+    const Case cases[] = {
+        {{12, 31}, u"TU"_qs, u"WB"_qs},
+        {{12, 20}, u"TT"_qs, u"WW"_qs},
+        {{20, 12, 31}, u"TTU"_qs, u"WWB"_qs},
+    };
+    for (const Case& c : cases) {
+        QString text = header(0);
+        for (int s = 1; s <= 30; ++s) text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
+        for (int s : c.tail) text += entry(s, 10, 10);
+        MoveTable t;
+        ParseRecord(text, t, 0, true);
+        EXPECT_EQ(kinds(t).mid(30), c.kinds);
+        EXPECT_EQ(colours(t).mid(30), c.colours);
+        EXPECT_TRUE(t.numberFlags.get(30)) << "placements take the number flag from the box";
+    }
+}
+
+TEST(RecordRead, OrientationMapsEntriesButNotTheHeader) {
+    struct Case { int orientation; int x, y; };
+    const Case cases[] = {{0, 16, 4}, {1, 4, 4}, {2, 16, 16}, {3, 4, 16}, {4, 4, 16}, {5, 16, 16}, {6, 4, 4},
+                          {7, 16, 4}, {-1, 16, 4}};
+    for (const Case& c : cases) {
+        MoveTable t;
+        ParseRecord(header(0, 1, 31) + entry(1, 16, 4), t, c.orientation, false);
+        EXPECT_EQ(t[1].x, c.x) << c.orientation;
+        EXPECT_EQ(t[1].y, c.y) << c.orientation;
+        EXPECT_EQ(t[0].x, 1);
+        EXPECT_EQ(t[0].y, 31);
+    }
+}
+
+TEST(RecordRead, CommentsAreKeptPaddedToThirtyCharacters) {
+    MoveTable t;
+    ParseRecord(header(0) + entry(1, 16, 4, u"右上隅小目"_qs), t, 0, false);
+    EXPECT_EQ(t[1].text, fixedWidth(u"右上隅小目", 30));
+    EXPECT_EQ(t[1].date, u"07-13-2002"_qs);
+}
+
+TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
+    struct Case { QString bad; QString why; };
+    const Case cases[] = {
+        {u"07-13-2002, 3 , 5 , 5 \r\n"_qs, u"four fields"_qs},
+        {u"07-13-2002, 3 , 5 , 5 ,a,b\r\n"_qs, u"six fields"_qs},
+        {u"07-13-2002, x , 5 , 5 ,\r\n"_qs, u"text in a number field"_qs},
+        {u"07-13-2002, 99999 , 5 , 5 ,\r\n"_qs, u"number too large"_qs},
+        {u"\r\n"_qs, u"empty line in the middle"_qs},
+    };
+    for (const Case& c : cases) {
+        MoveTable t;
+        const RecordReadResult r = ParseRecord(header(0) + entry(1, 4, 4) + entry(2, 5, 4) + c.bad + entry(3, 6, 6),
+                                               t, 0, false);
+        EXPECT_FALSE(r.whole) << c.why.toStdString();
+        EXPECT_FALSE(t.readWhole);
+        EXPECT_EQ(r.problemLine, 4) << c.why.toStdString();
+        EXPECT_EQ(t.lastSavedRow, 2) << c.why.toStdString();
+        EXPECT_EQ(t[3].kind, u' ');
+    }
+}
+
+TEST(RecordRead, SkipsEntriesOffTheBoardOrOutsideTheStoneNumbers) {
+    MoveTable t;
+    const RecordReadResult r = ParseRecord(
+        header(0) + entry(1, 4, 4) + entry(2, 0, 4) + entry(2, 4, 20) + entry(2, -7, 30000) + entry(999, 3, 3) +
+            entry(-13, 3, 3) + entry(2, 16, 16),
+        t, 0, true);
+    EXPECT_FALSE(r.whole);
+    EXPECT_EQ(r.problemLine, 3);
+    EXPECT_EQ(t.lastSavedRow, 2);
+    EXPECT_EQ(t[2].stoneNo, 2);
+    EXPECT_EQ(t[2].x, 16);
+}
+
+TEST(RecordRead, StonesDownToMinusTwelveAndUpTo440HaveFlags) {
+    QString text = header(-13, 14);
+    for (int s = -12; s <= 0; ++s) text += entry(s, s + 13, 1);
+    MoveTable t;
+    ParseRecord(text, t, 0, true);
+    EXPECT_EQ(t.lastSavedRow, 13);
+    EXPECT_TRUE(t.numberFlags.get(-12));
+    EXPECT_TRUE(t.numberFlags.get(0));
+    t.numberFlags.set(440, true);
+    EXPECT_TRUE(t.numberFlags.get(440));
+    t.numberFlags.set(441, true); // out of range: ignored, never stored
+    EXPECT_FALSE(t.numberFlags.get(441));
+    EXPECT_FALSE(t.numberFlags.get(-13));
+}
+
+TEST(RecordRead, FullTableAndA442ndLine) {
+    QString text = header(0);
+    for (int s = 1; s <= 440; ++s) text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 % 19 + 1);
+    MoveTable t;
+    EXPECT_TRUE(ParseRecord(text, t, 0, false).whole);
+    EXPECT_EQ(t.lastSavedRow, 440);
+    EXPECT_EQ(t[440].stoneNo, 440);
+
+    const RecordReadResult r = ParseRecord(text + entry(441, 1, 1), t, 0, false);
+    EXPECT_FALSE(r.whole);
+    EXPECT_EQ(r.problemLine, 442);
+    EXPECT_EQ(t.lastSavedRow, 440);
+}
+
+TEST(RecordRead, TrailingBlankLinesAndMissingLastLineEndAreFine) {
+    MoveTable t;
+    EXPECT_TRUE(ParseRecord(header(0) + entry(1, 4, 4) + u"\r\n\r\n"_qs, t, 0, false).whole);
+    EXPECT_EQ(t.lastSavedRow, 1);
+    QString noEnd = header(0) + entry(1, 4, 4);
+    noEnd.chop(2);
+    EXPECT_TRUE(ParseRecord(noEnd, t, 0, false).whole);
+    EXPECT_EQ(t.lastSavedRow, 1);
+    ParseRecord(u"2002/07/13, 0 , 1 , 31 ,黒\n07-13-2002, 1 , 4 , 4 ,\n"_qs, t, 0, false);
+    EXPECT_EQ(t.lastSavedRow, 1) << "LF line ends";
+}
+
+TEST(RecordRead, MissingFileGivesAnEmptyGame) {
+    test::TempHome home;
+    MoveTable t;
+    t[1].kind = u'U';
+    t.lastSavedRow = 1;
+    const RecordReadResult r = ReadRecord(home.file("none.txt"), t, 0, false);
+    EXPECT_FALSE(r.found);
+    EXPECT_EQ(t.lastSavedRow, 0);
+    EXPECT_EQ(t[1].kind, u' ');
+}
+
+TEST(RecordRead, UndecodableBytesAreShownAndFlagged) {
+    test::TempHome home;
+    QByteArray bytes = encodeCp932(header(0)).value() + QByteArray("07-13-2002, 1 , 4 , 4 ,\x82\x20\r\n");
+    home.writeBytes("g.txt", bytes);
+    MoveTable t;
+    const RecordReadResult r = ReadRecord(home.file("g.txt"), t, 0, false);
+    EXPECT_TRUE(r.undecodable);
+    EXPECT_EQ(t.lastSavedRow, 1);
+    EXPECT_TRUE(t[1].text.contains(QChar(0xFFFD)));
+}

@@ -1,0 +1,65 @@
+#include "store/settings.h"
+#include "support/temp_home.h"
+
+#include <gtest/gtest.h>
+
+using namespace rupora;
+
+namespace {
+const QByteArray kAllZero = " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
+}
+
+TEST(Settings, SavesFifteenLinesByteForByte) {
+    test::TempHome home;
+    ASSERT_TRUE(SaveSettings(home.file("NetoraSet.dat"), SettingsValues{}).ok());
+    EXPECT_EQ(home.bytes("NetoraSet.dat"), kAllZero);
+
+    SettingsValues v;
+    v.SettingSpare = -3;
+    v.ShowStoneNumbers = 1;
+    v.ShowGuide = 1;
+    v.BoardColourParts = {230, 180, 90};
+    v.BoardColour = 230 + 256 * 180 + 65536 * 90;
+    v.PrintOffsetLeft = 20;
+    v.PrintOffsetTop = 35;
+    ASSERT_TRUE(SaveSettings(home.file("NetoraSet.dat"), v).ok());
+    EXPECT_EQ(home.bytes("NetoraSet.dat"), QByteArray("-3 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 230 , 180 , 90 \r\n"
+                                                      " 5944550 \r\n 20 \r\n 35 \r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(ReadSettings(home.file("NetoraSet.dat")), v) << "what is saved reads back the same";
+}
+
+TEST(Settings, MissingFileReadsAllZero) {
+    test::TempHome home;
+    EXPECT_EQ(ReadSettings(home.file("NetoraSet.dat")), SettingsValues{});
+}
+
+TEST(Settings, IgnoresWhatFollowsLineTen) {
+    const SettingsValues v = ParseSettings(
+        u" 0 \r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n 1 \r\n 1 , 2 , 3 \r\n 197121 \r\n 20 \r\n 35 \r\n9\r\n9\r\nextra,text\r\n\r\n\r\n\r\n\r\n\r\n"_qs);
+    EXPECT_EQ(v.ShowBoardNumbers, 1);
+    EXPECT_EQ(v.KeepTakenStones, 1);
+    EXPECT_EQ(v.BoardColourParts, (std::array<qint32, 3>{1, 2, 3}));
+    EXPECT_EQ(v.BoardColour, 197121);
+    EXPECT_EQ(v.PrintOffsetLeft, 20);
+    EXPECT_EQ(v.PrintOffsetTop, 35);
+    EXPECT_EQ(SettingsText(v).count(u"\r\n"_qs), 15);
+}
+
+TEST(Settings, ValuesThatCannotBeReadStayZero) {
+    // Text where a number belongs, a number too large for its variable, a file that ends early.
+    const SettingsValues v = ParseSettings(u"abc\n 1 \n 99999 \n1\n"_qs);
+    EXPECT_EQ(v.SettingSpare, 0);
+    EXPECT_EQ(v.ShowStoneNumbers, 1);
+    EXPECT_EQ(v.ShowBoardNumbers, 0);
+    EXPECT_EQ(v.AltTopPitch, 1);
+    EXPECT_EQ(v.ShowGuide, 0);
+    EXPECT_EQ(v.PrintOffsetTop, 0);
+    EXPECT_EQ(ParseSettings(u"\xFFFD\xFFFD"_qs), SettingsValues{});
+}
+
+TEST(Settings, UnwritableFolderIsReportedAndLeavesNothing) {
+    test::TempHome home;
+    const SaveResult r = SaveSettings(home.file("no/such/folder/NetoraSet.dat"), SettingsValues{});
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.message().isEmpty());
+}
