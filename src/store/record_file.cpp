@@ -149,9 +149,29 @@ RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientati
 
 QString entryDate(const QDate& date) { return date.toString(QStringLiteral("MM-dd-yyyy")); }
 
+namespace {
+
+// A text field as it can be stored: a comma would split it and a line end would break the line, so they
+// become the full-width comma and a space; a leading double quotation mark would make the reader take
+// the field as quoted, so it becomes the full-width one.
+QString storableField(QStringView value, int width) {
+    QString s = fixedWidth(value, width);
+    for (QChar& c : s) {
+        if (c == u',') c = QChar(0xFF0C);
+        else if (c == u'\r' || c == u'\n') c = u' ';
+    }
+    for (QChar& c : s) {
+        if (c == u'"') c = QChar(0xFF02);
+        if (c != u' ' && c != u'\t') break;
+    }
+    return s;
+}
+
+} // namespace
+
 QString recordLine(const MoveRow& row, QStringView date) {
-    return fixedWidth(date, kDateWidth) + u',' + numberText(row.stoneNo) + u',' + numberText(row.x) + u',' +
-           numberText(row.y) + u',' + fixedWidth(row.text, kTextWidth);
+    return storableField(date, kDateWidth) + u',' + numberText(row.stoneNo) + u',' + numberText(row.x) + u',' +
+           numberText(row.y) + u',' + storableField(row.text, kTextWidth);
 }
 
 namespace {

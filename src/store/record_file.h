@@ -35,7 +35,9 @@ struct RecordReadResult {
 RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientation, bool numberFlagsOn);
 RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientation, bool numberFlagsOn);
 
-// One line of the file (without its line end): date, stone number, x, y, 30-character text.
+// One line of the file (without its line end): date, stone number, x, y, 30-character text. A comma or
+// line end inside a text field is stored as "，" or a space, a leading '"' as "＂", so that the line
+// always reads back as the same five fields.
 QString recordLine(const MoveRow& row, QStringView date);
 
 // Entry-date form of a record line: 07-13-2002.

@@ -41,6 +41,20 @@ TEST(RecordLine, MatchesTheFileFormat) {
     EXPECT_EQ(entryDate(QDate(2002, 7, 13)), u"07-13-2002"_qs);
 }
 
+TEST(RecordLine, TextThatWouldBreakTheLineIsStoredSafely) {
+    MoveRow row;
+    row.stoneNo = 3;
+    row.x = 4;
+    row.y = 4;
+    row.setText(u"\"ｱﾀﾘ\",次は\r\nノビ"_qs);
+    const QString line = recordLine(row, u"07-13-2002");
+    EXPECT_EQ(line, u"07-13-2002, 3 , 4 , 4 ,＂ｱﾀﾘ\"，次は  ノビ"_qs + QString(18, u' '));
+    MoveTable t;
+    ParseRecord(u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs + line + u"\r\n"_qs, t, 0, false);
+    EXPECT_TRUE(t.readWhole);
+    EXPECT_EQ(t[1].text.trimmed(), u"＂ｱﾀﾘ\"，次は  ノビ"_qs);
+}
+
 TEST_F(RecordFixture, AppendWritesOnlyTheNewRowsDatedTodayAndKeepsABackup) {
     const QString old = kHeader + line("07-01-2002", 1, 16, 4, u"右上隅小目"_qs) + line("07-01-2002", 2, 4, 16);
     MoveTable t = load(old);

@@ -1,0 +1,55 @@
+// Reading a full record: decoding a 441-line file and filling the move table.
+#include "store/cp932.h"
+#include "store/field_reader.h"
+#include "store/record_file.h"
+#include "store/text_file.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace rupora;
+
+namespace {
+
+QString fullRecordText() {
+    QString text = QStringLiteral("2002/07/13, 0 , 1 , 31 ,黒\r\n");
+    for (int s = 1; s <= 440; ++s) {
+        MoveRow row;
+        row.stoneNo = qint16(s);
+        row.x = qint16((s * 7) % 19 + 1);
+        row.y = qint16((s * 11) % 19 + 1);
+        row.setText(QStringLiteral("%1の右一間").arg(s));
+        text += recordLine(row, u"07-13-2002") + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void BM_ParseFullRecord(benchmark::State& state) {
+    const QString text = fullRecordText();
+    MoveTable table;
+    for (auto _ : state) {
+        ParseRecord(text, table, 0, false);
+        benchmark::DoNotOptimize(table.lastSavedRow);
+    }
+}
+BENCHMARK(BM_ParseFullRecord);
+
+void BM_ReadFullRecordFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.txt"));
+    saveTextFile(path, fullRecordText());
+    MoveTable table;
+    for (auto _ : state) {
+        ReadRecord(path, table, 0, false);
+        benchmark::DoNotOptimize(table.lastSavedRow);
+    }
+}
+BENCHMARK(BM_ReadFullRecordFile);
+
+void BM_EncodeFullRecord(benchmark::State& state) {
+    const QString text = fullRecordText();
+    for (auto _ : state) benchmark::DoNotOptimize(encodeCp932(text));
+}
+BENCHMARK(BM_EncodeFullRecord);
+
+} // namespace
