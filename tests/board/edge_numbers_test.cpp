@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "board/edge_numbers.h"
 
 #include <gtest/gtest.h>

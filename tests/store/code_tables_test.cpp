@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/code_tables.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/cp932.h"
 #include "store/text_file.h"
 #include "support/temp_home.h"

@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/field_reader.h"
 
 #include <QStringList>

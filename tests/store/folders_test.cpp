@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "support/temp_home.h"

@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/game_header.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
 #include "support/temp_home.h"

@@ -1,3 +1,4 @@
+#include "support/qt_print.h"
 #include "store/settings.h"
 #include "support/temp_home.h"
 
