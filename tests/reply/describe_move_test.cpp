@@ -39,7 +39,7 @@ TEST(DescribeMove, Relations) {
         {"5-5 point has no position text", {}, {5, 5, 1}, {}},
         {"jump then corner", {{16, 14, 20}}, {16, 16, 21}, {u"20の下一間"_qs, u"右下隅星"_qs}},
         {"large knight and three-space jump", {{12, 4, 7}, {16, 8, 8}}, {16, 4, 9},
-         {u"7の右三間"_qs, u"8の上三間"_qs, u"右上隅星"_qs}},
+         {u"8の上三間"_qs, u"7の右三間"_qs, u"右上隅星"_qs}},
         {"three-digit numbers", {{4, 14, 123}}, {5, 17, 124}, {u"123の右下大ケイマ"_qs, u"左下隅目ﾊｽﾞｼ"_qs}},
     };
     for (const Case& c : cases) {
