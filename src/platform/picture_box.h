@@ -1,0 +1,44 @@
+#pragma once
+// A picture area of a window: it keeps what is drawn on it. Every drawing call paints into a pixmap in
+// twips (15 twips to a screen pixel); paintEvent only copies the pixmap to the screen, so covering the
+// window never loses a drawing.
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/surface.h"
+
+namespace rupora {
+
+class PictureBox : public QWidget, public Surface {
+    Q_OBJECT
+public:
+    // `background` is what the area shows before anything is drawn on it.
+    explicit PictureBox(Colour background = kWhite, QWidget* parent = nullptr);
+
+    void clear(Colour background) override;
+    void fillRect(double x1, double y1, double x2, double y2, Colour colour) override;
+    void line(double x1, double y1, double x2, double y2, Colour colour, int penPixels = 1) override;
+    void circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) override;
+    void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) override;
+    double textHeight(const SurfaceFont& font) const override;
+
+    Colour background() const { return background_; }
+    // What the area shows, at the screen's resolution.
+    const QPixmap& pixmap() const { return pixmap_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void makePixmap(); // a pixmap of the widget's size and resolution, the old drawing kept at the top left
+    qreal ratio() const;
+
+    QPixmap pixmap_;
+    Colour background_;
+};
+
+// The Qt font of a font named the program's way.
+QFont ToQFont(const SurfaceFont& font);
+
+} // namespace rupora

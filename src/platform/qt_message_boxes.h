@@ -1,0 +1,14 @@
+#pragma once
+// Message boxes on screen: QMessageBox over the active window, buttons in Japanese (the Qt translation
+// loaded at start-up).
+#include "platform/message_boxes.h"
+
+namespace rupora {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons = MsgButtons::Ok,
+                   MsgIcon icon = MsgIcon::None) override;
+};
+
+} // namespace rupora

@@ -1,0 +1,99 @@
+#include "platform/qt_message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace rupora;
+
+namespace {
+
+QMessageBox* OpenBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+    return nullptr;
+}
+
+// Once the box is open, `act` looks at it and answers it.
+void WhenBoxOpens(std::function<void(QMessageBox*)> act, int triesLeft = 200) {
+    QTimer::singleShot(10, [act, triesLeft] {
+        if (QMessageBox* box = OpenBox()) return act(box);
+        if (triesLeft > 0) return WhenBoxOpens(act, triesLeft - 1);
+        ADD_FAILURE() << "no message box opened";
+    });
+}
+
+} // namespace
+
+TEST(QtMessageBoxes, ShowsPromptTitleIconAndJapaneseButtons) {
+    QtMessageBoxes boxes;
+    QString text, title, ok, cancel;
+    QMessageBox::Icon icon{};
+    int buttons = 0;
+    WhenBoxOpens([&](QMessageBox* box) {
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        ok = box->button(QMessageBox::Ok)->text();
+        cancel = box->button(QMessageBox::Cancel)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(boxes.show(QStringLiteral("終了してよろしいですか？"), QStringLiteral("終了の確認"),
+                         MsgButtons::OkCancel, MsgIcon::Warning),
+              MsgAnswer::Cancel);
+    EXPECT_EQ(text, QStringLiteral("終了してよろしいですか？"));
+    EXPECT_EQ(title, QStringLiteral("終了の確認"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(ok, QStringLiteral("OK"));
+    EXPECT_EQ(cancel, QStringLiteral("キャンセル"));
+}
+
+TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {
+    struct Case {
+        const char* name;
+        MsgButtons buttons;
+        std::function<void(QMessageBox*)> act;
+        MsgAnswer expected;
+    };
+    const auto clickOk = [](QMessageBox* b) { b->button(QMessageBox::Ok)->click(); };
+    const auto clickCancel = [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); };
+    const auto escape = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); };
+    const auto enter = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); };
+    const Case cases[] = {
+        {"OK of OK/Cancel", MsgButtons::OkCancel, clickOk, MsgAnswer::Ok},
+        {"Cancel", MsgButtons::OkCancel, clickCancel, MsgAnswer::Cancel},
+        {"Escape on OK/Cancel", MsgButtons::OkCancel, escape, MsgAnswer::Cancel},
+        {"Enter takes the default OK", MsgButtons::OkCancel, enter, MsgAnswer::Ok},
+        {"Escape on OK alone", MsgButtons::Ok, escape, MsgAnswer::Ok},
+    };
+    QtMessageBoxes boxes;
+    for (const Case& c : cases) {
+        WhenBoxOpens(c.act);
+        EXPECT_EQ(boxes.show(QStringLiteral("確認"), QStringLiteral("題"), c.buttons), c.expected) << c.name;
+    }
+}
+
+TEST(QtMessageBoxes, OpensOverTheActiveWindowWithoutIconWhenNoneIsAsked) {
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    int buttons = 0;
+    WhenBoxOpens([&](QMessageBox* box) {
+        parent = box->parentWidget();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(QtMessageBoxes().show(QStringLiteral("保存しました。"), QStringLiteral("保存")), MsgAnswer::Ok);
+    EXPECT_EQ(parent, &window);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, 1);
+}
