@@ -1,0 +1,125 @@
+// The main window's controls as designed: positions and sizes in twips, colours and fonts.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "mainwin/click_label.h"
+#include "mainwin/form1.h"
+#include "mainwin/twips.h"
+#include "mainwin/widget_colours.h"
+#include "platform/picture_box.h"
+
+namespace rupora {
+namespace {
+
+const QColor kPanelColour = ToQColor(kPanelGrey);
+
+QWidget* MakePanel(QWidget* parent, int x, int y, int width, int height) {
+    auto* panel = new QWidget(parent);
+    PlaceTw(panel, x, y, width, height);
+    SetColours(panel, kPanelColour, Qt::black);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
+    auto* label = new QLabel(text, parent);
+    PlaceTw(label, x, y, width, height);
+    return label;
+}
+
+struct MenuItem {
+    const char16_t* caption;
+    int x, y;
+    QColor background, text; // at start; an invalid text colour stands for the button-text colour
+};
+
+const MenuItem kMenu[8] = {
+    {u"着手", 120, 60, QColor(0, 0, 255), Qt::white}, {u"検討", 780, 60, kPanelColour, QColor()},
+    {u"印刷", 1440, 60, kPanelColour, QColor()},      {u"登録", 2100, 60, kPanelColour, QColor()},
+    {u"返信", 120, 480, kPanelColour, QColor()},      {u"宛名", 780, 480, kPanelColour, QColor()},
+    {u"消去", 1440, 480, kPanelColour, Qt::black},    {u"終了", 2100, 480, QColor(192, 64, 0), Qt::white},
+};
+
+} // namespace
+
+void Form1::buildBoardArea() {
+    Picture6 = new PictureBox(kNavy, this);
+    PlaceTw(Picture6, 0, 0, 8835, 255);
+    Picture2 = new PictureBox(kNavy, this);
+    PlaceTw(Picture2, 0, 240, 255, 8595);
+    Picture1 = new PictureBox(kWhite, this);
+    PlaceTw(Picture1, 240, 240, 8595, 8595);
+}
+
+void Form1::buildMenuPanel() {
+    Picture4 = MakePanel(this, 8940, 120, 2861, 1935);
+    for (int i = 0; i < 8; ++i) {
+        const MenuItem& item = kMenu[i];
+        auto* label = new ClickLabel(QString::fromUtf16(item.caption), Picture4);
+        PlaceTw(label, item.x, item.y, 675, 405);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(ToQFont(
+            {i == 0 ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true}));
+        SetColours(label, item.background, item.text.isValid() ? item.text : ButtonTextColour());
+        connect(label, &ClickLabel::clicked, this, [this, i] { Label1_Click(i); });
+        connect(label, &ClickLabel::mouseMoved, this, [this, i] { Label1_MouseMove(i); });
+        Label1[i] = label;
+    }
+
+    Combo1 = new QComboBox(Picture4);
+    PlaceTw(Combo1, 120, 930, 2655, 345);
+    List2 = new QListWidget(Picture4);
+    PlaceTw(List2, 120, 1320, 2655, 510);
+    List2->viewport()->setMouseTracking(true);
+    List2->viewport()->installEventFilter(this);
+}
+
+void Form1::buildGamePanel() {
+    Picture5 = MakePanel(this, 8940, 2130, 2865, 1815);
+    const char16_t* captions[3] = {u"対局名", u"対局者", u"手合割"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 60 + 240 * i;
+        Label13[i] = MakeLabel(Picture5, QString::fromUtf16(captions[i]), 60, y, 630, 240);
+        Label14[i] = MakeLabel(Picture5, QString(), 720, y, 2085, 240);
+    }
+
+    Label3[12] = MakeLabel(Picture5, QStringLiteral("ハ  マ"), 120, 810, 660, 240);
+    Label3[13] = MakeLabel(Picture5, QStringLiteral("黒"), 840, 810, 300, 240);
+    Label3[14] = MakeLabel(Picture5, QString(), 1200, 810, 240, 240);
+    Label3[15] = MakeLabel(Picture5, QStringLiteral("白"), 1440, 810, 375, 240);
+    Label3[16] = MakeLabel(Picture5, QString(), 1875, 810, 600, 240);
+
+    Text3 = new QLineEdit(Picture5);
+    PlaceTw(Text3, 60, 1080, 2775, 330);
+    Combo2 = new QComboBox(Picture5);
+    PlaceTw(Combo2, 60, 1440, 1395, 315);
+    Combo3 = new QComboBox(Picture5);
+    PlaceTw(Combo3, 1440, 1440, 1395, 315);
+    // Both phrase lists show a text of their own, emptied whenever a game is read.
+    for (QComboBox* combo : {Combo2, Combo3}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+}
+
+void Form1::buildFunctionPanels() {
+    // The three panels lie side by side as designed; start-up moves the review and print panels onto
+    // the recording panel's place.
+    Picture3[0] = MakePanel(this, 8940, 4020, 2861, 3015); // recording: its controls are placed here
+    Picture3[1] = MakePanel(this, 2820, 4020, 2861, 3015); // review: its controls are placed here
+    Picture3[2] = MakePanel(this, 5820, 4020, 2861, 3015);
+    buildPrintPanel(Picture3[2]);
+}
+
+void Form1::buildGuideLabel() {
+    Label2 = MakeLabel(this, QString(), 8940, 7080, 2861, 1755);
+    SetColours(Label2, Qt::white, Qt::black);
+    Label2->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9.75, false}));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+} // namespace rupora

@@ -1,0 +1,101 @@
+// The print panel (Picture3(2)): the box that keeps taken stones on the board and the print position.
+//
+// Room of the panel, in twips, for its controls:
+//   Command3(0) "最終形"  120, 60; 1275 × 375        Command3(1) "開 始"   1440, 60; 1275 × 375
+//   Command3(2) "後 退"   120, 480; 1275 × 375       Command3(3) "前 進"   1440, 480; 1275 × 375
+//   Text2 120, 930; 495 × 315, Label6 "手から" 660, 975   Check3 "石数字" 1440, 930; 1275 × 315
+//   Check4 "抜石を盤に残す" 120, 1320; 2595 × 315
+//   Label8(0) "印字位置" 120, 1710
+//   Label8(1) "左" 120, 1995   HScroll1 420, 1980; 1800 × 255   Label9 2280, 1995
+//   Label8(2) "上" 120, 2325   HScroll2 420, 2310; 1800 × 255   Label10 2280, 2325
+//   Command3(5) "印 字" 120, 2610; 840 × 345   Command3(6) "画面コピー" 1020, 2610; 1000 × 345
+//   Command3(4) "操作説明" 2080, 2610; 720 × 345
+//   List4 (the capture list) is not shown: it is filled for printing only.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "mainwin/form1.h"
+#include "mainwin/twips.h"
+
+namespace rupora {
+namespace {
+
+constexpr int kPrintOffsetAtDesign = 20; // millimetres, both bars
+
+// Qt's scroll bar takes the arrow keys the wrong way round across; here the right arrow key moves to the
+// right, as the bar's arrow buttons do.
+class OffsetBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+            triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+            event->accept();
+            return;
+        }
+        QScrollBar::keyPressEvent(event);
+    }
+};
+
+QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
+    auto* bar = new OffsetBar(Qt::Horizontal, parent);
+    PlaceTw(bar, 420, y, 1800, 255);
+    bar->setRange(0, 100);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setValue(kPrintOffsetAtDesign);
+    // The change is handled when the user lets go of the bar, not at every step of a drag.
+    bar->setTracking(false);
+    return bar;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width) {
+    auto* label = new QLabel(text, parent);
+    PlaceTw(label, x, y, width, 240);
+    return label;
+}
+
+} // namespace
+
+void Form1::buildPrintPanel(QWidget* panel) {
+    Check4 = new QCheckBox(QStringLiteral("抜石を盤に残す"), panel);
+    PlaceTw(Check4, 120, 1320, 2595, 315);
+
+    Label8[0] = MakeLabel(panel, QStringLiteral("印字位置"), 120, 1710, 1200);
+    Label8[1] = MakeLabel(panel, QStringLiteral("左"), 120, 1995, 240);
+    Label8[2] = MakeLabel(panel, QStringLiteral("上"), 120, 2325, 240);
+    HScroll1 = MakeOffsetBar(panel, 1980);
+    HScroll2 = MakeOffsetBar(panel, 2310);
+    Label9 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 1995, 480);
+    Label10 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 2325, 480);
+
+    connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
+}
+
+void Form1::Check4_Click() {
+    state_.KeepTakenStones = Check4->isChecked() ? 1 : 0;
+    settingsSaver_.save();
+    RedisplayShownGame();
+}
+
+void Form1::HScroll1_Change() {
+    state_.PrintOffsetLeft = qint16(HScroll1->value());
+    Label9->setText(QString::number(HScroll1->value()));
+    settingsSaver_.save();
+    RedisplayShownGame();
+}
+
+void Form1::HScroll2_Change() {
+    state_.PrintOffsetTop = qint16(HScroll2->value());
+    Label10->setText(QString::number(HScroll2->value()));
+    settingsSaver_.save();
+    RedisplayShownGame();
+}
+
+} // namespace rupora

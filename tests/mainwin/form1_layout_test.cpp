@@ -1,0 +1,106 @@
+// The main window's size, place and controls, in pixels of 15 twips.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "form1_fixture.h"
+#include "mainwin/click_label.h"
+#include "platform/picture_box.h"
+
+using namespace rupora;
+using rupora::test::Form1Test;
+
+TEST_F(Form1Test, WindowOnAScreenTallerThan600Pixels) {
+    start(QSize(1024, 768));
+    EXPECT_TRUE(form->tallScreen());
+    EXPECT_EQ(form->size(), QSize(800, 621)); // 12000 × 9315 twips
+    // Centred across, a third of the free height down: (15360 − 12000) / 2 and (11520 − 9315) / 3 twips.
+    EXPECT_EQ(form->pos(), QPoint(112, 49));
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0, 128, 0));
+
+    struct Placed {
+        const char* name;
+        QWidget* widget;
+        QRect pixels;
+    };
+    const Placed controls[] = {
+        {"Picture6", form->Picture6, QRect(0, 0, 589, 17)},
+        {"Picture2", form->Picture2, QRect(0, 16, 17, 573)},
+        {"Picture1", form->Picture1, QRect(16, 16, 573, 573)},
+        {"Picture4", form->Picture4, QRect(596, 8, 191, 129)},
+        {"Picture5", form->Picture5, QRect(596, 142, 191, 121)},
+        {"Picture3(0)", form->Picture3[0], QRect(596, 268, 191, 201)},
+        {"Picture3(1)", form->Picture3[1], QRect(596, 268, 191, 201)},
+        {"Picture3(2)", form->Picture3[2], QRect(596, 268, 191, 201)},
+        {"Label2", form->Label2, QRect(596, 472, 191, 117)},
+        {"Label1(0)", form->Label1[0], QRect(8, 4, 45, 27)},
+        {"Label1(7)", form->Label1[7], QRect(140, 32, 45, 27)},
+        {"Combo1", form->Combo1, QRect(8, 62, 177, 23)},
+        {"List2", form->List2, QRect(8, 88, 177, 34)},
+        {"Label13(2)", form->Label13[2], QRect(4, 36, 42, 16)},
+        {"Label14(1)", form->Label14[1], QRect(48, 20, 139, 16)},
+        {"Label3(16)", form->Label3[16], QRect(125, 54, 40, 16)},
+        {"Text3", form->Text3, QRect(4, 72, 185, 22)},
+        {"Combo3", form->Combo3, QRect(96, 96, 93, 21)},
+    };
+    for (const Placed& c : controls)
+        EXPECT_EQ(c.widget->geometry(), c.pixels) << c.name;
+}
+
+TEST_F(Form1Test, OnA600PixelScreenTheBoardMovesToTheTop) {
+    start(QSize(800, 600));
+    EXPECT_FALSE(form->tallScreen());
+    EXPECT_EQ(form->size(), QSize(800, 600)); // 12000 × 9000 twips
+    EXPECT_EQ(form->pos(), QPoint(0, 0));
+    EXPECT_TRUE(form->Picture6->isHidden());
+    EXPECT_EQ(form->Picture1->geometry(), QRect(16, 0, 573, 573));
+    EXPECT_EQ(form->Picture2->geometry(), QRect(0, 0, 17, 573));
+    EXPECT_EQ(form->Picture3[2]->pos(), QPoint(596, 268)) << "the panels stay where they are";
+}
+
+TEST_F(Form1Test, ScreenOneLineTallerCountsAsTall) {
+    start(QSize(800, 601));
+    EXPECT_TRUE(form->tallScreen());
+    EXPECT_EQ(form->height(), 621);
+    EXPECT_EQ(form->Picture1->y(), 16);
+}
+
+TEST_F(Form1Test, FontsOfTheMenuAndTheGuide) {
+    start();
+    const QFont first = form->Label1[0]->font();
+    EXPECT_EQ(first.family(), u"ＭＳ ゴシック"_qs);
+    EXPECT_DOUBLE_EQ(first.pointSizeF(), 11.25);
+    EXPECT_TRUE(first.bold());
+    for (int i = 1; i < 8; ++i) {
+        const QFont f = form->Label1[i]->font();
+        EXPECT_EQ(f.family(), u"ＭＳ Ｐゴシック"_qs) << i;
+        EXPECT_DOUBLE_EQ(f.pointSizeF(), 11.25);
+        EXPECT_TRUE(f.bold());
+        EXPECT_EQ(form->Label1[i]->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(form->Label1[i]->frameShape(), QFrame::Box);
+    }
+    const QFont guide = form->Label2->font();
+    EXPECT_EQ(guide.family(), u"ＭＳ Ｐゴシック"_qs);
+    EXPECT_DOUBLE_EQ(guide.pointSizeF(), 9.75);
+    EXPECT_FALSE(guide.bold());
+    EXPECT_EQ(form->Label2->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(Form1Test, PrintPanelControls) {
+    start();
+    EXPECT_EQ(form->Check4->text(), u"抜石を盤に残す"_qs);
+    EXPECT_EQ(form->Label8[0]->text(), u"印字位置"_qs);
+    EXPECT_EQ(form->Label8[1]->text(), u"左"_qs);
+    EXPECT_EQ(form->Label8[2]->text(), u"上"_qs);
+    for (QScrollBar* bar : {form->HScroll1, form->HScroll2}) {
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 100);
+        EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(bar->parentWidget(), form->Picture3[2]);
+    }
+    EXPECT_EQ(form->Check4->parentWidget(), form->Picture3[2]);
+    EXPECT_EQ(form->Label3[12]->text(), u"ハ  マ"_qs);
+}

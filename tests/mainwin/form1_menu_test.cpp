@@ -1,0 +1,211 @@
+// The function menu: the three screens, the other windows' items, the exit confirmation, the guide.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "form1_fixture.h"
+#include "mainwin/click_label.h"
+#include "mainwin/guide_texts.h"
+#include "platform/picture_box.h"
+
+using namespace rupora;
+using rupora::test::Form1Test;
+
+namespace {
+
+const QColor kGrey(224, 224, 224);
+const QColor kBlue(0, 0, 255);
+
+QColor Back(const QWidget* w) {
+    return w->palette().color(QPalette::Window);
+}
+QColor Fore(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+QColor ButtonText() {
+    return QGuiApplication::palette().color(QPalette::ButtonText);
+}
+
+// Which of the three function panels are shown.
+std::array<bool, 3> Panels(const Form1& f) {
+    return {!f.Picture3[0]->isHidden(), !f.Picture3[1]->isHidden(), !f.Picture3[2]->isHidden()};
+}
+
+QColor BoardCentre(const Form1& f) {
+    return f.Picture1->pixmap().toImage().pixelColor(286, 286);
+}
+
+void MoveMouseOver(QWidget* w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &move);
+}
+
+// Runs the event loop until the program ends; 99 if it does not end within a long while.
+int RunUntilTheProgramEnds(std::function<void()> act) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(20000);
+    QTimer::singleShot(0, act);
+    return QApplication::exec();
+}
+
+} // namespace
+
+TEST_F(Form1Test, MenuColoursAtStart) {
+    start();
+    struct Item {
+        QColor back, text;
+    };
+    const Item expected[8] = {{kBlue, Qt::white},         {kGrey, ButtonText()},
+                              {kGrey, ButtonText()},      {kGrey, ButtonText()},
+                              {kGrey, ButtonText()},      {kGrey, ButtonText()},
+                              {kGrey, QColor(Qt::black)}, {QColor(192, 64, 0), Qt::white}};
+    const char16_t* captions[8] = {u"着手", u"検討", u"印刷", u"登録", u"返信", u"宛名", u"消去", u"終了"};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(form->Label1[i]->text(), QString::fromUtf16(captions[i]));
+        EXPECT_EQ(Back(form->Label1[i]), expected[i].back);
+        EXPECT_EQ(Fore(form->Label1[i]), expected[i].text);
+        EXPECT_TRUE(form->Label1[i]->autoFillBackground());
+    }
+    EXPECT_EQ(Panels(*form), (std::array<bool, 3>{true, false, false}));
+}
+
+TEST_F(Form1Test, ReviewAndPrintItemsSwapTheHighlightAndThePanels) {
+    start();
+    form->show();
+    QTest::mouseClick(form->Label1[1], Qt::LeftButton);
+    EXPECT_EQ(Back(form->Label1[1]), kBlue);
+    EXPECT_EQ(Fore(form->Label1[1]), QColor(Qt::white));
+    EXPECT_EQ(Back(form->Label1[0]), kGrey);
+    EXPECT_EQ(Fore(form->Label1[0]), ButtonText());
+    EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(form->ScreenMode, 1);
+    EXPECT_EQ(form->Picture3[1]->geometry(), form->Picture3[0]->geometry())
+        << "in the recording panel's place";
+
+    QTest::mouseClick(form->Label1[2], Qt::LeftButton);
+    EXPECT_EQ(Back(form->Label1[2]), kBlue);
+    EXPECT_EQ(Back(form->Label1[1]), kGrey);
+    EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(form->ScreenMode, 2);
+
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton);
+    EXPECT_EQ(Back(form->Label1[0]), kBlue);
+    EXPECT_EQ(Back(form->Label1[2]), kGrey);
+    EXPECT_EQ(Panels(*form), (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(form->ScreenMode, 0);
+}
+
+TEST_F(Form1Test, OtherWindowsItemsLeaveTheScreenAsItIs) {
+    start();
+    form->show();
+    QTest::mouseClick(form->Label1[1], Qt::LeftButton);
+    for (int i : {3, 4, 5, 6}) {
+        QTest::mouseClick(form->Label1[i], Qt::LeftButton);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Back(form->Label1[0]), kGrey);
+        EXPECT_EQ(Back(form->Label1[1]), kBlue);
+        EXPECT_EQ(Back(form->Label1[2]), kGrey);
+        EXPECT_EQ(Back(form->Label1[i]), kGrey) << "never highlighted";
+        EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, true, false}));
+        EXPECT_EQ(form->ScreenMode, 1);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Form1Test, BoardIsWhiteOnThePrintScreenAndInTheBoardColourElsewhere) {
+    // Board colour RGB(230, 180, 90).
+    home.writeBytes(
+        u"NetoraSet.dat"_qs,
+        " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 230 , 180 , 90 \r\n 5944550 \r\n 20 \r\n 20 \r\n");
+    start();
+    form->show();
+    EXPECT_EQ(BoardCentre(*form), QColor(230, 180, 90));
+    QTest::mouseClick(form->Label1[2], Qt::LeftButton);
+    EXPECT_EQ(BoardCentre(*form), QColor(Qt::white));
+    QTest::mouseClick(form->Label1[3], Qt::LeftButton);
+    EXPECT_EQ(BoardCentre(*form), QColor(Qt::white)) << "印刷 is still the highlighted item";
+    QTest::mouseClick(form->Label1[1], Qt::LeftButton);
+    EXPECT_EQ(BoardCentre(*form), QColor(230, 180, 90));
+}
+
+TEST_F(Form1Test, ExitCancelledLeavesEverything) {
+    start();
+    form->show();
+    QTest::mouseClick(form->Label1[1], Qt::LeftButton);
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(form->Label1[7], Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, u"終了してよろしいですか？"_qs);
+    EXPECT_EQ(boxes.shown[0].title, u"終了の確認"_qs);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ScreenMode, 1);
+    EXPECT_EQ(Back(form->Label1[1]), kBlue);
+    EXPECT_EQ(Back(form->Label1[7]), QColor(192, 64, 0));
+}
+
+TEST_F(Form1Test, ClosingTheFrameAsksTheSameQuestion) {
+    start();
+    form->show();
+    boxes.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, u"終了してよろしいですか？"_qs);
+}
+
+TEST_F(Form1Test, ExitWithOkEndsTheProgramWithEveryWindow) {
+    struct Case {
+        const char* how;
+        std::function<void(Form1&)> act;
+    };
+    const Case cases[] = {
+        {"menu item 終了", [](Form1& f) { QTest::mouseClick(f.Label1[7], Qt::LeftButton); }},
+        {"window frame", [](Form1& f) { f.close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        boxes.shown.clear();
+        start();
+        form->show();
+        QWidget otherWindow;
+        otherWindow.show();
+        boxes.answers = {MsgAnswer::Ok};
+        EXPECT_EQ(RunUntilTheProgramEnds([&] { c.act(*form); }), 0);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(otherWindow.isVisible());
+        EXPECT_EQ(boxes.shown.size(), 1u) << "asked once";
+    }
+}
+
+TEST_F(Form1Test, GuideLabelExplainsTheMenuOnlyWhileTheGuideIsOn) {
+    start();
+    EXPECT_EQ(form->Label2->text(), QString()) << "empty at start";
+
+    state.ShowGuide = 1;
+    MoveMouseOver(form->Label1[1]);
+    EXPECT_EQ(form->Label2->text(), kMenuGuideTexts[1]);
+    EXPECT_TRUE(form->Label2->text().endsWith(u"できます｡ "_qs));
+    MoveMouseOver(form->Label1[7]);
+    EXPECT_EQ(form->Label2->text(), u"「ルポラＶ３」を終了します。"_qs);
+
+    state.ShowGuide = 0;
+    MoveMouseOver(form->Label1[0]);
+    EXPECT_EQ(form->Label2->text(), u"「ルポラＶ３」を終了します。"_qs)
+        << "menu items leave the label as it was";
+
+    MoveMouseOver(form->List2->viewport());
+    EXPECT_EQ(form->Label2->text(),
+              u"「着手」画面で操作ガイドにチェックを入れるとここに説明が表示されます。"_qs);
+    state.ShowGuide = 1;
+    MoveMouseOver(form->List2->viewport());
+    EXPECT_EQ(form->Label2->text(), kGameListGuideText);
+    EXPECT_TRUE(kGameListGuideText.startsWith(u"対局名リストです。"_qs));
+}

@@ -1,0 +1,89 @@
+// What starting the program does to the program folder and the shared state.
+#include <QComboBox>
+#include <QDir>
+
+#include "board/edge_numbers.h"
+#include "form1_fixture.h"
+
+using namespace rupora;
+using rupora::test::Form1Test;
+
+namespace {
+const QByteArray kAllZeroSettings =
+    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
+}
+
+TEST_F(Form1Test, FirstStartInAnEmptyFolderMakesTheFoldersAndAnAllZeroSettingsFile) {
+    start();
+    for (const char16_t* name : {u"対局中棋譜", u"退避後棋譜", u"Address"})
+        EXPECT_TRUE(QFileInfo(home.file(QString::fromUtf16(name))).isDir())
+            << QString::fromUtf16(name).toStdString();
+    // Both bars moved from 20 to 0, and each change saved the file.
+    EXPECT_EQ(home.bytes(u"NetoraSet.dat"_qs), kAllZeroSettings);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Form1Test, StartMakesAMissingProgramFolderToo) {
+    state.AppFolder = home.file(u"ルポラ/データ"_qs);
+    form = std::make_unique<Form1>(state, platform, QSize(1024, 768));
+    EXPECT_TRUE(QFileInfo(home.file(u"ルポラ/データ/対局中棋譜"_qs)).isDir());
+    EXPECT_EQ(home.bytes(u"ルポラ/データ/NetoraSet.dat"_qs), kAllZeroSettings);
+}
+
+TEST_F(Form1Test, StartSetsThePathsAndTheSharedChoices) {
+    home.write(u"対局中棋譜/山田/第１局.txt"_qs, u"2002/07/13, 0 , 1 , 13 ,黒\r\n"_qs);
+    state.SelectedGameIndex = 3;
+    state.ReplyNeedsRebuild = true;
+    start();
+    EXPECT_EQ(state.InProgressFolder, home.path() + u"/対局中棋譜"_qs);
+    EXPECT_EQ(state.ArchiveFolder, home.path() + u"/退避後棋譜"_qs);
+    EXPECT_EQ(state.RecordsFolder, state.InProgressFolder);
+    EXPECT_EQ(state.SelectedGameIndex, -1);
+    EXPECT_FALSE(state.ReplyNeedsRebuild);
+    EXPECT_EQ(form->ScreenMode, 0);
+    EXPECT_TRUE(home.exists(u"対局中棋譜/山田/第１局.txt"_qs)) << "existing records are left alone";
+}
+
+TEST_F(Form1Test, TermsFileFillsThePhraseListFieldByField) {
+    home.write(u"用語.txt"_qs, u"ツケ,ハネ\r\n  キリ  \r\n\"ノビ,サガリ\"\r\n\r\n"_qs);
+    start();
+    QStringList entries;
+    for (int i = 0; i < form->Combo3->count(); ++i)
+        entries << form->Combo3->itemText(i);
+    EXPECT_EQ(entries, (QStringList{u"ツケ"_qs, u"ハネ"_qs, u"キリ"_qs, u"ノビ,サガリ"_qs}));
+    EXPECT_EQ(form->Combo3->currentText(), QString()) << "the list's own text starts empty";
+}
+
+TEST_F(Form1Test, MissingTermsFileLeavesThePhraseListEmpty) {
+    start();
+    EXPECT_EQ(form->Combo3->count(), 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Form1Test, CaptionAndStripsFollowTheEdgeNumberSettings) {
+    struct Case {
+        QSize screen;
+        const char* settings; // lines 3 and 4: ShowBoardNumbers, AltTopPitch
+        bool top, left;
+    };
+    const Case cases[] = {
+        {QSize(1024, 768), " 1 \r\n 0 ", true, true},  {QSize(1024, 768), " 0 \r\n 1 ", false, false},
+        {QSize(800, 600), " 1 \r\n 0 ", false, true},  {QSize(800, 600), " 1 \r\n 1 ", false, true},
+        {QSize(800, 600), " 0 \r\n 0 ", false, false},
+    };
+    for (const Case& c : cases) {
+        test::TempHome caseHome;
+        caseHome.write(u"NetoraSet.dat"_qs,
+                       u" 0 \r\n 0 \r\n"_qs + QString::fromLatin1(c.settings) +
+                           u"\r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 20 \r\n 20 \r\n"_qs);
+        ProgramState caseState;
+        caseState.AppFolder = caseHome.path();
+        Form1 window(caseState, platform, c.screen);
+        const EdgeNumbersLayout expected =
+            EdgeNumbers(c.screen.height() > 600, caseState.ShowBoardNumbers, caseState.AltTopPitch);
+        SCOPED_TRACE(c.settings);
+        EXPECT_EQ(window.windowTitle(), expected.caption);
+        EXPECT_EQ(!window.Picture6->isHidden(), c.top);
+        EXPECT_EQ(!window.Picture2->isHidden(), c.left);
+    }
+}
