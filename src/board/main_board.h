@@ -1,0 +1,141 @@
+#pragma once
+// The board of the main window: the game it shows (move table, board array, prisoner counts, current
+// and shown row, navigation flag), applying and taking back entries, stepping through the record, and
+// the drawing on the board picture Picture1 and the number strips Picture6 (top) and Picture2 (left).
+// The window's controls are reached through BoardHost; the settings (ShowStoneNumbers, BoardColour,
+// ShowBoardNumbers) are read where they live, in the program-wide state.
+//
+// Wiring in Form1: own one MainBoard, made after the three picture surfaces, with Form1 as its host and
+// the ProgramState as its settings. Form1's LoadRecord calls ReadRecordFile; "再表示"/"最終形" call
+// Redisplay; "後 退"/"前 進" call StepBack(0)/StepForward(moves().lastSavedRow); a board click sets the
+// navigation flag false and uses ApplyEntry/TakeEntryBack/StoneOn/StoneOff with setCurrentRow.
+#include <QString>
+#include <optional>
+
+#include "board/board_geometry.h"
+#include "board/board_host.h"
+#include "board/board_painter.h"
+#include "board/edge_numbers.h"
+#include "platform/surface.h"
+#include "store/board_array.h"
+#include "store/move_table.h"
+#include "store/record_file.h"
+#include "store/settings.h"
+
+namespace rupora {
+
+// Font of the stone numbers on Picture1, and of the two number strips.
+inline const QString kBoardFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double kStoneNumberPoints = 11;
+constexpr double kTopStripPoints = 9.75;
+constexpr double kLeftStripPoints = 8.25;
+constexpr Colour kStripText = kWhite; // on navy, RGB(0, 0, 128)
+constexpr Colour kPictureBackground = kWhite;
+
+// Half the width of a stone number's text: the text starts this far left of the stone's centre. The
+// print screen writes bold and so reaches further.
+double stoneNumberHalfWidth(ScreenMode mode, int order);
+
+class MainBoard {
+public:
+    MainBoard(BoardHost& host, const SettingsValues& settings, Surface& picture1, Surface& picture6,
+              Surface& picture2);
+
+    // --- the game shown
+    MoveTable& moves() { return moves_; }
+    const MoveTable& moves() const { return moves_; }
+    BoardArray& board() { return board_; }
+    const BoardArray& board() const { return board_; }
+    const BoardGeometry& geometry() const { return geometry_; }
+    // The last row whose effect the board shows (0 to 440).
+    int currentRow() const { return currentRow_; }
+    void setCurrentRow(int row);
+    // The row the position was last rebuilt or stepped to; stepping after a variation returns to it.
+    int shownRow() const { return shownRow_; }
+    // True while the board shows exactly the recorded position of the current row; every board click
+    // sets it false.
+    bool navigationFlag() const { return navigationFlag_; }
+    void setNavigationFlag(bool on) { navigationFlag_ = on; }
+    // Stones taken off up to the current row.
+    int blackTaken() const { return blackTaken_; }
+    int whiteTaken() const { return whiteTaken_; }
+
+    // --- reading a record (the board half of Form1's LoadRecord)
+
+    // Every point empty, both counts 0, navigation flag true. The move table is left to the reader.
+    void ResetPosition();
+    // ResetPosition, then the record into the move table through `orientation`, each placement's number
+    // flag from the print panel's "石数字".
+    RecordReadResult ReadRecordFile(const QString& path, int orientation);
+    RecordReadResult ReadRecordText(const QString& text, int orientation);
+
+    // --- board state
+
+    // Applies row r: a placement puts its stone on the board; a taking-off takes it off (except on the
+    // print screen with "抜石を盤に残す" ticked, where it stays) and counts it. Empty rows do nothing.
+    void ApplyEntry(int r);
+    // Takes row r back: a placement's stone is taken off; a taking-off's stone comes back with its
+    // number and the count falls. The caller lowers the current row.
+    void TakeEntryBack(int r);
+    // Direction 0 counts the stone of row r as taken, any other direction uncounts it; the labels are
+    // refreshed when the game list holds entries.
+    void CountTakenStone(int direction, int r);
+
+    // --- replay
+
+    // The last placement row at or before TheRow; row 0 never qualifies.
+    std::optional<int> SearchLastStoneRow(int TheRow) const;
+    // The first row from 1 to the last saved row that carries stone number TheNo.
+    std::optional<int> SearchStoneNoRow(int TheNo) const;
+    // Draws the empty board and applies rows 1 to N; current and shown row become N.
+    void ReplayToRow(int N);
+    // Reads the chosen game again and shows its last saved position with the last-move mark.
+    void Redisplay();
+    // One entry back, not below row Limit; one entry forward, not beyond row Limit. After a variation
+    // (navigation flag false) either first restores the recorded position of the shown row.
+    void StepBack(int Limit);
+    void StepForward(int Limit);
+    // Draws the stone of row r again, which hides a last-move mark on it.
+    void RedrawStone(int r);
+
+    // --- drawing
+
+    // White while the print item is highlighted, else the board colour.
+    Colour surfaceColour() const;
+    void DrawEmptyBoard();
+    void StoneOn(int xp, int yp, int Order);
+    void StoneOff(int xp, int yp);
+    void Patching(int xp, int yp);
+    // Drawn only while the current row is above 0.
+    void DrawLastMoveMark(int x, int y);
+    void HorizontalFigureDraw();
+    void VerticalFigureDraw();
+    // Draws both strips; Form1 applies the caption and strip visibility returned.
+    EdgeNumbersLayout ShowEdgeNumbers(bool tallScreen);
+
+private:
+    const MoveRow* row(int r) const;
+    // The last-move mark on the stone of row r, when that stone still stands on its point.
+    void markPlacement(std::optional<int> r);
+    // Back to the recorded position of the shown row after a variation.
+    void restoreShownRow();
+    void showComment(int r);
+
+    BoardHost& host_;
+    const SettingsValues& settings_;
+    Surface& picture1_;
+    Surface& picture6_;
+    Surface& picture2_;
+    BoardGeometry geometry_ = BoardGeometry::main();
+    BoardPainter painter_;
+
+    MoveTable moves_;
+    BoardArray board_;
+    int currentRow_ = 0;
+    int shownRow_ = 0;
+    bool navigationFlag_ = true;
+    int blackTaken_ = 0;
+    int whiteTaken_ = 0;
+};
+
+} // namespace rupora
