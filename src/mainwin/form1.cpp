@@ -17,6 +17,7 @@
 #include "mainwin/widget_colours.h"
 #include "platform/picture_box.h"
 #include "store/folders.h"
+#include "store/starter_files.h"
 
 namespace rupora {
 namespace {
@@ -76,6 +77,9 @@ void Form1::Form_Load() {
     // 3. Data folders and path variables. Failures are passed over: the program starts anyway.
     MakeDataFolders(state_.AppFolder);
     state_.setFolders(state_.AppFolder);
+    // The help texts and the starter terms list that come with the program, where the folder lacks them;
+    // a file the user has edited is never replaced.
+    InstallStarterFiles(state_.AppFolder, QStringLiteral(":/starter"));
 
     // 4.
     ScreenMode = 0;

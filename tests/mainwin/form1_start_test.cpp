@@ -4,6 +4,7 @@
 
 #include "board/edge_numbers.h"
 #include "form1_fixture.h"
+#include "mainwin/terms_list.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;
@@ -54,10 +55,23 @@ TEST_F(Form1Test, TermsFileFillsThePhraseListFieldByField) {
     EXPECT_EQ(form->Combo3->currentText(), QString()) << "the list's own text starts empty";
 }
 
-TEST_F(Form1Test, MissingTermsFileLeavesThePhraseListEmpty) {
+TEST_F(Form1Test, FirstStartInstallsTheStarterFilesAndListsTheStarterTerms) {
+    start();
+    EXPECT_TRUE(home.exists(u"着手説明.txt"_qs));
+    const QStringList terms = ReadTermsList(home.file(u"用語.txt"_qs));
+    ASSERT_FALSE(terms.isEmpty());
+    QStringList entries;
+    for (int i = 0; i < form->Combo3->count(); ++i)
+        entries << form->Combo3->itemText(i);
+    EXPECT_EQ(entries, terms);
+}
+
+TEST_F(Form1Test, UnreadableTermsFileLeavesThePhraseListEmpty) {
+    ASSERT_TRUE(QDir().mkdir(home.file(u"用語.txt"_qs)));
     start();
     EXPECT_EQ(form->Combo3->count(), 0);
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(ReadTermsList(home.file(u"無い.txt"_qs)).isEmpty());
 }
 
 TEST_F(Form1Test, CaptionAndStripsFollowTheEdgeNumberSettings) {
