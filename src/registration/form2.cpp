@@ -1,0 +1,357 @@
+#include "registration/form2.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "platform/picture_box.h"
+#include "registration/form2_guides.h"
+#include "registration/form2_look.h"
+#include "registration/game_listing.h"
+#include "registration/komi_label.h"
+#include "registration/netora_export.h"
+#include "store/code_tables.h"
+#include "store/cp932.h"
+#include "store/record_file.h"
+
+namespace rupora {
+
+using namespace form2;
+
+namespace {
+
+constexpr int kWindowWidth = 12000;
+constexpr int kTallWindowHeight = 9255;
+constexpr int kShortWindowHeight = 9000;
+constexpr int kShortScreenPixels = 600;
+constexpr int kEnter = 13;
+
+inline const QString kHelpFileName = QStringLiteral("登録説明.txt");
+
+QString ChosenText(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+int ChosenRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
+bool Lists(const QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return true;
+    return false;
+}
+
+// Chooses entry `index`, as a click on it would; an index the list does not have chooses nothing.
+void Choose(QListWidget* list, int index) {
+    if (index >= 0 && index < list->count()) list->setCurrentRow(index);
+}
+
+} // namespace
+
+Form2::Form2(ProgramState& state, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), platform_(platform), exportFolder_(DefaultNetoraFolder()) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    tallScreen_ = !screen || screen->geometry().height() > kShortScreenPixels;
+
+    setWindowTitle(QStringLiteral("対局の登録／変更"));
+    SetColours(this, kFormBlue, Qt::black);
+    SetFont(this, kPGothic, 9, false);
+    buildEntryFrame();
+    buildListsAndButtons();
+    connectControls();
+
+    Form_Load();
+}
+
+Form2::~Form2() = default;
+
+void Form2::connectControls() {
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ChosenRow(List1) >= 0) List1_Click();
+    });
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ChosenRow(List2) >= 0) List2_Click();
+    });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+
+    for (QLineEdit* box : {Text1, Text2})
+        box->installEventFilter(this);
+    // The guide follows the mouse over these controls (a list's mouse moves arrive at its viewport).
+    for (QWidget* w :
+         {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
+          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5), List3->viewport()}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+// --- Showing and leaving ----------------------------------------------------------------------------
+
+void Form2::Form_Load() {
+    setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
+    if (parentWidget()) move(parentWidget()->window()->pos());
+
+    List3->addItems({kBlackText, kWhiteText});
+    List3->setCurrentRow(0);
+    VScroll1->setValue(kNewGameHandicapCode);
+    VScroll2->setValue(kNewGameKomiCode);
+    Label2->setText(HandicapName(kNewGameHandicapCode));
+    Label5->setText(KomiName(kNewGameKomiCode));
+    // The option check boxes are set from the settings here once the options frame has them.
+    DrawEmptySmallBoard();
+}
+
+void Form2::Form_Activate() {
+    ListOpponents();
+    ListGames();
+    Choose(List1, state_.SelectedOpponentIndex);
+    Choose(List2, state_.SelectedGameIndex);
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Every showing by the program, not the desktop's restoring of a minimised window.
+    if (!event->spontaneous()) Form_Activate();
+}
+
+void Form2::Command2_Click() {
+    hide();
+    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    }
+    Q_EMIT returned();
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    // Closing the frame leaves the window as "戻　る" does; the program's own close at its end goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        Command2_Click();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// --- Lists -------------------------------------------------------------------------------------------
+
+QString Form2::chosenOpponent() const {
+    return ChosenText(List1);
+}
+QString Form2::chosenGame() const {
+    return ChosenText(List2);
+}
+
+void Form2::ListOpponents() {
+    List1->clear();
+    List1->addItems(ListOpponentNames(state_.RecordsFolder));
+}
+
+void Form2::ListGames() {
+    List2->clear();
+    List2->addItems(ListGameNames(state_.RecordsFolder, chosenOpponent()));
+}
+
+bool Form2::IsOpponentListed() const {
+    return Lists(List1, Text1->text());
+}
+bool Form2::IsGameListed() const {
+    return Lists(List2, Text2->text());
+}
+
+void Form2::List1_Click() {
+    ListGames();
+    DrawEmptySmallBoard();
+    Text2->setText(QString());
+    Text1->setText(chosenOpponent());
+    state_.SelectedOpponentIndex = ChosenRow(List1);
+}
+
+void Form2::List2_Click() {
+    state_.SelectedGameIndex = ChosenRow(List2);
+    Text2->setText(chosenGame());
+    ShowSelectedGame();
+    const MoveRow& header = moveTable_[0];
+    Label2->setText(HandicapName(header.x));
+    Label5->setText(KomiName(header.y));
+    List3->setCurrentRow(header.text.trimmed() == kBlackText ? 0 : 1);
+}
+
+void Form2::ShowSelectedGame() {
+    shownOpponent_ = chosenOpponent();
+    shownGame_ = chosenGame();
+    if (shownGame_.isEmpty()) {
+        moveTable_.clear();
+        DrawEmptySmallBoard();
+        return;
+    }
+    // A missing or damaged record shows what could be read, without a message.
+    ReadRecord(recordPath(state_.RecordsFolder, shownOpponent_, shownGame_), moveTable_, 0, true);
+
+    const MoveRow& header = moveTable_[0];
+    if (header.x != 0 && header.y != 0) {
+        if (header.x >= VScroll1->minimum() && header.x <= VScroll1->maximum()) VScroll1->setValue(header.x);
+        if (header.y >= VScroll2->minimum() && header.y <= VScroll2->maximum()) VScroll2->setValue(header.y);
+        List3->setCurrentRow(header.text.trimmed() == kBlackText ? 0 : 1);
+    }
+    // The small board shows the game's final position here once the small-board drawing is in.
+    DrawEmptySmallBoard();
+}
+
+void Form2::DrawEmptySmallBoard() {
+    // Until the small-board drawing is in, the picture shows the board colour only.
+    Picture1->clear(Colour::fromStored(state_.BoardColour));
+}
+
+// --- Fields ------------------------------------------------------------------------------------------
+
+void Form2::VScroll1_Change() {
+    Label2->setText(HandicapName(VScroll1->value()));
+}
+void Form2::VScroll2_Change() {
+    Label5->setText(ShortKomiName(VScroll2->value()));
+}
+
+GameConditions Form2::conditions() const {
+    const QString colour = ChosenText(List3) == kBlackText ? kBlackText : kWhiteText;
+    return {VScroll1->value(), VScroll2->value(), colour};
+}
+
+bool Form2::Text1_KeyPress(int KeyAscii) {
+    if (KeyAscii != kEnter) return false;
+    Text2->setFocus();
+    return true;
+}
+
+bool Form2::Text2_KeyPress(int KeyAscii) {
+    if (KeyAscii != kEnter) return false;
+    Command1->setFocus();
+    return true;
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int ascii = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? kEnter : 0;
+        if (watched == Text1) return Text1_KeyPress(ascii);
+        if (watched == Text2) return Text2_KeyPress(ascii);
+    } else if (event->type() == QEvent::MouseMove) {
+        // A move over a control that does not take it reaches the frame as well: only the frame's empty
+        // area clears the guide.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == Frame1) {
+            if (!Frame1->childAt(at)) Frame1_MouseMove();
+        } else if (watched == Text1)
+            Text1_MouseMove();
+        else if (watched == Text2)
+            Text2_MouseMove();
+        else if (watched == Label2)
+            Label2_MouseMove();
+        else if (watched == Label5)
+            Label5_MouseMove();
+        else if (watched == List3->viewport())
+            List3_MouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form2::Frame1_MouseMove() {
+    Label9->clear();
+}
+void Form2::Text1_MouseMove() {
+    Label9->setText(kGuideOpponent);
+}
+void Form2::Text2_MouseMove() {
+    Label9->setText(kGuideGameName);
+}
+void Form2::Label2_MouseMove() {
+    Label9->setText(kGuideHandicap);
+}
+void Form2::Label5_MouseMove() {
+    Label9->setText(kGuideKomi);
+}
+void Form2::List3_MouseMove() {
+    Label9->setText(kGuideColour);
+}
+
+// --- Registering ---------------------------------------------------------------------------------------
+
+void Form2::tell(const Notice& notice) {
+    platform_.boxes.show(notice.prompt, notice.title);
+}
+
+bool Form2::acceptName(QLineEdit* box, NameKind kind) {
+    // What is stored is the code page 932 form of what an input method typed (〜 becomes ～, …).
+    const QString normal = normaliseForCp932(box->text());
+    if (normal != box->text()) box->setText(normal);
+    const std::optional<NameProblem> problem = CheckRecordName(normal, kind);
+    if (!problem) return true;
+    tell(problem->notice);
+    // An empty name or one with a forbidden character is cleared; any other refused name stays, to be
+    // corrected.
+    if (problem->fault == NameFault::Empty || problem->fault == NameFault::Forbidden)
+        box->clear();
+    else
+        box->selectAll();
+    box->setFocus();
+    return false;
+}
+
+void Form2::Command1_Click() {
+    if (!acceptName(Text1, NameKind::Opponent)) return;
+    if (!acceptName(Text2, NameKind::Game)) return;
+    const QString opponent = Text1->text();
+    const QString game = Text2->text();
+    const QDate today = platform_.clock.today();
+
+    if (IsOpponentListed() && IsGameListed()) {
+        // The typed opponent need not be the one chosen in the list: a game of that name may be missing.
+        if (auto refused = CheckChange(state_.RecordsFolder, opponent, game)) return tell(*refused);
+        tell(ChangedNotice(opponent, game));
+        if (auto failed = ChangeRegistration(state_.RecordsFolder, opponent, game, conditions(), today))
+            tell(*failed);
+    } else {
+        // A record file that exists holds the game's moves; registering it anew would wipe them.
+        if (auto refused = CheckNewGame(state_.RecordsFolder, opponent, game)) return tell(*refused);
+        tell(RegisteredNotice(opponent, game));
+        if (auto failed = RegisterNewGame({state_.RecordsFolder, state_.AppFolder}, opponent, game,
+                                          conditions(), today))
+            tell(*failed);
+    }
+    ListOpponents();
+    ListGames();
+}
+
+void Form2::Command6_Click() {
+    platform_.editor.open(state_.AppFolder + u'/' + kHelpFileName);
+}
+
+void Form2::Command7_Click() {
+    const QString opponent = chosenOpponent();
+    const QString game = chosenGame();
+    // Only the game shown from the lists is copied, under its own names.
+    if (game.isEmpty() || opponent.isEmpty() || opponent != shownOpponent_ || game != shownGame_)
+        return tell(NoGameToExportNotice());
+    if (auto failed = ExportForNetora(exportFolder_, opponent, game, moveTable_, moveTable_.lastSavedRow))
+        return tell(*failed);
+    tell(ExportedNotice());
+}
+
+} // namespace rupora

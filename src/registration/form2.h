@@ -1,0 +1,154 @@
+#pragma once
+// The registration window "対局の登録／変更": registers a new opponent with a first game, further games
+// against a registered opponent, and changes the handicap, komi and colour of a registered game. It
+// also copies a chosen game for the e-mail Go program ネトラ.
+//
+// For the main window:
+//   - Make it once, at its first showing: `new Form2(state, platform, this)`. With a parent it is still
+//     a window of its own, placed at the parent window's top left. Show it with show(); every showing
+//     refills its lists and chooses the opponent at SelectedOpponentIndex and the game at
+//     SelectedGameIndex (Form_Activate).
+//   - "戻　る" (and closing its frame) hides it, brings the parent window back to the front and emits
+//     returned(); the main window then runs its activation (it refills its own lists, as registration may
+//     have added games). The window stays alive with its state until the program ends.
+//
+// Controls keep the names of the program's design and are public, as the tests reach them. Positions and
+// sizes are given in twips (form2_look.h).
+#include <QWidget>
+#include <array>
+
+#include "platform/platform.h"
+#include "registration/record_names.h"
+#include "registration/registration_files.h"
+#include "store/board_array.h"
+#include "store/move_table.h"
+#include "store/program_state.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+namespace rupora {
+
+class PictureBox;
+
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    // Form_Load runs here.
+    Form2(ProgramState& state, Platform& platform, QWidget* parent = nullptr);
+    ~Form2() override;
+
+    // Where the copies for ネトラ go; $HOME/_1ネトラ棋譜 unless set otherwise (the tests do).
+    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+    const QString& exportFolder() const { return exportFolder_; }
+
+    // --- Entering a game (Frame1) ----------------------------------------------------------------
+    QGroupBox* Frame1 = nullptr;
+    std::array<QWidget*, 5> Picture2{}; // maroon boxes behind the field captions
+    std::array<QLabel*, 5> Label1{};    // 対局者 対局名 手合割 コミ出し 手　番
+    QLineEdit* Text1 = nullptr;         // opponent
+    QLineEdit* Text2 = nullptr;         // game name
+    QLabel* Label2 = nullptr;           // handicap name
+    QScrollBar* VScroll1 = nullptr;     // handicap code 1 to 14
+    QLabel* Label5 = nullptr;           // komi name
+    QScrollBar* VScroll2 = nullptr;     // komi code 1 to 39
+    QLabel* Label6 = nullptr;           // 私の
+    QListWidget* List3 = nullptr;       // 黒 / 白
+    QLabel* Label7 = nullptr;           // 番
+    QLabel* Label10 = nullptr;          // 【入力ガイド】
+    QLabel* Label9 = nullptr;           // guide texts
+
+    // --- Options (Frame3): its check boxes and the board colour button come with the options ---------
+    QGroupBox* Frame3 = nullptr;
+
+    // --- Lists (Picture4) ----------------------------------------------------------------------------
+    QWidget* Picture4 = nullptr;
+    QListWidget* List1 = nullptr; // opponents
+    QListWidget* List2 = nullptr; // games of the chosen opponent
+
+    // --- Small board: the chosen game's final position is drawn here with the small-board drawing ----
+    PictureBox* Picture1 = nullptr;
+
+    // --- Buttons -------------------------------------------------------------------------------------
+    QPushButton* Command1 = nullptr; // 登録の実行
+    QPushButton* Command2 = nullptr; // 戻　る
+    QPushButton* Command6 = nullptr; // 操作説明
+    QPushButton* Command7 = nullptr; // 「ネトラ」へ棋譜データコピー
+
+    // --- Handlers --------------------------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate();
+    void List1_Click();
+    void List2_Click();
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command6_Click();
+    void Command7_Click();
+    // Enter moves on: from the opponent to the game name, from the game name to "登録の実行". Returns
+    // whether the key was swallowed.
+    bool Text1_KeyPress(int KeyAscii);
+    bool Text2_KeyPress(int KeyAscii);
+    // The guide label explains the control under the mouse.
+    void Frame1_MouseMove();
+    void Text1_MouseMove();
+    void Text2_MouseMove();
+    void Label2_MouseMove();
+    void Label5_MouseMove();
+    void List3_MouseMove();
+
+    // --- Operations ------------------------------------------------------------------------------------
+    void ListOpponents();
+    void ListGames();
+    bool IsOpponentListed() const;
+    bool IsGameListed() const;
+    // Reads the chosen game into this window's move table and sets the fields from its header.
+    void ShowSelectedGame();
+
+    // The names chosen in the lists; empty when nothing is chosen.
+    QString chosenOpponent() const;
+    QString chosenGame() const;
+    // The conditions the fields show.
+    GameConditions conditions() const;
+
+    // This window's copy of the chosen game (the move table and its last row).
+    const MoveTable& moveTable() const { return moveTable_; }
+
+Q_SIGNALS:
+    // "戻　る": the window has been hidden.
+    void returned();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildEntryFrame();
+    void buildListsAndButtons();
+    void connectControls();
+    void DrawEmptySmallBoard();
+    // Shows a message box; the answer is not needed (every box here has only OK).
+    void tell(const Notice& notice);
+    // Checks one of the two names; on a refusal tells why, puts the focus into the box and returns false.
+    bool acceptName(QLineEdit* box, NameKind kind);
+
+    ProgramState& state_;
+    Platform& platform_;
+    QString exportFolder_;
+    bool tallScreen_ = true;
+    bool placed_ = false;
+
+    MoveTable moveTable_;
+    BoardArray board_;
+    // The names under which the move table was read, so that a copy is only made of the game shown.
+    QString shownOpponent_;
+    QString shownGame_;
+};
+
+} // namespace rupora

@@ -1,0 +1,166 @@
+// The registration window's controls as designed: positions and sizes in twips, colours and fonts.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/picture_box.h"
+#include "registration/form2.h"
+#include "registration/form2_look.h"
+
+namespace rupora {
+
+using namespace form2;
+
+namespace {
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int width, int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    PlaceTw(frame, x, y, width, height);
+    SetColours(frame, kPanelGreyQ, kFrameText);
+    SetFont(frame, kPGothic, 11.25, true);
+    // Flat grey with an etched line all round and the caption on the line at the top left, so that the
+    // controls sit on one even grey.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: rgb(224,224,224); border: 1px solid rgb(160,160,160); margin-top: 9px;"
+        " background-clip: margin; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
+        "2px;"
+        " color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
+    return frame;
+}
+
+// A label of its text's size with its top left at (x, y).
+QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(Px(x), Px(y));
+    return label;
+}
+
+// A light cyan label with a single border: the handicap and komi names.
+QLabel* MakeNameLabel(QWidget* parent, int x, int y) {
+    auto* label = new QLabel(parent);
+    PlaceTw(label, x, y, 2955, 360);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(Px(60));
+    SetColours(label, kLightCyan, Qt::black);
+    SetFont(label, kPGothic, 12, true);
+    return label;
+}
+
+QLineEdit* MakeNameBox(QWidget* parent, int x, int y) {
+    auto* box = new QLineEdit(parent);
+    PlaceTw(box, x, y, 2955, 360);
+    SetColours(box, kLightCyan, Qt::black);
+    SetFont(box, kPGothic, 12, true);
+    return box;
+}
+
+// A small up-down bar: the lower arrow raises the value by one, the upper arrow lowers it.
+QScrollBar* MakeCodeBar(QWidget* parent, int x, int y, int maximum) {
+    auto* bar = new QScrollBar(Qt::Vertical, parent);
+    PlaceTw(bar, x, y, 555, 495);
+    bar->setRange(1, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    return bar;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int width, int height,
+                        const char16_t* family) {
+    auto* button = new QPushButton(caption, parent);
+    PlaceTw(button, x, y, width, height);
+    SetFont(button, family, 11.25, true);
+    return button;
+}
+
+} // namespace
+
+void Form2::buildEntryFrame() {
+    Frame1 = MakeFrame(this, QStringLiteral("対局の入力"), 420, 180, 5535, 4815);
+
+    static const char16_t* const captions[5] = {u"対局者", u"対局名", u"手合割", u"コミ出し", u"手　番"};
+    static const int rows[5] = {420, 960, 1500, 2040, 2580};
+    for (int i = 0; i < 5; ++i) {
+        Picture2[i] = new QWidget(Frame1);
+        PlaceTw(Picture2[i], 420, rows[i], 1035, 360);
+        SetColours(Picture2[i], kMaroon, Qt::white);
+        Label1[i] = new QLabel(QString::fromUtf16(captions[i]), Picture2[i]);
+        Label1[i]->setGeometry(0, 0, Px(1035), Px(360));
+        Label1[i]->setAlignment(Qt::AlignCenter);
+        SetColours(Label1[i], kMaroon, Qt::white);
+        SetFont(Label1[i], kPGothic, 12, true);
+    }
+
+    Text1 = MakeNameBox(Frame1, 1500, 420);
+    Text2 = MakeNameBox(Frame1, 1500, 960);
+    Label2 = MakeNameLabel(Frame1, 1500, 1500);
+    VScroll1 = MakeCodeBar(Frame1, 4560, 1320, 14);
+    Label5 = MakeNameLabel(Frame1, 1500, 2040);
+    VScroll2 = MakeCodeBar(Frame1, 4560, 1920, 39);
+
+    Label6 = MakeCaption(Frame1, QStringLiteral("私の"), 1560, 2700);
+    Label7 = MakeCaption(Frame1, QStringLiteral("番"), 2640, 2700);
+    for (QLabel* label : {Label6, Label7}) {
+        SetFont(label, kPGothic, 12, true);
+        label->adjustSize();
+    }
+    List3 = new QListWidget(Frame1);
+    PlaceTw(List3, 2100, 2460, 435, 540);
+    SetColours(List3, kLightCyan, Qt::black);
+    SetFont(List3, kPGothic, 12, true);
+    List3->setFrameStyle(QFrame::Box | QFrame::Plain);
+    List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List3->setUniformItemSizes(true);
+
+    Label10 = MakeCaption(Frame1, QStringLiteral("【入力ガイド】"), 420, 3240);
+    SetColours(Label10, kPanelGreyQ, Qt::red);
+    SetFont(Label10, kPGothic, 9.75, true);
+    Label10->adjustSize();
+
+    Label9 = new QLabel(Frame1);
+    PlaceTw(Label9, 360, 3540, 4635, 1035);
+    SetColours(Label9, Qt::white, Qt::black);
+    SetFont(Label9, kPGothic, 9.75, false);
+    Label9->setWordWrap(true);
+    Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label9->setMargin(Px(45));
+
+    // The option check boxes and the board colour button go into this frame with the options.
+    Frame3 = MakeFrame(this, QStringLiteral("オプション設定"), 420, 5100, 5535, 3135);
+}
+
+void Form2::buildListsAndButtons() {
+    Picture4 = new QWidget(this);
+    PlaceTw(Picture4, 6240, 180, 2985, 3195);
+    SetColours(Picture4, kPanelGreyQ, Qt::black);
+    List1 = new QListWidget(Picture4);
+    PlaceTw(List1, 120, 120, 1905, 2955);
+    SetFont(List1, kPGothic, 11.25, false);
+    List2 = new QListWidget(Picture4);
+    PlaceTw(List2, 2100, 120, 735, 2955);
+    SetFont(List2, kGothic, 11.25, true);
+    for (QListWidget* list : {List1, List2}) {
+        SetColours(list, Qt::white, Qt::black);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    // The small board: empty until the small-board drawing shows the chosen game's final position.
+    Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
+    PlaceTw(Picture1, 6240, 3480, 5175, 5175);
+
+    Command1 = MakeButton(this, QStringLiteral("登録の実行"), 9300, 180, 2115, 1095, kGothic);
+    Command2 = MakeButton(this, QStringLiteral("戻　る"), 9300, 1320, 2115, 735, kGothic);
+    Command6 = MakeButton(this, QStringLiteral("操作説明"), 9300, 2160, 2115, 555, kPGothic);
+    Command7 =
+        MakeButton(this, QStringLiteral("「ネトラ」へ\n棋譜データコピー"), 9300, 2760, 2115, 555, kPGothic);
+    // The caption does not fit on one line: two lines, a little smaller.
+    SetFont(Command7, kPGothic, 9.75, true);
+}
+
+} // namespace rupora
