@@ -58,7 +58,9 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
-    // 1. Size and place the window: centred across, at a third of the free height down.
+    // 1. Size and place the window: centred across, at a third of the free height down. The size is that
+    // of the window's inside; the window manager puts its frame around it. The window keeps its size:
+    // every control has a fixed place.
     const int height = tallScreen_ ? kTallWindowHeight : kShortWindowHeight;
     setFixedSize(Px(kWindowWidth), Px(height));
     const int screenWidth = screen_.width() * kTwipsPerPixel,
@@ -82,7 +84,7 @@ void Form1::Form_Load() {
     InstallStarterFiles(state_.AppFolder, QStringLiteral(":/starter"));
 
     // 4.
-    ScreenMode = 0;
+    screenMode_ = ScreenMode::Recording;
     state_.SelectedGameIndex = -1;
 
     // 5. The recording screen.
@@ -137,7 +139,7 @@ void Form1::Label1_Click(int Index) {
     case 2:
         for (int i = 0; i <= 2; ++i)
             Picture3[i]->setVisible(i == Index);
-        ScreenMode = qint16(Index);
+        screenMode_ = ScreenMode(Index);
         // On the recording screen the orientation list goes back to its first entry ("原型") once the
         // review panel has the list.
         break;
@@ -160,7 +162,7 @@ void Form1::List2_MouseMove() {
 
 void Form1::DrawEmptyBoard() {
     // The print screen draws on white, as the figure is printed.
-    Picture1->clear(highlightedItem_ == 2 ? kWhite : Colour::fromStored(state_.BoardColour));
+    Picture1->clear(printItemHighlighted() ? kWhite : Colour::fromStored(state_.BoardColour));
     // The grid and the star points are drawn here by the board drawing.
 }
 

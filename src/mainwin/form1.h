@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "board/board_host.h"
 #include "mainwin/settings_saver.h"
 #include "platform/platform.h"
 #include "store/program_state.h"
@@ -69,8 +70,10 @@ public:
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
 
-    // 0 recording, 1 review, 2 print.
-    qint16 ScreenMode = 0;
+    // The function panel shown: recording (着手), review (検討) or print (印刷).
+    ScreenMode screenMode() const { return screenMode_; }
+    // Whether "印刷" is the highlighted menu item; the empty board is white then.
+    bool printItemHighlighted() const { return highlightedItem_ == 2; }
 
     // Whether the screen is more than 600 pixels high; the layout and the edge numbers follow it.
     bool tallScreen() const { return tallScreen_; }
@@ -115,7 +118,8 @@ private:
     SettingsSaver settingsSaver_;
     QRect screen_; // pixels
     bool tallScreen_ = true;
-    int highlightedItem_ = 0; // the menu item of the screen shown (0 to 2)
+    ScreenMode screenMode_ = ScreenMode::Recording;
+    int highlightedItem_ = 0; // the highlighted one of the menu items 0 to 2
     bool ending_ = false;
 };
 

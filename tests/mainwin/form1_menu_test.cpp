@@ -85,7 +85,7 @@ TEST_F(Form1Test, ReviewAndPrintItemsSwapTheHighlightAndThePanels) {
     EXPECT_EQ(Back(form->Label1[0]), kGrey);
     EXPECT_EQ(Fore(form->Label1[0]), ButtonText());
     EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, true, false}));
-    EXPECT_EQ(form->ScreenMode, 1);
+    EXPECT_EQ(form->screenMode(), ScreenMode::Review);
     EXPECT_EQ(form->Picture3[1]->geometry(), form->Picture3[0]->geometry())
         << "in the recording panel's place";
 
@@ -93,13 +93,13 @@ TEST_F(Form1Test, ReviewAndPrintItemsSwapTheHighlightAndThePanels) {
     EXPECT_EQ(Back(form->Label1[2]), kBlue);
     EXPECT_EQ(Back(form->Label1[1]), kGrey);
     EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, false, true}));
-    EXPECT_EQ(form->ScreenMode, 2);
+    EXPECT_EQ(form->screenMode(), ScreenMode::Print);
 
     QTest::mouseClick(form->Label1[0], Qt::LeftButton);
     EXPECT_EQ(Back(form->Label1[0]), kBlue);
     EXPECT_EQ(Back(form->Label1[2]), kGrey);
     EXPECT_EQ(Panels(*form), (std::array<bool, 3>{true, false, false}));
-    EXPECT_EQ(form->ScreenMode, 0);
+    EXPECT_EQ(form->screenMode(), ScreenMode::Recording);
 }
 
 TEST_F(Form1Test, OtherWindowsItemsLeaveTheScreenAsItIs) {
@@ -114,7 +114,7 @@ TEST_F(Form1Test, OtherWindowsItemsLeaveTheScreenAsItIs) {
         EXPECT_EQ(Back(form->Label1[2]), kGrey);
         EXPECT_EQ(Back(form->Label1[i]), kGrey) << "never highlighted";
         EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, true, false}));
-        EXPECT_EQ(form->ScreenMode, 1);
+        EXPECT_EQ(form->screenMode(), ScreenMode::Review);
     }
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -146,7 +146,7 @@ TEST_F(Form1Test, ExitCancelledLeavesEverything) {
     EXPECT_EQ(boxes.shown[0].title, u"終了の確認"_qs);
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->ScreenMode, 1);
+    EXPECT_EQ(form->screenMode(), ScreenMode::Review);
     EXPECT_EQ(Back(form->Label1[1]), kBlue);
     EXPECT_EQ(Back(form->Label1[7]), QColor(192, 64, 0));
 }

@@ -41,7 +41,7 @@ TEST_F(Form1Test, StartSetsThePathsAndTheSharedChoices) {
     EXPECT_EQ(state.RecordsFolder, state.InProgressFolder);
     EXPECT_EQ(state.SelectedGameIndex, -1);
     EXPECT_FALSE(state.ReplyNeedsRebuild);
-    EXPECT_EQ(form->ScreenMode, 0);
+    EXPECT_EQ(form->screenMode(), ScreenMode::Recording);
     EXPECT_TRUE(home.exists(u"対局中棋譜/山田/第１局.txt"_qs)) << "existing records are left alone";
 }
 
