@@ -52,7 +52,7 @@ std::optional<NameProblem> CheckRecordName(const QString& name, NameKind kind) {
         const QString what = opponent ? QStringLiteral("対局相手の名前") : QStringLiteral("対局名");
         return problem(
             NameFault::TooLong,
-            what + QStringLiteral("が長すぎます。全角で８３文字、半角で２５１文字までにしてください。"),
+            what + QStringLiteral("が長すぎます。全角で８１文字、半角で２４４文字までにしてください。"),
             QStringLiteral("名前が長すぎます。"));
     }
     return std::nullopt;

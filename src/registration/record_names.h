@@ -26,7 +26,7 @@ enum class NameFault {
     OuterBlank,  // a blank at the start or the end, which is easily lost or added by mistake
     LeadingDot,  // ".", ".." and any other name starting with a dot (a hidden or a parent folder)
     Unencodable, // a character that the program's files (code page 932) cannot hold
-    TooLong,     // "<name>.txt" longer than a file name may be (255 bytes in UTF-8)
+    TooLong,     // "<name>.txt" would not leave room in a file name (see kMaxNameBytes)
 };
 
 struct NameProblem {
@@ -34,8 +34,10 @@ struct NameProblem {
     Notice notice;
 };
 
-// The longest name in UTF-8 bytes: "<name>.txt" must fit in a file name of 255 bytes.
-constexpr int kMaxNameBytes = 255 - 4;
+// The longest name in UTF-8 bytes. A file name holds 255 bytes; "<name>.txt" must fit, and so must the
+// working file "<name>.txt.XXXXXX" through which a file is replaced where the file system cannot make
+// an unnamed one.
+constexpr int kMaxNameBytes = 255 - 4 - 7;
 
 // Checks a typed name; nothing when it can be used. The name is checked as given: normalise it for
 // code page 932 first (normaliseForCp932) so that what is checked is what is stored.

@@ -41,7 +41,7 @@ TEST(CheckRecordName, RefusalsWithTheirMessages) {
         QString title;
     };
     const QString badChar = QStringLiteral("使えない文字があります。");
-    const QString longOpponent(84, QChar(u'山')); // 252 bytes in UTF-8, 256 with ".txt"
+    const QString longOpponent(82, QChar(u'山')); // 246 bytes in UTF-8
     const Case cases[] = {
         {QString(), NameKind::Opponent, NameFault::Empty, QStringLiteral("「対局者」を入力してください。"),
          QStringLiteral("「対局者」が入力されていません。")},
@@ -83,10 +83,10 @@ TEST(CheckRecordName, RefusalsWithTheirMessages) {
         {QStringLiteral("𠮷野"), NameKind::Opponent, NameFault::Unencodable,
          QStringLiteral("「𠮷」はファイルに保存できない文字です。別の文字に置き換えてください。"), badChar},
         {longOpponent, NameKind::Opponent, NameFault::TooLong,
-         QStringLiteral("対局相手の名前が長すぎます。全角で８３文字、半角で２５１文字までにしてください。"),
+         QStringLiteral("対局相手の名前が長すぎます。全角で８１文字、半角で２４４文字までにしてください。"),
          QStringLiteral("名前が長すぎます。")},
-        {QString(252, u'1'), NameKind::Game, NameFault::TooLong,
-         QStringLiteral("対局名が長すぎます。全角で８３文字、半角で２５１文字までにしてください。"),
+        {QString(245, u'1'), NameKind::Game, NameFault::TooLong,
+         QStringLiteral("対局名が長すぎます。全角で８１文字、半角で２４４文字までにしてください。"),
          QStringLiteral("名前が長すぎます。")},
     };
     for (const Case& c : cases) {
@@ -106,8 +106,8 @@ TEST(CheckRecordName, TakesOrdinaryNamesUpToTheLongestFileName) {
         QStringLiteral("a.b"), // a dot inside is fine
         QStringLiteral("temp"),       QStringLiteral("Tmp"),
         QStringLiteral("～"),      // code page 932 holds the full-width tilde
-        QString(83, QChar(u'山')), // 249 bytes + ".txt" = 253
-        QString(251, u'1'),        // 251 bytes + ".txt" = 255
+        QString(81, QChar(u'山')), // 243 bytes
+        QString(244, u'1'),        // 244 bytes
     };
     for (const QString& name : accepted) {
         EXPECT_FALSE(CheckRecordName(name, NameKind::Opponent).has_value()) << name.toStdString();

@@ -196,3 +196,14 @@ TEST(RegistrationNotices, ConfirmationsNameTheOpponentAndTheGame) {
               (Notice{QStringLiteral("山田 さんの 01 局を登録変更しました。"),
                       QStringLiteral("対局の登録変更をしました。")}));
 }
+
+TEST(RegisterNewGame, LongestNamesThatAreTakenCanBeWrittenAndChanged) {
+    Home home;
+    const QString opponent(81, QChar(u'山')); // the longest names the name check takes
+    const QString game(244, u'1');
+    ASSERT_FALSE(RegisterNewGame(home.folders(), opponent, game, {1, 31, QStringLiteral("黒")}, kJuly13));
+    ASSERT_FALSE(ChangeRegistration(home.records(), opponent, game, {1, 20, QStringLiteral("黒")}, kJuly13));
+    EXPECT_EQ(home.bytes(home.record(opponent, game)),
+              QByteArrayLiteral("2002/07/13, 0 , 1 , 20 ,") + kBlack + "\r\n");
+    EXPECT_TRUE(home.exists(home.address(opponent)));
+}
