@@ -1,9 +1,11 @@
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "registration/form2_fixture.h"
 #include "registration/form2_guides.h"
@@ -358,4 +360,19 @@ TEST_F(Form2Test, LooksAsDesigned) {
     EXPECT_EQ(at(6240 + 60, 180 + 3100), QColor(224, 224, 224)) << "Picture4";
     EXPECT_EQ(at(6240 + 2500, 3480 + 2500), QColor(230, 180, 90)) << "the small board in the board colour";
     EXPECT_EQ(f.Label9->text(), kGuideGameName);
+}
+
+TEST_F(Form2Test, ClosingTheFrameLeavesAsBackDoesAndTheProgramsCloseGoesThrough) {
+    Form2& f = open();
+    QSignalSpy returned(&f, &Form2::returned);
+    QCloseEvent byUser;
+    QSpontaneKeyEvent::setSpontaneous(&byUser);
+    qApp->notify(&f, &byUser); // as the desktop delivers it (sendEvent would make it the program's own)
+    EXPECT_FALSE(byUser.isAccepted()) << "the window stays, only hidden";
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(returned.count(), 1);
+
+    f.show();
+    EXPECT_TRUE(f.close()) << "the program's own close at its end";
+    EXPECT_EQ(returned.count(), 1);
 }
