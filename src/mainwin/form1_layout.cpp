@@ -6,8 +6,8 @@
 
 #include "mainwin/click_label.h"
 #include "mainwin/form1.h"
-#include "mainwin/twips.h"
-#include "mainwin/widget_colours.h"
+#include "platform/twips.h"
+#include "platform/widget_look.h"
 #include "platform/picture_box.h"
 
 namespace rupora {

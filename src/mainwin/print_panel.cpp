@@ -17,7 +17,7 @@
 #include <QScrollBar>
 
 #include "mainwin/form1.h"
-#include "mainwin/twips.h"
+#include "platform/twips.h"
 
 namespace rupora {
 namespace {

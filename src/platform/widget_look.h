@@ -1,11 +1,13 @@
 #pragma once
-// Colours of windows, panels and labels, set the way the program's design gives them.
+// Colours and fonts of windows, panels, labels, text boxes and lists, set the way the program's design
+// gives them.
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
 #include "platform/colour.h"
+#include "platform/picture_box.h"
 
 namespace rupora {
 
@@ -13,11 +15,13 @@ inline QColor ToQColor(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-// Background and text colour of a label, panel or window.
+// Background and text colour of a label, panel, window, text box or list.
 inline void SetColours(QWidget* w, QColor background, QColor text) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Base, background);
     p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -27,6 +31,11 @@ inline QColor BackgroundOf(const QWidget* w) {
 }
 inline QColor TextColourOf(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
+}
+
+// A font by the program's name for it ("ＭＳ Ｐゴシック"), substituted at start-up.
+inline void SetFont(QWidget* w, const QString& family, double points, bool bold) {
+    w->setFont(ToQFont({family, points, bold}));
 }
 
 // The desktop's colour of button captions.
