@@ -38,12 +38,9 @@ char32_t normalised(char32_t c) {
 } // namespace
 
 QString normaliseForCp932(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
-        char32_t n = normalised(c);
-        out += QString::fromUcs4(&n, 1);
-    }
+    // Every character of the table lies in the Basic Multilingual Plane, so surrogate pairs pass through.
+    QString out = text.toString();
+    for (QChar& c : out) c = QChar(char16_t(normalised(c.unicode())));
     return out;
 }
 
