@@ -1,0 +1,173 @@
+#include "review_print/form3.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/widget_look.h"
+#include "review_print/board_colour_preview.h"
+
+namespace rupora {
+
+namespace {
+
+constexpr int kWindowWidth = 12000;
+constexpr int kTallWindowHeight = 9255;
+constexpr int kShortWindowHeight = 9000;
+constexpr int kShortScreenPixels = 600;
+constexpr int kPreviewSize = 8595;
+constexpr QColor kFrameGrey(192, 192, 192);
+inline const QString kLabelFont = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kButtonFont = QStringLiteral("ＭＳ ゴシック");
+
+int ScreenHeight(QWidget* mainWindow, std::optional<QSize> screenPixels) {
+    if (screenPixels) return screenPixels->height();
+    const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 768;
+}
+
+} // namespace
+
+QPoint MainBoardTopLeft(bool tallScreen) {
+    return {240, tallScreen ? 240 : 0};
+}
+
+Form3::Form3(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent,
+             std::optional<QSize> screenPixels)
+    : QWidget(parent, Qt::Window), state_(state), platform_(platform), mainWindow_(mainWindow),
+      settingsSaver_(state, platform.boxes) {
+    tallScreen_ = ScreenHeight(mainWindow, screenPixels) > kShortScreenPixels;
+    setWindowTitle(QStringLiteral("碁盤色の変更"));
+    build();
+    for (int i = 0; i < 3; ++i)
+        connect(HScroll1[i], &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Form_Load();
+}
+
+Form3::~Form3() = default;
+
+void Form3::build() {
+    Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
+    PlaceTw(Picture1, 0, 0, kPreviewSize, kPreviewSize);
+    // The preview is drawn before the window is first shown: the picture's pixmap must take its size now,
+    // not at the resize event that Qt holds back until the showing.
+    QResizeEvent sized(Picture1->size(), QSize());
+    QCoreApplication::sendEvent(Picture1, &sized);
+
+    Frame1 = new QFrame(this);
+    PlaceTw(Frame1, 9060, 240, 2655, 8415);
+    SetColours(Frame1, kFrameGrey, Qt::black);
+
+    auto makeLabel = [this](const QString& text, int y) {
+        auto* label = new QLabel(text, Frame1);
+        PlaceTw(label, 180, y, 2355, 975);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        SetColours(label, kFrameGrey, Qt::black);
+        SetFont(label, kLabelFont, 9, false);
+        return label;
+    };
+    Label1 = makeLabel(QStringLiteral("矢印を押すか、スクロールバーをドラッグして盤の色を作成してください。"),
+                       540);
+    Label2 = makeLabel(QStringLiteral("黄色の濃淡調整のみのときは下段のバーで設定したください。"), 3180);
+
+    const int tops[3] = {1920, 2280, 2640};
+    for (int i = 0; i < 3; ++i) {
+        auto* bar = new QScrollBar(Qt::Horizontal, Frame1);
+        PlaceTw(bar, 420, tops[i], 1815, 315);
+        bar->setRange(0, 255);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+        HScroll1[i] = bar;
+    }
+
+    auto makeButton = [this](const QString& caption, int y) {
+        auto* button = new QPushButton(caption, Frame1);
+        PlaceTw(button, 300, y, 2115, 1215);
+        SetFont(button, kButtonFont, 11.25, true);
+        return button;
+    };
+    Command1 = makeButton(QStringLiteral("碁盤色の登録"), 4500);
+    Command2 = makeButton(QStringLiteral("戻　る"), 5760);
+}
+
+void Form3::Form_Load() {
+    setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
+    // The same top left as the main window's frame, and the preview where the main window has its board:
+    // the windows' frames are alike, so the preview covers the real board exactly.
+    if (mainWindow_) move(mainWindow_->pos());
+    const QPoint board = MainBoardTopLeft(tallScreen_);
+    MoveTw(Picture1, board.x(), board.y());
+    Form_Activate();
+}
+
+void Form3::Form_Activate() {
+    drawPreview(Colour::fromStored(state_.BoardColour));
+    // A bar that moves runs its change handling, as a user's move would.
+    for (int i = 0; i < 3; ++i)
+        HScroll1[i]->setValue(int(state_.BoardColourParts[i]));
+}
+
+void Form3::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Every showing by the program, not the desktop's restoring of a minimised window.
+    if (!event->spontaneous()) Form_Activate();
+}
+
+Colour Form3::barsColour() const {
+    return {HScroll1[0]->value(), HScroll1[1]->value(), HScroll1[2]->value()};
+}
+
+Colour Form3::previewColour() const {
+    return Picture1->background();
+}
+
+void Form3::drawPreview(Colour colour) {
+    DrawBoardColourPreview(*Picture1, colour);
+}
+
+void Form3::HScroll1_Change(int Index) {
+    // The part is kept at once; the settings file is written only by "碁盤色の登録".
+    state_.BoardColourParts[Index] = HScroll1[Index]->value();
+    drawPreview(barsColour());
+}
+
+void Form3::Command1_Click() {
+    state_.BoardColour = previewColour().stored();
+    for (int i = 0; i < 3; ++i)
+        state_.BoardColourParts[i] = HScroll1[i]->value();
+    settingsSaver_.save();
+    Q_EMIT registered();
+}
+
+void Form3::Command2_Click() {
+    hide();
+    if (mainWindow_) {
+        mainWindow_->show();
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    }
+    Q_EMIT returned();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    // Closing the frame leaves the window as "戻　る" does; the program's own close at its end goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        Command2_Click();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace rupora
