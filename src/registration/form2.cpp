@@ -60,7 +60,8 @@ void Choose(QListWidget* list, int index) {
 } // namespace
 
 Form2::Form2(ProgramState& state, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), platform_(platform), exportFolder_(DefaultNetoraFolder()) {
+    : QWidget(parent, Qt::Window), state_(state), platform_(platform), exportFolder_(DefaultNetoraFolder()),
+      settingsSaver_(state, platform.boxes) {
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     tallScreen_ = !screen || screen->geometry().height() > kShortScreenPixels;
 
@@ -68,8 +69,11 @@ Form2::Form2(ProgramState& state, Platform& platform, QWidget* parent)
     SetColours(this, kFormBlue, Qt::black);
     SetFont(this, kPGothic, 9, false);
     buildEntryFrame();
+    buildOptionsFrame();
     buildListsAndButtons();
+    smallBoard_ = std::make_unique<SmallBoard>(*Picture1, state_.settings());
     connectControls();
+    connectOptions();
 
     Form_Load();
 }
@@ -113,7 +117,7 @@ void Form2::Form_Load() {
     VScroll2->setValue(kNewGameKomiCode);
     Label2->setText(HandicapName(kNewGameHandicapCode));
     Label5->setText(KomiName(kNewGameKomiCode));
-    // The option check boxes are set from the settings here once the options frame has them.
+    loadOptions();
     DrawEmptySmallBoard();
 }
 
@@ -188,7 +192,7 @@ void Form2::List2_Click() {
     state_.SelectedGameIndex = ChosenRow(List2);
     Text2->setText(chosenGame());
     ShowSelectedGame();
-    const MoveRow& header = moveTable_[0];
+    const MoveRow& header = moveTable()[0];
     Label2->setText(HandicapName(header.x));
     Label5->setText(KomiName(header.y));
     List3->setCurrentRow(header.text.trimmed() == kBlackText ? 0 : 1);
@@ -198,26 +202,36 @@ void Form2::ShowSelectedGame() {
     shownOpponent_ = chosenOpponent();
     shownGame_ = chosenGame();
     if (shownGame_.isEmpty()) {
-        moveTable_.clear();
-        DrawEmptySmallBoard();
+        smallBoard_->ShowNoGame();
         return;
     }
     // A missing or damaged record shows what could be read, without a message.
-    ReadRecord(recordPath(state_.RecordsFolder, shownOpponent_, shownGame_), moveTable_, 0, true);
+    smallBoard_->LoadRecordRows(recordPath(state_.RecordsFolder, shownOpponent_, shownGame_));
 
-    const MoveRow& header = moveTable_[0];
+    const MoveRow& header = moveTable()[0];
     if (header.x != 0 && header.y != 0) {
         if (header.x >= VScroll1->minimum() && header.x <= VScroll1->maximum()) VScroll1->setValue(header.x);
         if (header.y >= VScroll2->minimum() && header.y <= VScroll2->maximum()) VScroll2->setValue(header.y);
         List3->setCurrentRow(header.text.trimmed() == kBlackText ? 0 : 1);
     }
-    // The small board shows the game's final position here once the small-board drawing is in.
-    DrawEmptySmallBoard();
+    smallBoard_->ShowFinalPosition();
 }
 
 void Form2::DrawEmptySmallBoard() {
-    // Until the small-board drawing is in, the picture shows the board colour only.
-    Picture1->clear(Colour::fromStored(state_.BoardColour));
+    smallBoard_->DrawEmptySmallBoard();
+}
+
+void Form2::StoneOn(int x, int y, int n) {
+    smallBoard_->StoneOn(x, y, n);
+}
+void Form2::StoneOff(int x, int y) {
+    smallBoard_->StoneOff(x, y);
+}
+void Form2::Patching(int x, int y) {
+    smallBoard_->Patching(x, y);
+}
+std::optional<int> Form2::SearchLastStoneRow(int r) const {
+    return smallBoard_->SearchLastStoneRow(r);
 }
 
 // --- Fields ------------------------------------------------------------------------------------------
@@ -349,7 +363,7 @@ void Form2::Command7_Click() {
     // Only the game shown from the lists is copied, under its own names.
     if (game.isEmpty() || opponent.isEmpty() || opponent != shownOpponent_ || game != shownGame_)
         return tell(NoGameToExportNotice());
-    if (auto failed = ExportForNetora(exportFolder_, opponent, game, moveTable_, moveTable_.lastSavedRow))
+    if (auto failed = ExportForNetora(exportFolder_, opponent, game, moveTable(), moveTable().lastSavedRow))
         return tell(*failed);
     tell(ExportedNotice());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The registration window "対局の登録／変更": registers a new opponent with a first game, further games
 // against a registered opponent, and changes the handicap, komi and colour of a registered game. It
-// also copies a chosen game for the e-mail Go program ネトラ.
+// also copies a chosen game for the e-mail Go program ネトラ, shows the chosen game's final position on a
+// small board, and holds the display options of the main window with the board colour button.
 //
 // For the main window:
 //   - Make it once, at its first showing: `new Form2(state, platform, this)`. With a parent it is still
@@ -11,19 +12,29 @@
 //   - "戻　る" (and closing its frame) hides it, brings the parent window back to the front and emits
 //     returned(); the main window then runs its activation (it refills its own lists, as registration may
 //     have added games). The window stays alive with its state until the program ends.
+//   - The options change ShowStoneNumbers, ShowBoardNumbers, AltTopPitch and ShowGuide in the program
+//     state (and the settings file); the main window shows them when it next draws its board or a guide.
+//   - "碁盤色設定" opens the board colour window (Form3) over the main window. Its "戻　る" brings the main
+//     window back to the front and this window emits boardColourReturned(): the main window runs its
+//     activation then too, which draws its board in the new colour. boardColourRegistered() tells that a
+//     new colour was registered.
 //
 // Controls keep the names of the program's design and are public, as the tests reach them. Positions and
 // sizes are given in twips (form2_look.h).
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <optional>
 
+#include "mainwin/settings_saver.h"
 #include "platform/platform.h"
 #include "registration/record_names.h"
 #include "registration/registration_files.h"
-#include "store/board_array.h"
+#include "registration/small_board.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +44,7 @@ class QScrollBar;
 
 namespace rupora {
 
+class Form3;
 class PictureBox;
 
 class Form2 : public QWidget {
@@ -62,15 +74,20 @@ public:
     QLabel* Label10 = nullptr;          // 【入力ガイド】
     QLabel* Label9 = nullptr;           // guide texts
 
-    // --- Options (Frame3): its check boxes and the board colour button come with the options ---------
+    // --- Options (Frame3): a ticked box stands for 1 ------------------------------------------------
     QGroupBox* Frame3 = nullptr;
+    QCheckBox* Check2 = nullptr;     // ShowStoneNumbers: numbers on the stones of the recording screen
+    QCheckBox* Check3 = nullptr;     // ShowBoardNumbers: numbers along the board's top and left edges
+    QCheckBox* Check4 = nullptr;     // AltTopPitch: the other spacing of the top numbers (800 × 600)
+    QCheckBox* Check5 = nullptr;     // ShowGuide: the main window's operation guide
+    QPushButton* Command3 = nullptr; // 碁盤色設定
 
     // --- Lists (Picture4) ----------------------------------------------------------------------------
     QWidget* Picture4 = nullptr;
     QListWidget* List1 = nullptr; // opponents
     QListWidget* List2 = nullptr; // games of the chosen opponent
 
-    // --- Small board: the chosen game's final position is drawn here with the small-board drawing ----
+    // --- Small board: the chosen game's final position -------------------------------------------------
     PictureBox* Picture1 = nullptr;
 
     // --- Buttons -------------------------------------------------------------------------------------
@@ -90,6 +107,11 @@ public:
     void Command2_Click();
     void Command6_Click();
     void Command7_Click();
+    void Check2_Click();
+    void Check3_Click();
+    void Check4_Click();
+    void Check5_Click();
+    void Command3_Click();
     // Enter moves on: from the opponent to the game name, from the game name to "登録の実行". Returns
     // whether the key was swallowed.
     bool Text1_KeyPress(int KeyAscii);
@@ -107,8 +129,14 @@ public:
     void ListGames();
     bool IsOpponentListed() const;
     bool IsGameListed() const;
-    // Reads the chosen game into this window's move table and sets the fields from its header.
+    // Reads the chosen game into this window's move table, sets the fields from its header and shows its
+    // final position on the small board; with no game chosen the small board is left empty.
     void ShowSelectedGame();
+    // The small board's drawing operations.
+    void StoneOn(int x, int y, int n);
+    void StoneOff(int x, int y);
+    void Patching(int x, int y);
+    std::optional<int> SearchLastStoneRow(int r) const;
 
     // The names chosen in the lists; empty when nothing is chosen.
     QString chosenOpponent() const;
@@ -116,12 +144,19 @@ public:
     // The conditions the fields show.
     GameConditions conditions() const;
 
-    // This window's copy of the chosen game (the move table and its last row).
-    const MoveTable& moveTable() const { return moveTable_; }
+    // This window's copy of the chosen game (the move table and its last row) and its small board.
+    const MoveTable& moveTable() const { return smallBoard_->moves(); }
+    const SmallBoard& smallBoard() const { return *smallBoard_; }
+    // The board colour window; none until "碁盤色設定" is first clicked.
+    Form3* boardColourWindow() const { return form3_; }
 
 Q_SIGNALS:
     // "戻　る": the window has been hidden.
     void returned();
+    // The board colour window registered a new colour (BoardColour) and saved the settings.
+    void boardColourRegistered();
+    // The board colour window's "戻　る": it has been hidden and the main window brought to the front.
+    void boardColourReturned();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -131,7 +166,13 @@ protected:
 private:
     void buildEntryFrame();
     void buildListsAndButtons();
+    void buildOptionsFrame();
     void connectControls();
+    void connectOptions();
+    // The option boxes from the settings, each change acting as a click; the guide switched on.
+    void loadOptions();
+    // An option box's click: the setting from the box, the settings saved, the chosen game shown again.
+    void optionClicked(qint16& setting, const QCheckBox* box);
     void DrawEmptySmallBoard();
     // Shows a message box; the answer is not needed (every box here has only OK).
     void tell(const Notice& notice);
@@ -144,8 +185,9 @@ private:
     bool tallScreen_ = true;
     bool placed_ = false;
 
-    MoveTable moveTable_;
-    BoardArray board_;
+    SettingsSaver settingsSaver_;
+    std::unique_ptr<SmallBoard> smallBoard_;
+    Form3* form3_ = nullptr;
     // The names under which the move table was read, so that a copy is only made of the game shown.
     QString shownOpponent_;
     QString shownGame_;

@@ -1,9 +1,12 @@
 // The registration window's controls as designed: positions and sizes in twips, colours and fonts.
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "platform/picture_box.h"
@@ -130,9 +133,28 @@ void Form2::buildEntryFrame() {
     Label9->setWordWrap(true);
     Label9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label9->setMargin(Px(45));
+}
 
-    // The option check boxes and the board colour button go into this frame with the options.
+void Form2::buildOptionsFrame() {
     Frame3 = MakeFrame(this, QStringLiteral("オプション設定"), 420, 5100, 5535, 3135);
+    auto makeBox = [this](const QString& caption, int y, int width, int height) {
+        auto* box = new QCheckBox(caption, Frame3);
+        PlaceTw(box, 480, y, width, height);
+        // On the frame's grey, which shows through.
+        SetColours(box, kPanelGreyQ, Qt::black);
+        box->setAutoFillBackground(false);
+        SetFont(box, kGothic, 9.75, false);
+        return box;
+    };
+    Check2 = makeBox(QStringLiteral("「着手」画面で石の数字を表示する"), 360, 3555, 285);
+    Check3 = makeBox(QStringLiteral("盤の上端と左側に数字を表示する"), 720, 3435, 285);
+    // Its two-line caption is given when the window is loaded.
+    Check4 = makeBox(QStringLiteral("盤上側の数字のピッチを変える"), 1080, 4395, 465);
+    Check5 = makeBox(QStringLiteral("操作ガイドを表示する"), 1680, 2415, 285);
+    Check5->setChecked(true);
+    Command3 = new QPushButton(QStringLiteral("碁盤色設定"), Frame3);
+    PlaceTw(Command3, 480, 2100, 1335, 375);
+    SetFont(Command3, kGothic, 9.75, false);
 }
 
 void Form2::buildListsAndButtons() {
@@ -150,9 +172,13 @@ void Form2::buildListsAndButtons() {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    // The small board: empty until the small-board drawing shows the chosen game's final position.
+    // The small board: the chosen game's final position.
     Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
     PlaceTw(Picture1, 6240, 3480, 5175, 5175);
+    // The empty board is drawn before the window is first shown: the picture's pixmap must take its size
+    // now, not at the resize event that Qt holds back until the showing.
+    QResizeEvent sized(Picture1->size(), QSize());
+    QCoreApplication::sendEvent(Picture1, &sized);
 
     Command1 = MakeButton(this, QStringLiteral("登録の実行"), 9300, 180, 2115, 1095, kGothic);
     Command2 = MakeButton(this, QStringLiteral("戻　る"), 9300, 1320, 2115, 735, kGothic);
