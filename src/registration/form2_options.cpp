@@ -1,0 +1,73 @@
+// The registration window's option settings (Frame3): four display options of the main window, each
+// saved to the settings file at its click, and the button that opens the board colour window.
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "registration/form2.h"
+#include "review_print/form3.h"
+
+namespace rupora {
+
+namespace {
+
+// A ticked box stands for 1, an unticked one for 0.
+qint16 ValueOf(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
+
+} // namespace
+
+void Form2::connectOptions() {
+    // A change of a box, by the user or by the program, acts as its click.
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
+    connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
+    connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form2::loadOptions() {
+    Check4->setText(QStringLiteral("盤上側の数字のピッチを変える\n(画面が８００×６００の場合)"));
+    // A box set to another value than it shows acts as a click: the setting keeps its value, the settings
+    // file is written and the small board drawn again. So each option that is 1 rewrites the file once.
+    Check2->setChecked(state_.ShowStoneNumbers == 1);
+    Check3->setChecked(state_.ShowBoardNumbers == 1);
+    Check4->setChecked(state_.AltTopPitch == 1);
+    // The guide comes on at the first opening in each run; the file gets it with the next save of any
+    // setting. Check5 was ticked when the window was made and is left alone.
+    state_.ShowGuide = 1;
+}
+
+void Form2::optionClicked(qint16& setting, const QCheckBox* box) {
+    setting = ValueOf(box);
+    settingsSaver_.save();
+    ShowSelectedGame();
+}
+
+void Form2::Check2_Click() {
+    optionClicked(state_.ShowStoneNumbers, Check2);
+}
+void Form2::Check3_Click() {
+    optionClicked(state_.ShowBoardNumbers, Check3);
+}
+void Form2::Check4_Click() {
+    optionClicked(state_.AltTopPitch, Check4);
+}
+void Form2::Check5_Click() {
+    optionClicked(state_.ShowGuide, Check5);
+}
+
+void Form2::Command3_Click() {
+    if (!form3_) {
+        // Placed over the main window, whose board the preview covers; this window stays open beneath.
+        QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
+        form3_ = new Form3(state_, platform_, mainWindow, this);
+        connect(form3_, &Form3::registered, this, &Form2::boardColourRegistered);
+        connect(form3_, &Form3::returned, this, &Form2::boardColourReturned);
+    }
+    form3_->show();
+    form3_->raise();
+    form3_->activateWindow();
+}
+
+} // namespace rupora
