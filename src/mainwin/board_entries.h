@@ -1,0 +1,48 @@
+#pragma once
+// What a click on the main board does to the game shown: where it falls, the entry it makes (a stone
+// placed or a stone taken off), and the right button's take-back of the last entry. No widgets: the
+// window hands over the click in twips and shows what comes back.
+#include <QStringList>
+#include <optional>
+
+#include "board/board_geometry.h"
+#include "board/board_host.h"
+#include "board/main_board.h"
+
+namespace rupora {
+
+struct BoardPoint {
+    int column = 0; // 1 to 19 from the left
+    int row = 0;    // 1 to 19 from the top
+    bool operator==(const BoardPoint&) const = default;
+};
+
+// The point a click at picture position (X, Y) in twips chooses; nothing when the click lies outside the
+// board square (its edges, half a pitch beyond the outer lines, are outside too).
+std::optional<BoardPoint> BoardPointAt(double X, double Y, const BoardGeometry& geometry = BoardGeometry::main());
+
+enum class EntryMade {
+    Nothing,   // the print screen, or the move table is full
+    Placement, // a stone was placed: a new "U" row
+    TakingOff, // a stone was taken off: a new "T" row, counted as a prisoner
+    Dropped,   // a click on the stone placed just before: nothing changes
+};
+
+struct ClickEntry {
+    EntryMade made = EntryMade::Nothing;
+    int row = 0;         // the new row (the board's current row now)
+    QStringList phrases; // for a placement: the phrases that describe it, the first becomes its comment
+};
+
+// PlaceOrRemoveStone: an empty point gets the next stone (its number one above the last placement's,
+// its number flag `numberFlag`), an occupied one loses its stone. The new row starts blank, so nothing
+// of an entry that was taken back before stays in it. The board's current row moves to the new row
+// before anything is returned, so the comment the window then writes belongs to that row.
+ClickEntry PlaceOrRemoveStone(MainBoard& board, ScreenMode mode, BoardPoint point, bool numberFlag);
+
+// The right button: takes the last entry back while the current row is above the screen's limit (the
+// recording screen keeps the saved rows, the review screen row 1; the print screen takes nothing back).
+// Whether an entry was taken back.
+bool TakeBackLastEntry(MainBoard& board, ScreenMode mode);
+
+} // namespace rupora

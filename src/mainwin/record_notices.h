@@ -1,0 +1,33 @@
+#pragma once
+// What the main window tells the user about the chosen game's record file: a record that could not be
+// read whole, the questions before writing over one, and writes that did not happen.
+#include <optional>
+
+#include "registration/notice.h"
+#include "store/move_table.h"
+#include "store/record_file.h"
+#include "store/text_file.h"
+
+namespace rupora {
+
+// Told when a game is chosen whose record was not read whole; nothing for a whole one.
+std::optional<Notice> PartialReadNotice(const RecordReadResult& read, const QString& path);
+
+// Asked (OK / Cancel) before new moves are appended to, or the record rewritten over, a record that was
+// not read whole.
+Notice SaveOverPartialReadQuestion(const RecordReadResult& read);
+Notice EraseOverPartialReadQuestion(const RecordReadResult& read);
+
+// A comment that cannot be stored, naming the character and the move.
+Notice UnstorableCommentNotice(const QString& character, int stoneNo);
+
+// A save ("着手記録"), an erase ("指定以降") or a restore ("復 元") that did not happen.
+Notice SaveFailedNotice(const SaveResult& result);
+Notice EraseFailedNotice(const SaveResult& result);
+Notice RestoreFailedNotice(const SaveResult& result);
+
+// The row among the saved rows 1 … lastSavedRow that placed stone `stoneNo`; only such a stone can be
+// erased from the record.
+std::optional<int> SavedPlacementRow(const MoveTable& table, int stoneNo);
+
+} // namespace rupora
