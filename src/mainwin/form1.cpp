@@ -5,17 +5,18 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 
-#include "board/edge_numbers.h"
 #include "mainwin/click_label.h"
-#include "mainwin/guide_texts.h"
 #include "mainwin/terms_list.h"
+#include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
-#include "platform/picture_box.h"
+#include "registration/form2.h"
 #include "store/folders.h"
 #include "store/starter_files.h"
 
@@ -47,6 +48,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     SetColours(this, QColor(0, 128, 0), Qt::black);
     setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false}));
     buildBoardArea();
+    board_ = std::make_unique<MainBoard>(*this, state_.settings(), *Picture1, *Picture6, *Picture2);
     buildMenuPanel();
     buildGamePanel();
     buildFunctionPanels();
@@ -109,12 +111,53 @@ void Form1::Form_Load() {
     DrawEmptyBoard();
     ShowEdgeNumbers();
 
-    // 9. The orientation list of the review panel is filled here once the panel has it.
+    // 9. The orientation list, entry 0 ("原型") chosen; nothing is shown yet, so the choice needs no
+    // redisplay.
+    {
+        const QSignalBlocker quiet(List3);
+        List3->clear();
+        List3->addItems({QStringLiteral("原型"), QStringLiteral("〃左右対称"), QStringLiteral("90度回転"),
+                         QStringLiteral("〃左右対称"), QStringLiteral("180度回転"), QStringLiteral("〃左右対称"),
+                         QStringLiteral("270度回転"), QStringLiteral("〃左右対称")});
+        List3->setCurrentRow(0);
+    }
 
     // 10. The terms file into the phrase list; a missing file leaves it empty.
     Combo3->addItems(ReadTermsList(state_.AppFolder + u'/' + kTermsFileName));
     Combo3->setCurrentIndex(-1);
     Combo3->clearEditText();
+}
+
+// Refills the lists and chooses again what was chosen: the opponent this window remembers and the game
+// at SelectedGameIndex (which another window may have changed). The board is left empty.
+void Form1::Form_Activate() {
+    ShowRecordsFolderChoice();
+    ListOpponents();
+    ListGames();
+    if (rememberedOpponent_ >= 0 && rememberedOpponent_ < Combo1->count()) {
+        {
+            const QSignalBlocker quiet(Combo1);
+            Combo1->setCurrentIndex(rememberedOpponent_);
+        }
+        Combo1_Click();
+    }
+    if (state_.SelectedGameIndex >= 0 && state_.SelectedGameIndex < List2->count()) {
+        {
+            const QSignalBlocker quiet(List2);
+            List2->setCurrentRow(state_.SelectedGameIndex);
+        }
+        List2_Click();
+    }
+    DrawEmptyBoard();
+    ShowEdgeNumbers();
+}
+
+// The window becomes active when the program shows it: at start, and when another window of the program
+// hands back to it (Form2's returned()). A window the desktop merely raises again (after the user looked
+// at the text editor, say) keeps its board and its unsaved entries.
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) Form_Activate();
 }
 
 void Form1::Label1_Click(int Index) {
@@ -140,43 +183,25 @@ void Form1::Label1_Click(int Index) {
         for (int i = 0; i <= 2; ++i)
             Picture3[i]->setVisible(i == Index);
         screenMode_ = ScreenMode(Index);
-        // On the recording screen the orientation list goes back to its first entry ("原型") once the
-        // review panel has the list.
+        // The recording screen shows the game as played: the orientation list goes back to "原型", and
+        // when that changes the choice the game is shown again.
+        if (Index == 0 && List3->currentRow() != 0) List3->setCurrentRow(0);
+        break;
+    case 3:
+        // The registration window: made at its first showing, shown over this one without blocking it.
+        // When the user leaves it, this window becomes active again.
+        if (!form2_) {
+            form2_ = new Form2(state_, platform_, this);
+            connect(form2_, &Form2::returned, this, [this] { Form_Activate(); });
+        }
+        form2_->show();
+        form2_->raise();
+        form2_->activateWindow();
         break;
     default:
-        // 3 registration (Form2), 4 reply (Form4), 5 address (Form5), 6 delete/archive (Form6): each
-        // window is made at its first showing and shown over this one without blocking it. They are
-        // opened from here as they come.
+        // 4 reply (Form4), 5 address (Form5), 6 delete/archive (Form6): these windows come later.
         break;
     }
-}
-
-void Form1::Label1_MouseMove(int Index) {
-    if (state_.ShowGuide == 1 && Index >= 0 && Index < int(kMenuGuideTexts.size()))
-        Label2->setText(kMenuGuideTexts[Index]);
-}
-
-void Form1::List2_MouseMove() {
-    Label2->setText(state_.ShowGuide == 1 ? kGameListGuideText : kGuideOffText);
-}
-
-void Form1::DrawEmptyBoard() {
-    // The print screen draws on white, as the figure is printed.
-    Picture1->clear(printItemHighlighted() ? kWhite : Colour::fromStored(state_.BoardColour));
-    // The grid and the star points are drawn here by the board drawing.
-}
-
-void Form1::ShowEdgeNumbers() {
-    // The numbers inside the strips are drawn here by the board drawing.
-    const EdgeNumbersLayout layout = EdgeNumbers(tallScreen_, state_.ShowBoardNumbers, state_.AltTopPitch);
-    setWindowTitle(layout.caption);
-    Picture6->setVisible(layout.showTopStrip);
-    Picture2->setVisible(layout.showLeftStrip);
-}
-
-void Form1::RedisplayShownGame() {
-    // The shown game is read and drawn again here once the board's replay is wired in; until a game
-    // can be chosen there is nothing to show.
 }
 
 // Closing the window through its frame asks the same question as "終了": a stray click on the frame
@@ -191,8 +216,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::ConfirmExit() {
-    return platform_.boxes.show(QStringLiteral("終了してよろしいですか？"), QStringLiteral("終了の確認"),
-                                MsgButtons::OkCancel) == MsgAnswer::Ok;
+    return ask({QStringLiteral("終了してよろしいですか？"), QStringLiteral("終了の確認")});
 }
 
 void Form1::EndProgram() {
@@ -201,9 +225,52 @@ void Form1::EndProgram() {
     QCoreApplication::exit(0);
 }
 
+void Form1::tell(const Notice& notice) {
+    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok);
+}
+
+bool Form1::ask(const Notice& notice) {
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel) == MsgAnswer::Ok;
+}
+
+void Form1::tellNoGameChosen() {
+    tell({QStringLiteral("対局を選択してください。"), QStringLiteral("対局が指定されていません。")});
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && List2 && watched == List2->viewport()) List2_MouseMove();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched == Picture1) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const int button = mouse->button() == Qt::LeftButton    ? 1
+                               : mouse->button() == Qt::RightButton ? 2
+                               : mouse->button() == Qt::MiddleButton ? 4
+                                                                     : 0;
+            Picture1_MouseDown(button, mouse->position().x() * kTwipsPerPixel,
+                               mouse->position().y() * kTwipsPerPixel);
+            return true;
+        }
+        if (watched == List2->viewport()) gamePressChose_ = false;
+        break;
+    case QEvent::MouseMove:
+        guideEvent(watched);
+        break;
+    case QEvent::FocusOut:
+        if (watched == Text3) {
+            // Only when the focus moves on inside the window; not when another window (a message box
+            // among them) takes it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text3_LostFocus();
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form1::openInEditor(const QString& name) {
+    platform_.editor.open(state_.AppFolder + u'/' + name);
 }
 
 } // namespace rupora

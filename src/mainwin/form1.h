@@ -4,34 +4,53 @@
 // review, print) and the guide label.
 //
 // Controls keep the names of the program's design and are public, as the other windows and the tests
-// reach them. Positions and sizes are given in twips (see twips.h).
+// reach them. Positions and sizes are given in twips (see twips.h). The handlers live in files by panel:
+//   form1.cpp            start-up, activation, the function menu, the exit
+//   form1_layout.cpp     the board area, the menu and lists, the game panel, the guide label
+//   board_host.cpp       what the board asks of the window, LoadRecord and the game header
+//   lists.cpp            opponents, games, the records-folder choice
+//   recording_panel.cpp  the recording panel, board clicks, saving new moves
+//   corrections.cpp      "指定以降" and "復 元"
+//   comments.cpp         the comment box, the phrase lists, the move description
+//   review_panel.cpp     the review panel: final position, start move, steps, orientation
+//   print_panel.cpp      the print panel: steps, the boxes and the print position
+//   guides.cpp           the guide label and the mouse over the controls
 #include <QSize>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "board/board_host.h"
+#include "board/main_board.h"
+#include "mainwin/guide_texts.h"
 #include "mainwin/settings_saver.h"
 #include "platform/platform.h"
+#include "registration/notice.h"
 #include "store/program_state.h"
+#include "store/record_file.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QScrollBar;
 
 namespace rupora {
 
 class ClickLabel;
+class Form2;
 class PictureBox;
 
-class Form1 : public QWidget {
+class Form1 : public QWidget, public BoardHost {
     Q_OBJECT
 public:
     // `screenPixels` is the size of the screen the window is placed on; without it, the primary
-    // screen's. The start-up sequence (Form_Load) runs here.
+    // screen's. The start-up sequence (Form_Load) runs here; the activation (Form_Activate) runs when the
+    // window is shown and whenever another window of the program returns to it.
     Form1(ProgramState& state, Platform& platform, std::optional<QSize> screenPixels = std::nullopt,
           QWidget* parent = nullptr);
     ~Form1() override;
@@ -59,41 +78,130 @@ public:
     // --- Function panels: recording (0), review (1), print (2) ------------------------------------
     std::array<QWidget*, 3> Picture3{};
 
-    // Print panel (Picture3(2)); see print_panel.cpp for the room kept for its other controls.
-    QCheckBox* Check4 = nullptr;     // 抜石を盤に残す
-    QScrollBar* HScroll1 = nullptr;  // print position, left, millimetres
-    QScrollBar* HScroll2 = nullptr;  // print position, top, millimetres
-    std::array<QLabel*, 3> Label8{}; // 印字位置, 左, 上
-    QLabel* Label9 = nullptr;        // value of HScroll1
-    QLabel* Label10 = nullptr;       // value of HScroll2
+    // Recording panel (Picture3(0)).
+    std::array<QPushButton*, 11> Command1{}; // 0 再表示 1 着手記録 3 一手 4 指定以降 5 復 元 6 終局後計算
+                                             // 7 操作説明 9 対戦記録 10 用語編集 (2 and 8 do not exist)
+    QLabel* Label15 = nullptr;               // 記録済み棋譜データの変更
+    QLabel* Label4 = nullptr;                // 指定の着手以降を抹消する: erase mode while visible
+    QLabel* Label11 = nullptr;               // 指定の一手を抹消する: never shown
+    std::array<QLabel*, 4> Label5{};         // counting results: 黒, count, 白, count
+    QLabel* Label12 = nullptr;               // counting result
+    QRadioButton* Option1 = nullptr;         // 対局中棋譜
+    QRadioButton* Option2 = nullptr;         // 退避後棋譜
+
+    // Review panel (Picture3(1)).
+    std::array<QPushButton*, 5> Command2{}; // 最終形 開 始 後 退 前 進 操作説明
+    QCheckBox* Check2 = nullptr;            // 石数字
+    QLineEdit* Text1 = nullptr;             // from move
+    QLabel* Label7 = nullptr;               // 手から
+    QListWidget* List3 = nullptr;           // orientation
+
+    // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
+    std::array<QPushButton*, 7> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー
+    QCheckBox* Check3 = nullptr;            // 石数字
+    QCheckBox* Check4 = nullptr;            // 抜石を盤に残す
+    QLineEdit* Text2 = nullptr;             // from move
+    QLabel* Label6 = nullptr;               // 手から
+    QScrollBar* HScroll1 = nullptr;         // print position, left, millimetres
+    QScrollBar* HScroll2 = nullptr;         // print position, top, millimetres
+    std::array<QLabel*, 3> Label8{};        // 印字位置, 左, 上
+    QLabel* Label9 = nullptr;               // value of HScroll1
+    QLabel* Label10 = nullptr;              // value of HScroll2
 
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
 
-    // The function panel shown: recording (着手), review (検討) or print (印刷).
-    ScreenMode screenMode() const { return screenMode_; }
-    // Whether "印刷" is the highlighted menu item; the empty board is white then.
-    bool printItemHighlighted() const { return highlightedItem_ == 2; }
+    // --- What the board asks (BoardHost) -----------------------------------------------------------
+    ScreenMode screenMode() const override { return screenMode_; }
+    bool printItemHighlighted() const override { return highlightedItem_ == 2; }
+    bool gameListHasEntries() const override;
+    bool gameChosen() const override;
+    bool reviewNumbersTicked() const override;
+    bool printNumbersTicked() const override;
+    bool keepTakenStonesTicked() const override;
+    void setPrisonerLabels(const QString& black, const QString& white) override;
+    void setCommentText(const QString& text) override;
+    void setCommentEnabled(bool enabled) override;
+    void setCountingState(bool countNext) override { countNext_ = countNext; }
+    void LoadRecord() override;
+    MessageBoxes& messageBoxes() override { return platform_.boxes; }
 
     // Whether the screen is more than 600 pixels high; the layout and the edge numbers follow it.
     bool tallScreen() const { return tallScreen_; }
+    // The board: the game shown, its replay and drawing.
+    MainBoard& board() { return *board_; }
+    const MainBoard& board() const { return *board_; }
+    // The names chosen in the lists; empty when nothing is chosen.
+    QString chosenOpponent() const;
+    QString chosenGame() const;
+    // The chosen game's record file.
+    QString recordFile() const;
+    // The registration window, once it has been opened.
+    Form2* registrationWindow() const { return form2_; }
+    // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
+    bool countingArmed() const { return countNext_; }
 
-    // --- Handlers and operations ------------------------------------------------------------------
+    // --- Start-up, activation, menu, guide (form1.cpp, guides.cpp) ---------------------------------
     void Form_Load();
+    void Form_Activate();
     void Label1_Click(int Index);
     void Label1_MouseMove(int Index);
+    void Command1_MouseMove(int Index);
+    void Command2_MouseMove(int Index);
+    void Command3_MouseMove(int Index);
     void List2_MouseMove();
+
+    // --- Lists (lists.cpp) -------------------------------------------------------------------------
+    void ListOpponents();
+    void ListGames();
+    void ClearGameTexts();
+    void Option1_Click();
+    void Option2_Click();
+    void Combo1_Click();
+    void List2_Click();
+
+    // --- Recording panel (recording_panel.cpp) ---------------------------------------------------
+    void Command1_Click(int Index);
+    // A mouse button pressed on the board: 1 left, 2 right; X and Y in twips on Picture1.
+    void Picture1_MouseDown(int Button, double X, double Y);
+    void PlaceOrRemoveStone(int column, int row);
+    void SaveNewMoves();
+
+    // --- Corrections (corrections.cpp) -----------------------------------------------------------
+    void ReviseLabelDisp();
+    void EraseFromMove(int column, int row);
+    void RestoreRecord();
+
+    // --- Comments (comments.cpp) -------------------------------------------------------------------
+    void Text3_Change();
+    void Text3_LostFocus();
+    void Combo2_Click(int index);
+    void Combo3_Click(int index);
+    // The UI half of DescribeMove: the phrases into Combo2, the first into the comment box.
+    void ShowMoveDescription(const QStringList& phrases);
+
+    // --- Review and print panels (review_panel.cpp, print_panel.cpp) -----------------------------
+    void Command2_Click(int Index);
+    void Command3_Click(int Index);
+    void Text1_Change();
+    void Text2_Change();
+    void List3_Click();
+    void Check2_Click();
     void Check4_Click();
     void HScroll1_Change();
     void HScroll2_Change();
 
-    // Clears the board picture to the colour of the screen shown: white for the print screen, the
-    // board colour otherwise.
+    // --- The board (board_host.cpp) ----------------------------------------------------------------
+    // Clears the board picture to the colour of the screen shown and draws the empty board.
     void DrawEmptyBoard();
-    // Shows or hides the number strips and sets the caption.
+    // Draws the number strips, shows or hides them and sets the caption.
     void ShowEdgeNumbers();
+    // Reads the chosen game again and shows its last saved position.
+    void Redisplay();
+    void ShowGameHeader();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -102,25 +210,51 @@ private:
     void buildMenuPanel();
     void buildGamePanel();
     void buildFunctionPanels();
+    void buildRecordingPanel(QWidget* panel);
+    void buildReviewPanel(QWidget* panel);
     void buildPrintPanel(QWidget* panel);
     void buildGuideLabel();
+    // Buttons of the panels report the mouse moving over them to the guide.
+    void watchForGuide(QWidget* control);
+    bool guideEvent(QObject* watched);
 
-    // Things that arrive with later parts of the window; each is called where it belongs already.
-    void RedisplayShownGame();
+    // The records-folder choice drawn as RecordsFolder says.
+    void ShowRecordsFolderChoice();
+    // The comment box written by the program (not typed): no character check, the row takes it.
+    void writeComment(const QString& text);
+    // The comment box's text into the current row's comment, where the row takes it.
+    void storeComment();
+    // The start field of the review or print panel: the position at the move it names.
+    void ShowFromMove(QLineEdit* field);
+    // Opens a file of the program folder in the text editor.
+    void openInEditor(const QString& name);
 
     // "終了してよろしいですか？" with OK and Cancel; true for OK.
     bool ConfirmExit();
     // All windows close and the program ends; nothing more runs.
     void EndProgram();
+    void tell(const Notice& notice);
+    bool ask(const Notice& notice);
+    // "対局を選択してください。"
+    void tellNoGameChosen();
 
     ProgramState& state_;
     Platform& platform_;
     SettingsSaver settingsSaver_;
+    std::unique_ptr<MainBoard> board_;
     QRect screen_; // pixels
     bool tallScreen_ = true;
     ScreenMode screenMode_ = ScreenMode::Recording;
     int highlightedItem_ = 0; // the highlighted one of the menu items 0 to 2
     bool ending_ = false;
+
+    int rememberedOpponent_ = 0;  // the opponent last chosen in Combo1
+    RecordReadResult lastRead_;   // how the chosen game's record was last read
+    bool countNext_ = false;
+    bool writingComment_ = false; // the program, not the user, is writing the comment box
+    QString acceptedComment_;     // the comment box's text before the user's last change
+    bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
+    Form2* form2_ = nullptr;
 };
 
 } // namespace rupora

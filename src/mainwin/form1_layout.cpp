@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "mainwin/click_label.h"
+#include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -50,6 +51,7 @@ void Form1::buildBoardArea() {
     PlaceTw(Picture2, 0, 240, 255, 8595);
     Picture1 = new PictureBox(kWhite, this);
     PlaceTw(Picture1, 240, 240, 8595, 8595);
+    Picture1->installEventFilter(this); // mouse presses: Picture1_MouseDown
 }
 
 void Form1::buildMenuPanel() {
@@ -75,6 +77,24 @@ void Form1::buildMenuPanel() {
     PlaceTw(List2, 120, 1320, 2655, 510);
     List2->viewport()->setMouseTracking(true);
     List2->viewport()->installEventFilter(this);
+    // The list takes the keyboard focus only from a click: a list that gets the focus by the tab key
+    // would make its first game the current one, and so choose it.
+    List2->setFocusPolicy(Qt::ClickFocus);
+
+    // Choosing an opponent, even the one already chosen, refills the game list.
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    // A game is chosen by a click (also on the game already chosen) or by the keyboard. A press that
+    // moves the choice runs List2_Click at once; the click that follows it does not run it again
+    // (eventFilter clears gamePressChose_ at every press).
+    connect(List2, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        gamePressChose_ = true;
+        List2_Click();
+    });
+    connect(List2, &QListWidget::itemClicked, this, [this] {
+        if (!gamePressChose_) List2_Click();
+        gamePressChose_ = false;
+    });
 }
 
 void Form1::buildGamePanel() {
@@ -103,14 +123,22 @@ void Form1::buildGamePanel() {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
+
+    Text3->setMaxLength(kCommentBoxLength);
+    Text3->installEventFilter(this);
+    connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(Combo2, &QComboBox::activated, this, [this](int index) { Combo2_Click(index); });
+    connect(Combo3, &QComboBox::activated, this, [this](int index) { Combo3_Click(index); });
 }
 
 void Form1::buildFunctionPanels() {
     // The three panels lie side by side as designed; start-up moves the review and print panels onto
     // the recording panel's place.
-    Picture3[0] = MakePanel(this, 8940, 4020, 2861, 3015); // recording: its controls are placed here
-    Picture3[1] = MakePanel(this, 2820, 4020, 2861, 3015); // review: its controls are placed here
+    Picture3[0] = MakePanel(this, 8940, 4020, 2861, 3015);
+    Picture3[1] = MakePanel(this, 2820, 4020, 2861, 3015);
     Picture3[2] = MakePanel(this, 5820, 4020, 2861, 3015);
+    buildRecordingPanel(Picture3[0]);
+    buildReviewPanel(Picture3[1]);
     buildPrintPanel(Picture3[2]);
 }
 

@@ -1,6 +1,8 @@
-// The print panel (Picture3(2)): the box that keeps taken stones on the board and the print position.
+// The print panel (Picture3(2)): final position, start move and steps as on the review panel, stone
+// numbers for the figure, the box that keeps taken stones on the board and the print position. Printing
+// itself ("印 字", "画面コピー") comes with the figure printing.
 //
-// Room of the panel, in twips, for its controls:
+// Places of the controls, in twips:
 //   Command3(0) "最終形"  120, 60; 1275 × 375        Command3(1) "開 始"   1440, 60; 1275 × 375
 //   Command3(2) "後 退"   120, 480; 1275 × 375       Command3(3) "前 進"   1440, 480; 1275 × 375
 //   Text2 120, 930; 495 × 315, Label6 "手から" 660, 975   Check3 "石数字" 1440, 930; 1275 × 315
@@ -14,6 +16,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "mainwin/form1.h"
@@ -23,6 +27,7 @@ namespace rupora {
 namespace {
 
 constexpr int kPrintOffsetAtDesign = 20; // millimetres, both bars
+inline const QString kPrintHelpFile = QStringLiteral("印刷説明.txt");
 
 // Qt's scroll bar takes the arrow keys the wrong way round across; here the right arrow key moves to the
 // right, as the bar's arrow buttons do.
@@ -62,6 +67,37 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width)
 } // namespace
 
 void Form1::buildPrintPanel(QWidget* panel) {
+    struct Button {
+        const char16_t* caption;
+        int x, y, width, height;
+    };
+    const Button buttons[7] = {
+        {u"最終形", 120, 60, 1275, 375},     {u"開 始", 1440, 60, 1275, 375},
+        {u"後 退", 120, 480, 1275, 375},     {u"前 進", 1440, 480, 1275, 375},
+        {u"操作説明", 2080, 2610, 720, 345}, {u"印 字", 120, 2610, 840, 345},
+        {u"画面コピー", 1020, 2610, 1000, 345},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const Button& b = buttons[i];
+        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
+        PlaceTw(button, b.x, b.y, b.width, b.height);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+        watchForGuide(button);
+        Command3[i] = button;
+    }
+    // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
+    Command3[2]->setAutoDefault(true);
+    Command3[3]->setAutoDefault(true);
+
+    Text2 = new QLineEdit(panel);
+    PlaceTw(Text2, 120, 930, 495, 315);
+    Text2->setMaxLength(3);
+    connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
+    Label6 = MakeLabel(panel, QStringLiteral("手から"), 660, 975, 600);
+    // Read whenever a stone is drawn on this screen; no action of its own.
+    Check3 = new QCheckBox(QStringLiteral("石数字"), panel);
+    PlaceTw(Check3, 1440, 930, 1275, 315);
+
     Check4 = new QCheckBox(QStringLiteral("抜石を盤に残す"), panel);
     PlaceTw(Check4, 120, 1320, 2595, 315);
 
@@ -78,24 +114,43 @@ void Form1::buildPrintPanel(QWidget* panel) {
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
 }
 
+void Form1::Command3_Click(int Index) {
+    if (!gameChosen() && Index != 4) {
+        tellNoGameChosen();
+        return;
+    }
+    switch (Index) {
+    case 0: Redisplay(); break;
+    case 1: Text2_Change(); break;
+    case 2: board_->StepBack(0); break;
+    case 3: board_->StepForward(board_->moves().lastSavedRow); break;
+    case 4: openInEditor(kPrintHelpFile); break;
+    default: break; // 5 "印 字" and 6 "画面コピー" come with the printing
+    }
+}
+
+void Form1::Text2_Change() {
+    ShowFromMove(Text2);
+}
+
 void Form1::Check4_Click() {
     state_.KeepTakenStones = Check4->isChecked() ? 1 : 0;
     settingsSaver_.save();
-    RedisplayShownGame();
+    Redisplay();
 }
 
 void Form1::HScroll1_Change() {
     state_.PrintOffsetLeft = qint16(HScroll1->value());
     Label9->setText(QString::number(HScroll1->value()));
     settingsSaver_.save();
-    RedisplayShownGame();
+    Redisplay();
 }
 
 void Form1::HScroll2_Change() {
     state_.PrintOffsetTop = qint16(HScroll2->value());
     Label10->setText(QString::number(HScroll2->value()));
     settingsSaver_.save();
-    RedisplayShownGame();
+    Redisplay();
 }
 
 } // namespace rupora

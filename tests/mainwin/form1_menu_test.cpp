@@ -34,8 +34,9 @@ std::array<bool, 3> Panels(const Form1& f) {
     return {!f.Picture3[0]->isHidden(), !f.Picture3[1]->isHidden(), !f.Picture3[2]->isHidden()};
 }
 
+// A pixel of the board between the lines near its centre.
 QColor BoardCentre(const Form1& f) {
-    return f.Picture1->pixmap().toImage().pixelColor(286, 286);
+    return f.Picture1->pixmap().toImage().pixelColor(301, 301);
 }
 
 void MoveMouseOver(QWidget* w) {

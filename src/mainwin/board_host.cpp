@@ -1,0 +1,102 @@
+// The main window as the board sees it, and the reading of the chosen game.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "mainwin/form1.h"
+#include "platform/picture_box.h"
+#include "store/game_header.h"
+
+namespace rupora {
+
+bool Form1::gameListHasEntries() const {
+    return List2->count() > 0;
+}
+
+bool Form1::gameChosen() const {
+    return List2->currentRow() >= 0;
+}
+
+bool Form1::reviewNumbersTicked() const {
+    return Check2->isChecked();
+}
+
+bool Form1::printNumbersTicked() const {
+    return Check3->isChecked();
+}
+
+bool Form1::keepTakenStonesTicked() const {
+    return Check4->isChecked();
+}
+
+void Form1::setPrisonerLabels(const QString& black, const QString& white) {
+    Label3[14]->setText(black);
+    Label3[16]->setText(white);
+}
+
+void Form1::setCommentText(const QString& text) {
+    writeComment(text);
+}
+
+void Form1::setCommentEnabled(bool enabled) {
+    Text3->setEnabled(enabled);
+}
+
+QString Form1::chosenOpponent() const {
+    return Combo1->currentIndex() >= 0 ? Combo1->currentText() : QString();
+}
+
+QString Form1::chosenGame() const {
+    const QListWidgetItem* item = List2->currentItem();
+    return item && List2->currentRow() >= 0 ? item->text() : QString();
+}
+
+QString Form1::recordFile() const {
+    return recordPath(state_.RecordsFolder, chosenOpponent(), chosenGame());
+}
+
+// Reads the chosen game's record into the board's move table, in the orientation chosen in List3, and
+// shows its header. A record that is missing shows as an empty game, the header labels as they were.
+void Form1::LoadRecord() {
+    writeComment(QString());
+    for (QComboBox* list : {Combo2, Combo3}) {
+        list->setCurrentIndex(-1);
+        list->clearEditText();
+    }
+    lastRead_ = board_->ReadRecordFile(recordFile(), List3->currentRow());
+    if (!lastRead_.found) return;
+    const MoveRow& header = board_->moves()[0];
+    state_.GameHandicapCode = header.x;
+    state_.GameKomiCode = header.y;
+    state_.GameUserColour = board_->moves().userColour();
+    state_.GameDateText = header.date;
+    ShowGameHeader();
+}
+
+void Form1::ShowGameHeader() {
+    const GameHeaderTexts texts =
+        ShowGameHeaderTexts(chosenGame(), chosenOpponent(), state_.GameUserColour, state_.GameDateText,
+                            state_.GameHandicapCode, state_.GameKomiCode);
+    Label14[0]->setText(texts.game);
+    Label14[1]->setText(texts.opponent);
+    Label14[2]->setText(texts.terms);
+}
+
+void Form1::DrawEmptyBoard() {
+    board_->DrawEmptyBoard();
+}
+
+void Form1::ShowEdgeNumbers() {
+    const EdgeNumbersLayout layout = board_->ShowEdgeNumbers(tallScreen_);
+    setWindowTitle(layout.caption);
+    Picture6->setVisible(layout.showTopStrip);
+    Picture2->setVisible(layout.showLeftStrip);
+}
+
+void Form1::Redisplay() {
+    board_->Redisplay();
+}
+
+} // namespace rupora

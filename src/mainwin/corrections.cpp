@@ -1,0 +1,56 @@
+// Corrections of a recorded game: "指定以降" erases a saved move and everything after it from the record;
+// "復 元" puts back the record as it was before the latest save or erase.
+#include <QLabel>
+#include <QPushButton>
+
+#include "mainwin/form1.h"
+#include "mainwin/record_notices.h"
+
+namespace rupora {
+
+// Erase mode is on while the prompt is shown (also while another panel hides it from view).
+void Form1::ReviseLabelDisp() {
+    Label4->setHidden(!Label4->isHidden());
+}
+
+// The record is read again from its file and rewritten with the entries that come before the placement
+// of the clicked stone. Only a stone placed by a saved entry can be chosen: an entry not yet saved, or a
+// variation tried on the review screen, is not in the file. The rewrite takes the rows from the file as
+// read, so that nothing of the board (unsaved entries, the orientation chosen for review, comments
+// typed since) goes into it.
+void Form1::EraseFromMove(int column, int row) {
+    const qint16 stone = board_->board().at(column, row);
+    if (stone == kEmptyPoint) return;
+    const QString record = recordFile();
+    auto file = std::make_unique<MoveTable>();
+    const RecordReadResult read = ReadRecord(record, *file, 0, false);
+    if (!read.found) {
+        tell(EraseFailedNotice(SaveResult::fail(SaveResult::Status::Missing, record)));
+        return;
+    }
+    if (!SavedPlacementRow(*file, stone)) return;
+    bool overPartialRead = false;
+    if (!read.whole) {
+        if (!ask(EraseOverPartialReadQuestion(read))) return;
+        overPartialRead = true;
+    }
+    const SaveResult rewritten = RewriteUpToStone(record, backupPath(state_.AppFolder), *file, stone,
+                                                  file->lastSavedRow, overPartialRead);
+    if (!rewritten.ok()) {
+        tell(EraseFailedNotice(rewritten));
+        return;
+    }
+    Redisplay();
+}
+
+void Form1::RestoreRecord() {
+    const SaveResult restored = rupora::RestoreRecord(recordFile(), backupPath(state_.AppFolder));
+    if (!restored.ok()) {
+        tell(RestoreFailedNotice(restored));
+        return;
+    }
+    Command1[5]->setEnabled(false);
+    Redisplay();
+}
+
+} // namespace rupora

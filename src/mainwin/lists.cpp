@@ -1,0 +1,108 @@
+// The opponent and game lists and the choice between games in progress and archived games.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwin/form1.h"
+#include "mainwin/record_notices.h"
+#include "platform/widget_look.h"
+#include "registration/game_listing.h"
+
+namespace rupora {
+
+namespace {
+
+const QColor kChosenFolder(0, 0, 128);
+const QColor kOtherFolder(224, 224, 224);
+
+// An option button fills its background in the button colour.
+void SetOptionColours(QRadioButton* option, QColor background, QColor text) {
+    SetColours(option, background, text);
+    QPalette p = option->palette();
+    p.setColor(QPalette::Button, background);
+    p.setColor(QPalette::ButtonText, text);
+    option->setPalette(p);
+}
+
+} // namespace
+
+void Form1::ListOpponents() {
+    const QSignalBlocker quietOpponents(Combo1);
+    const QSignalBlocker quietGames(List2);
+    Combo1->clear();
+    List2->clear();
+    Combo1->addItems(ListOpponentNames(state_.RecordsFolder));
+    Combo1->setCurrentIndex(-1);
+}
+
+void Form1::ListGames() {
+    const QSignalBlocker quiet(List2);
+    List2->clear();
+    List2->addItems(ListGameNames(state_.RecordsFolder, chosenOpponent()));
+    List2->setCurrentRow(-1);
+}
+
+void Form1::ClearGameTexts() {
+    Text1->clear();
+    Text2->clear();
+    writeComment(QString());
+    for (int i : {14, 16})
+        Label3[i]->clear();
+    for (QLabel* label : Label14)
+        label->clear();
+    Label5[1]->clear();
+    Label5[3]->clear();
+    Label12->clear();
+}
+
+void Form1::ShowRecordsFolderChoice() {
+    const bool archive = state_.RecordsFolder == state_.ArchiveFolder && !state_.ArchiveFolder.isEmpty();
+    QRadioButton* chosen = archive ? Option2 : Option1;
+    QRadioButton* other = archive ? Option1 : Option2;
+    chosen->setChecked(true);
+    SetOptionColours(chosen, kChosenFolder, Qt::white);
+    SetOptionColours(other, kOtherFolder, ButtonTextColour());
+}
+
+void Form1::Option1_Click() {
+    state_.RecordsFolder = state_.InProgressFolder;
+    ListOpponents();
+    ListGames();
+    state_.ReplyNeedsRebuild = true;
+    ShowRecordsFolderChoice();
+    DrawEmptyBoard();
+}
+
+void Form1::Option2_Click() {
+    state_.RecordsFolder = state_.ArchiveFolder;
+    ListOpponents();
+    ListGames();
+    state_.ReplyNeedsRebuild = true;
+    ShowRecordsFolderChoice();
+    DrawEmptyBoard();
+}
+
+void Form1::Combo1_Click() {
+    ListGames();
+    DrawEmptyBoard();
+    ClearGameTexts();
+    rememberedOpponent_ = Combo1->currentIndex();
+    state_.ReplyNeedsRebuild = true;
+}
+
+void Form1::List2_Click() {
+    if (List2->currentRow() < 0) return;
+    state_.SelectedGameIndex = List2->currentRow();
+    ClearGameTexts();
+    Command1[5]->setEnabled(false);
+    Redisplay();
+    // The backup copy belonged to the game shown before (or to this one, chosen again): it can no
+    // longer be restored.
+    DeleteBackup(backupPath(state_.AppFolder));
+    if (auto notice = PartialReadNotice(lastRead_, recordFile())) tell(*notice);
+}
+
+} // namespace rupora

@@ -1,0 +1,169 @@
+// The recording panel (Picture3(0)): board clicks, saving the new moves, the help and terms files.
+//
+// Places of the controls, in twips:
+//   Command1(0) "再表示" 120, 60; 1275 × 375          Command1(1) "着手記録" 1440, 60; 1275 × 375
+//   Option1 "対局中棋譜" 120, 495; 1275 × 315        Option2 "退避後棋譜" 1440, 495; 1275 × 315
+//   Label15 "記録済み棋譜データの変更" 120, 900; 2595 × 255, Label4 and Label11 in its place
+//   Command1(3) "一手" 120, 1170; 840 × 375   Command1(4) "指定以降" 998, 1170   Command1(5) "復 元" 1875, 1170
+//   Command1(6) "終局後計算" 120, 1620; 1275 × 375    Command1(9) "対戦記録" 1440, 1620; 1275 × 375
+//   Label5(0) "黒" 120, 2055, Label5(1) 360, 2055    Label5(2) "白" 1440, 2055, Label5(3) 1680, 2055
+//   Label12 120, 2310; 2595 × 255
+//   Command1(7) "操作説明" 120, 2610; 1275 × 345      Command1(10) "用語編集" 1440, 2610; 1275 × 345
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "mainwin/board_entries.h"
+#include "mainwin/comment_text.h"
+#include "mainwin/form1.h"
+#include "mainwin/record_notices.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/widget_look.h"
+
+namespace rupora {
+
+namespace {
+
+inline const QString kRecordingHelpFile = QStringLiteral("着手説明.txt");
+inline const QString kTermsFile = QStringLiteral("用語.txt");
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height = 255) {
+    auto* label = new QLabel(text, parent);
+    PlaceTw(label, x, y, width, height);
+    return label;
+}
+
+} // namespace
+
+void Form1::buildRecordingPanel(QWidget* panel) {
+    struct Button {
+        int index;
+        const char16_t* caption;
+        int x, y, width, height;
+    };
+    const Button buttons[] = {
+        {0, u"再表示", 120, 60, 1275, 375},      {1, u"着手記録", 1440, 60, 1275, 375},
+        {3, u"一手", 120, 1170, 840, 375},       {4, u"指定以降", 998, 1170, 840, 375},
+        {5, u"復 元", 1875, 1170, 840, 375},     {6, u"終局後計算", 120, 1620, 1275, 375},
+        {9, u"対戦記録", 1440, 1620, 1275, 375}, {7, u"操作説明", 120, 2610, 1275, 345},
+        {10, u"用語編集", 1440, 2610, 1275, 345},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
+        PlaceTw(button, b.x, b.y, b.width, b.height);
+        connect(button, &QPushButton::clicked, this, [this, i = b.index] { Command1_Click(i); });
+        watchForGuide(button);
+        Command1[b.index] = button;
+    }
+    Command1[5]->setEnabled(false); // nothing to restore yet
+
+    Option1 = new QRadioButton(QStringLiteral("対局中棋譜"), panel);
+    PlaceTw(Option1, 120, 495, 1275, 315);
+    Option2 = new QRadioButton(QStringLiteral("退避後棋譜"), panel);
+    PlaceTw(Option2, 1440, 495, 1275, 315);
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    ShowRecordsFolderChoice(); // games in progress
+
+    Label15 = MakeLabel(panel, QStringLiteral("記録済み棋譜データの変更"), 120, 900, 2595);
+    Label15->setAlignment(Qt::AlignCenter);
+    // The erase prompt lies over the heading, in yellow, while erase mode is on.
+    Label4 = MakeLabel(panel, QStringLiteral("指定の着手以降を抹消する"), 120, 900, 2595);
+    Label4->setAlignment(Qt::AlignCenter);
+    SetColours(Label4, QColor(255, 255, 0), Qt::black);
+    Label4->hide();
+    Label11 = MakeLabel(panel, QStringLiteral("指定の一手を抹消する"), 120, 900, 2595);
+    Label11->setAlignment(Qt::AlignCenter);
+    Label11->hide();
+
+    Label5[0] = MakeLabel(panel, QStringLiteral("黒"), 120, 2055, 240);
+    Label5[1] = MakeLabel(panel, QString(), 360, 2055, 1035);
+    Label5[2] = MakeLabel(panel, QStringLiteral("白"), 1440, 2055, 240);
+    Label5[3] = MakeLabel(panel, QString(), 1680, 2055, 1035);
+    Label12 = MakeLabel(panel, QString(), 120, 2310, 2595);
+}
+
+void Form1::Command1_Click(int Index) {
+    if (!gameChosen() && Index <= 6) {
+        tellNoGameChosen();
+        return;
+    }
+    switch (Index) {
+    case 0: Redisplay(); break;
+    case 1: SaveNewMoves(); break;
+    case 3: break; // "一手": no correction of a single move; the button does nothing
+    case 4: ReviseLabelDisp(); break;
+    case 5: RestoreRecord(); break;
+    case 6: break; // "終局後計算": the counting comes with its own part of the window
+    case 7: openInEditor(kRecordingHelpFile); break;
+    case 9: break; // "対戦記録": the results log comes with the counting
+    case 10: openInEditor(kTermsFile); break;
+    default: break;
+    }
+}
+
+void Form1::Picture1_MouseDown(int Button, double X, double Y) {
+    if (Combo1->count() == 0) {
+        tell({QStringLiteral("メニューの「登録」で対局を登録してください。"),
+              QStringLiteral("対局の登録がされていません。")});
+        return;
+    }
+    if (!gameChosen()) {
+        tellNoGameChosen();
+        return;
+    }
+    const std::optional<BoardPoint> point = BoardPointAt(X, Y, board_->geometry());
+    if (Button == 1) {
+        if (!point) return;
+        if (!Label4->isHidden()) { // erase mode, also while another panel is shown
+            Label4->hide();
+            EraseFromMove(point->column, point->row);
+            Command1[5]->setEnabled(true);
+            return;
+        }
+        PlaceOrRemoveStone(point->column, point->row);
+        // The print screen takes no entries, so its position stays the recorded one.
+        if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
+    } else if (Button == 2) {
+        TakeBackLastEntry(*board_, screenMode_);
+        if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
+    }
+}
+
+void Form1::PlaceOrRemoveStone(int column, int row) {
+    const ClickEntry entry =
+        rupora::PlaceOrRemoveStone(*board_, screenMode_, {column, row}, printNumbersTicked());
+    if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
+}
+
+// "着手記録": appends the entries after the last saved row, dated today, after copying the record to the
+// backup copy. Nothing is written when a comment holds a character that cannot be stored, when the user
+// declines to write over a record that was not read whole, or when the record file has gone; the user
+// is told, and the entries stay on the board.
+void Form1::SaveNewMoves() {
+    MoveTable& moves = board_->moves();
+    const int first = moves.lastSavedRow + 1, last = board_->currentRow();
+    if (auto bad = FindUnstorableComment(moves, first, last)) {
+        tell(UnstorableCommentNotice(bad->character, moves[bad->row].stoneNo));
+        return;
+    }
+    bool overPartialRead = false;
+    if (!moves.readWhole) {
+        // With nothing new only the backup copy is written.
+        if (last >= first && !ask(SaveOverPartialReadQuestion(lastRead_))) return;
+        overPartialRead = true;
+    }
+    const SaveResult saved = AppendEntries(recordFile(), backupPath(state_.AppFolder), moves, last,
+                                           platform_.clock.today(), overPartialRead);
+    if (!saved.ok()) {
+        tell(SaveFailedNotice(saved));
+        return;
+    }
+    state_.ReplyNeedsRebuild = true;
+    Redisplay();
+    Command1[5]->setEnabled(true);
+}
+
+} // namespace rupora

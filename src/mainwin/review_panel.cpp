@@ -1,0 +1,114 @@
+// The review panel (Picture3(1)): the final position, the position at a chosen move, one step back or
+// forward, stone numbers, and the eight orientations. The start field is shared with the print panel.
+//
+// Places of the controls, in twips:
+//   Command2(0) "最終形"  120, 60; 1275 × 375        Command2(1) "開 始"   1440, 60; 1275 × 375
+//   Command2(2) "後 退"   120, 480; 1275 × 375       Command2(3) "前 進"   1440, 480; 1275 × 375
+//   Text1 120, 930; 495 × 315, Label7 "手から" 660, 975   Check2 "石数字" 1440, 930; 1275 × 315
+//   List3 (orientation) 120, 1320; 2595 × 1170
+//   Command2(4) "操作説明" 2080, 2610; 720 × 345
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "mainwin/form1.h"
+#include "mainwin/start_move.h"
+#include "platform/twips.h"
+
+namespace rupora {
+
+namespace {
+inline const QString kReviewHelpFile = QStringLiteral("検討説明.txt");
+constexpr int kStartFieldLength = 3;
+} // namespace
+
+void Form1::buildReviewPanel(QWidget* panel) {
+    struct Button {
+        const char16_t* caption;
+        int x, y, width, height;
+    };
+    const Button buttons[5] = {
+        {u"最終形", 120, 60, 1275, 375},  {u"開 始", 1440, 60, 1275, 375}, {u"後 退", 120, 480, 1275, 375},
+        {u"前 進", 1440, 480, 1275, 375}, {u"操作説明", 2080, 2610, 720, 345},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Button& b = buttons[i];
+        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
+        PlaceTw(button, b.x, b.y, b.width, b.height);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+        watchForGuide(button);
+        Command2[i] = button;
+    }
+    // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
+    Command2[2]->setAutoDefault(true);
+    Command2[3]->setAutoDefault(true);
+
+    Text1 = new QLineEdit(panel);
+    PlaceTw(Text1, 120, 930, 495, 315);
+    Text1->setMaxLength(kStartFieldLength);
+    connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+    Label7 = new QLabel(QStringLiteral("手から"), panel);
+    PlaceTw(Label7, 660, 975, 600, 255);
+    Check2 = new QCheckBox(QStringLiteral("石数字"), panel);
+    PlaceTw(Check2, 1440, 930, 1275, 315);
+    connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
+
+    List3 = new QListWidget(panel);
+    PlaceTw(List3, 120, 1320, 2595, 1170);
+    connect(List3, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) List3_Click();
+    });
+}
+
+void Form1::Command2_Click(int Index) {
+    if (!gameChosen() && Index != 4) {
+        tellNoGameChosen();
+        return;
+    }
+    switch (Index) {
+    case 0: Redisplay(); break;
+    case 1: Text1_Change(); break;
+    case 2: board_->StepBack(0); break;
+    case 3: board_->StepForward(board_->moves().lastSavedRow); break;
+    case 4: openInEditor(kReviewHelpFile); break;
+    default: break;
+    }
+}
+
+void Form1::Text1_Change() {
+    ShowFromMove(Text1);
+}
+
+// The position at the move the field names: the record is read again, the board is built up to that
+// move's entry and the move gets the last-move mark. A number beyond the game's last move is replaced by
+// that move's number; a number no stone carries shows the empty board.
+void Form1::ShowFromMove(QLineEdit* field) {
+    if (!gameChosen()) return;
+    int n = StartMoveNumber(field->text());
+    LoadRecord();
+    const int highest = HighestStartMove(board_->moves());
+    if (n > highest) {
+        n = highest;
+        field->setText(QString::number(n));
+    }
+    const std::optional<int> row = board_->SearchStoneNoRow(n);
+    board_->ReplayToRow(row.value_or(0));
+    if (row) board_->DrawLastMoveMark(board_->moves()[*row].x, board_->moves()[*row].y);
+}
+
+// An orientation is chosen: the game is read again through it and shown at its end.
+void Form1::List3_Click() {
+    Text1_Change();
+    Redisplay();
+}
+
+// Stone numbers on the review screen; the recording screen follows for the rest of the run (the
+// settings file is not written).
+void Form1::Check2_Click() {
+    state_.ShowStoneNumbers = Check2->isChecked() ? 1 : 0;
+    Redisplay();
+}
+
+} // namespace rupora
