@@ -53,11 +53,13 @@ void PictureBox::makePixmap() {
 
 void PictureBox::clear(Colour background) {
     background_ = background;
+    makePixmap();
     pixmap_.fill(toQColor(background));
     update();
 }
 
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, Colour colour) {
+    makePixmap();
     // Both corner pixels belong to the rectangle.
     const double left = pixel(std::min(x1, x2)), right = pixel(std::max(x1, x2));
     const double top = pixel(std::min(y1, y2)), bottom = pixel(std::max(y1, y2));
@@ -67,6 +69,7 @@ void PictureBox::fillRect(double x1, double y1, double x2, double y2, Colour col
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Colour colour, int penPixels) {
+    makePixmap();
     QPainter p(&pixmap_);
     // A pen of whole screen pixels: with a width of one, each line lies on one row or column of pixels.
     QPen pen(toQColor(colour), std::max(1, penPixels), Qt::SolidLine, Qt::SquareCap);
@@ -77,6 +80,7 @@ void PictureBox::line(double x1, double y1, double x2, double y2, Colour colour,
 }
 
 void PictureBox::circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) {
+    makePixmap();
     QPainter p(&pixmap_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(toQColor(outline), 1));
@@ -89,6 +93,7 @@ void PictureBox::circle(double cx, double cy, double radius, Colour outline, std
 }
 
 void PictureBox::text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) {
+    makePixmap();
     QPainter p(&pixmap_);
     p.setFont(ToQFont(font));
     p.setPen(toQColor(colour));

@@ -31,7 +31,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void makePixmap(); // a pixmap of the widget's size and resolution, the old drawing kept at the top left
+    // A pixmap of the widget's size and resolution, the old drawing kept at the top left. Every drawing
+    // call runs it first: a hidden widget placed with setGeometry gets its resize event only when shown.
+    void makePixmap();
     qreal ratio() const;
 
     QPixmap pixmap_;

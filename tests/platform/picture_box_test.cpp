@@ -138,3 +138,16 @@ TEST(PictureBox, SubstitutedWindowsFontIsAJapaneseGothic) {
     EXPECT_TRUE(font.bold());
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 11.25);
 }
+
+TEST(PictureBox, DrawingBeforeTheFirstShowUsesTheSizeItWasGiven) {
+    // A hidden widget gets its resize event only when shown; drawing must not land in a pixmap of the
+    // old size and be cut off.
+    QWidget window;
+    auto* box = new PictureBox(kWhite, &window);
+    box->setGeometry(0, 0, 300, 200);
+    box->fillRect(4200, 2700, 4485, 2985, kBlack); // the bottom-right corner, pixels 280..299 × 180..199
+    window.resize(300, 200);
+    const QImage image = box->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(300, 200));
+    EXPECT_TRUE(IsDark(At(image, 290, 190)));
+}
