@@ -1,6 +1,10 @@
 #pragma once
-// The real main window over a program folder of its own, with the platform's test doubles.
+// The real main window over a program folder of its own, with the platform's test doubles, and the
+// helpers that drive it through its controls.
+#include <QComboBox>
+#include <QListWidget>
 #include <QSize>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -8,10 +12,26 @@
 #include "mainwin/form1.h"
 #include "platform/fakes.h"
 #include "platform/picture_box.h"
+#include "store/field_reader.h"
+#include "store/move_table.h"
 #include "store/program_state.h"
 #include "support/temp_home.h"
 
 namespace rupora::test {
+
+// One line of a record file without its line end: date, stone number, x, y, the comment padded to 30.
+inline QString RecordLine(const QString& date, int stone, int x, int y, const QString& comment = {}) {
+    return date + u',' + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
+           fixedWidth(comment, kTextWidth);
+}
+
+// Lines joined with CRLF, the last one ended too.
+inline QString RecordText(const QStringList& lines) {
+    return lines.join(u"\r\n"_qs) + u"\r\n"_qs;
+}
+
+// The text of the game fixture `name` in tests/mainwin/fixtures (kept in UTF-8 with CRLF line ends).
+QString FixtureText(const QString& name);
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -28,6 +48,50 @@ protected:
         state.AppFolder = home.path();
         form = std::make_unique<Form1>(state, platform, screen);
         return *form;
+    }
+    // Starts the program and shows its window, which activates it: the lists are filled.
+    Form1& startShown() {
+        start();
+        form->show();
+        return *form;
+    }
+
+    // A record file of a game in progress.
+    QString gameFile(const QString& opponent, const QString& game) const {
+        return u"対局中棋譜/"_qs + opponent + u'/' + game + u".txt"_qs;
+    }
+    void writeGame(const QString& opponent, const QString& game, const QString& text) {
+        home.write(gameFile(opponent, game), text);
+    }
+    QString gameText(const QString& opponent, const QString& game) const {
+        return home.text(gameFile(opponent, game));
+    }
+
+    // The user chooses in the lists.
+    void chooseOpponent(int index) {
+        form->Combo1->setCurrentIndex(index);
+        Q_EMIT form->Combo1->activated(index);
+    }
+    void chooseGame(int row) {
+        QListWidgetItem* item = form->List2->item(row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(form->List2->viewport(), Qt::LeftButton, {},
+                          form->List2->visualItemRect(item).center());
+    }
+
+    // The pixel of Picture1 that shows point (x, y).
+    static QPoint PixelOf(int x, int y) {
+        return {qRound(((x - 10) * 450 + 4297) / 15.0), qRound(((y - 10) * 450 + 4297) / 15.0)};
+    }
+    void clickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form->Picture1, button, {}, PixelOf(x, y));
+    }
+
+    QStringList prompts() const {
+        QStringList list;
+        for (const auto& shown : boxes.shown)
+            list << shown.prompt;
+        return list;
     }
 };
 
