@@ -66,6 +66,7 @@ void Form1::LoadRecord() {
         list->clearEditText();
     }
     lastRead_ = board_->ReadRecordFile(recordFile(), List3->currentRow());
+    variationTried_ = false;
     if (!lastRead_.found) return;
     const MoveRow& header = board_->moves()[0];
     state_.GameHandicapCode = header.x;

@@ -254,6 +254,7 @@ private:
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change
     bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
+    bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;
 };
 

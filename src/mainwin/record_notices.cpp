@@ -61,6 +61,18 @@ Notice RestoreFailedNotice(const SaveResult& result) {
     return {QStringLiteral("棋譜を元に戻せませんでした。\n") + result.message(), kRestoreTitle};
 }
 
+Notice NotAtLastSavedPositionNotice() {
+    return {QStringLiteral("記録済みの最終の局面が表示されていません。\n"
+                           "「再表示」を押してから着手を入力してください。"),
+            QStringLiteral("着手の入力")};
+}
+
+Notice VariationNotSavedNotice() {
+    return {QStringLiteral("検討画面で試した着手は記録できません。\n"
+                           "「再表示」を押して記録済みの局面に戻してから、着手を入力してください。"),
+            kSaveTitle};
+}
+
 std::optional<int> SavedPlacementRow(const MoveTable& table, int stoneNo) {
     for (int r = 1; r <= std::min<int>(table.lastSavedRow, kLastRow); ++r)
         if (table[r].isPlacement() && table[r].stoneNo == stoneNo) return r;

@@ -26,6 +26,11 @@ Notice SaveFailedNotice(const SaveResult& result);
 Notice EraseFailedNotice(const SaveResult& result);
 Notice RestoreFailedNotice(const SaveResult& result);
 
+// A click on the recording screen while the board shows another position than the last saved one (a
+// position stepped to on the review or print screen), and a save of entries tried on the review screen.
+Notice NotAtLastSavedPositionNotice();
+Notice VariationNotSavedNotice();
+
 // The row among the saved rows 1 … lastSavedRow that placed stone `stoneNo`; only such a stone can be
 // erased from the record.
 std::optional<int> SavedPlacementRow(const MoveTable& table, int stoneNo);

@@ -123,11 +123,18 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
             Command1[5]->setEnabled(true);
             return;
         }
+        // New entries follow the last saved one: a position stepped back to on another screen, or one
+        // with entries tried on the review screen, is shown again first.
+        if (screenMode_ == ScreenMode::Recording &&
+            (variationTried_ || board_->currentRow() < board_->moves().lastSavedRow)) {
+            tell(NotAtLastSavedPositionNotice());
+            return;
+        }
         PlaceOrRemoveStone(point->column, point->row);
         // The print screen takes no entries, so its position stays the recorded one.
         if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
     } else if (Button == 2) {
-        TakeBackLastEntry(*board_, screenMode_);
+        if (TakeBackLastEntry(*board_, screenMode_) && screenMode_ == ScreenMode::Review) variationTried_ = true;
         if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
     }
 }
@@ -135,14 +142,20 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
 void Form1::PlaceOrRemoveStone(int column, int row) {
     const ClickEntry entry =
         rupora::PlaceOrRemoveStone(*board_, screenMode_, {column, row}, printNumbersTicked());
+    if (screenMode_ == ScreenMode::Review && (entry.made == EntryMade::Placement || entry.made == EntryMade::TakingOff))
+        variationTried_ = true;
     if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
 }
 
 // "着手記録": appends the entries after the last saved row, dated today, after copying the record to the
 // backup copy. Nothing is written when a comment holds a character that cannot be stored, when the user
 // declines to write over a record that was not read whole, or when the record file has gone; the user
-// is told, and the entries stay on the board.
+// is told, and the entries stay on the board. Entries tried on the review screen are never saved.
 void Form1::SaveNewMoves() {
+    if (variationTried_) {
+        tell(VariationNotSavedNotice());
+        return;
+    }
     MoveTable& moves = board_->moves();
     const int first = moves.lastSavedRow + 1, last = board_->currentRow();
     if (auto bad = FindUnstorableComment(moves, first, last)) {

@@ -195,3 +195,41 @@ TEST_F(Form1Test, GuideOverThePanelsButtons) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Review, RecordingAfterSteppingBackWaitsForTheGameToBeShownAgain) {
+    chooseGame(1);
+    press(form->Command2[2]);
+    press(form->Command2[2]); // row 1
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton);
+    clickBoard(10, 10);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"「再表示」"_qs));
+    EXPECT_EQ(form->board().board().at(10, 10), kEmptyPoint);
+    EXPECT_EQ(form->board().moves()[2].stoneNo, 2) << "the saved row stays as read";
+    press(form->Command1[0]);
+    clickBoard(10, 10);
+    EXPECT_EQ(form->board().board().at(10, 10), 4);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(Review, EntriesTriedOnTheReviewScreenAreNeverSaved) {
+    const QString before = gameText(u"山田太郎"_qs, u"第２局"_qs);
+    chooseGame(1);
+    clickBoard(10, 10); // a variation after the last move
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton);
+    press(form->Command1[1]);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"検討画面で試した着手は記録できません。"_qs));
+    EXPECT_EQ(gameText(u"山田太郎"_qs, u"第２局"_qs), before);
+    clickBoard(11, 11);
+    EXPECT_EQ(boxes.shown.size(), 2u) << "nor continued on the recording screen";
+    press(form->Command1[0]);
+    clickBoard(11, 11);
+    press(form->Command1[1]);
+    EXPECT_EQ(gameText(u"山田太郎"_qs, u"第２局"_qs),
+              before + RecordText({RecordLine(u"05-01-2024"_qs, 4, 11, 11, u"天元の右下"_qs)}));
+}
+
+} // namespace
