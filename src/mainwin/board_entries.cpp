@@ -8,7 +8,8 @@ namespace rupora {
 
 std::optional<BoardPoint> BoardPointAt(double X, double Y, const BoardGeometry& g) {
     const double reachX = 9.5 * g.pitchX, reachY = 9.5 * g.pitchY;
-    if (!(X > g.centreX - reachX && X < g.centreX + reachX && Y > g.centreY - reachY && Y < g.centreY + reachY))
+    if (!(X > g.centreX - reachX && X < g.centreX + reachX && Y > g.centreY - reachY &&
+          Y < g.centreY + reachY))
         return std::nullopt;
     const int column = int(std::floor((X - g.centreX) / g.pitchX + 0.5)) + 10;
     const int row = int(std::floor((Y - g.centreY) / g.pitchY + 0.5)) + 10;
@@ -50,9 +51,14 @@ ClickEntry PlaceOrRemoveStone(MainBoard& board, ScreenMode mode, BoardPoint poin
 bool TakeBackLastEntry(MainBoard& board, ScreenMode mode) {
     int limit = 0;
     switch (mode) {
-    case ScreenMode::Recording: limit = board.moves().lastSavedRow; break;
-    case ScreenMode::Review: limit = 1; break;
-    case ScreenMode::Print: return false;
+    case ScreenMode::Recording:
+        limit = board.moves().lastSavedRow;
+        break;
+    case ScreenMode::Review:
+        limit = 1;
+        break;
+    case ScreenMode::Print:
+        return false;
     }
     const int current = board.currentRow();
     if (current <= limit) return false;

@@ -19,7 +19,8 @@ struct BoardPoint {
 
 // The point a click at picture position (X, Y) in twips chooses; nothing when the click lies outside the
 // board square (its edges, half a pitch beyond the outer lines, are outside too).
-std::optional<BoardPoint> BoardPointAt(double X, double Y, const BoardGeometry& geometry = BoardGeometry::main());
+std::optional<BoardPoint> BoardPointAt(double X, double Y,
+                                       const BoardGeometry& geometry = BoardGeometry::main());
 
 enum class EntryMade {
     Nothing,   // the print screen, or the move table is full

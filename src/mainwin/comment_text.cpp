@@ -17,8 +17,10 @@ bool HasComma(QStringView text) {
 QString CommentField(QStringView boxText) {
     QString text = boxText.toString();
     for (QChar& c : text) {
-        if (c == u',') c = kFullWidthComma;
-        else if (c == u'\r' || c == u'\n') c = u' ';
+        if (c == u',')
+            c = kFullWidthComma;
+        else if (c == u'\r' || c == u'\n')
+            c = u' ';
     }
     return fixedWidth(text, kTextWidth);
 }

@@ -8,7 +8,7 @@
 
 namespace rupora {
 
-constexpr int kCommentBoxLength = 64; // characters the comment box takes
+constexpr int kCommentBoxLength = 64;                      // characters the comment box takes
 inline const QString kTermSeparator = QStringLiteral("､"); // half-width ideographic comma
 inline const QString kCommaPrompt = QStringLiteral("コメントにカンマ「，」は使用できません。");
 inline const QString kCommaTitle = QStringLiteral("カンマは使用できない文字です。");

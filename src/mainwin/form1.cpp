@@ -117,8 +117,9 @@ void Form1::Form_Load() {
         const QSignalBlocker quiet(List3);
         List3->clear();
         List3->addItems({QStringLiteral("原型"), QStringLiteral("〃左右対称"), QStringLiteral("90度回転"),
-                         QStringLiteral("〃左右対称"), QStringLiteral("180度回転"), QStringLiteral("〃左右対称"),
-                         QStringLiteral("270度回転"), QStringLiteral("〃左右対称")});
+                         QStringLiteral("〃左右対称"), QStringLiteral("180度回転"),
+                         QStringLiteral("〃左右対称"), QStringLiteral("270度回転"),
+                         QStringLiteral("〃左右対称")});
         List3->setCurrentRow(0);
     }
 
@@ -242,8 +243,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         if (watched == Picture1) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            const int button = mouse->button() == Qt::LeftButton    ? 1
-                               : mouse->button() == Qt::RightButton ? 2
+            const int button = mouse->button() == Qt::LeftButton     ? 1
+                               : mouse->button() == Qt::RightButton  ? 2
                                : mouse->button() == Qt::MiddleButton ? 4
                                                                      : 0;
             Picture1_MouseDown(button, mouse->position().x() * kTwipsPerPixel,

@@ -81,13 +81,13 @@ public:
     // Recording panel (Picture3(0)).
     std::array<QPushButton*, 11> Command1{}; // 0 再表示 1 着手記録 3 一手 4 指定以降 5 復 元 6 終局後計算
                                              // 7 操作説明 9 対戦記録 10 用語編集 (2 and 8 do not exist)
-    QLabel* Label15 = nullptr;               // 記録済み棋譜データの変更
-    QLabel* Label4 = nullptr;                // 指定の着手以降を抹消する: erase mode while visible
-    QLabel* Label11 = nullptr;               // 指定の一手を抹消する: never shown
-    std::array<QLabel*, 4> Label5{};         // counting results: 黒, count, 白, count
-    QLabel* Label12 = nullptr;               // counting result
-    QRadioButton* Option1 = nullptr;         // 対局中棋譜
-    QRadioButton* Option2 = nullptr;         // 退避後棋譜
+    QLabel* Label15 = nullptr;       // 記録済み棋譜データの変更
+    QLabel* Label4 = nullptr;        // 指定の着手以降を抹消する: erase mode while visible
+    QLabel* Label11 = nullptr;       // 指定の一手を抹消する: never shown
+    std::array<QLabel*, 4> Label5{}; // counting results: 黒, count, 白, count
+    QLabel* Label12 = nullptr;       // counting result
+    QRadioButton* Option1 = nullptr; // 対局中棋譜
+    QRadioButton* Option2 = nullptr; // 退避後棋譜
 
     // Review panel (Picture3(1)).
     std::array<QPushButton*, 5> Command2{}; // 最終形 開 始 後 退 前 進 操作説明
@@ -248,8 +248,8 @@ private:
     int highlightedItem_ = 0; // the highlighted one of the menu items 0 to 2
     bool ending_ = false;
 
-    int rememberedOpponent_ = 0;  // the opponent last chosen in Combo1
-    RecordReadResult lastRead_;   // how the chosen game's record was last read
+    int rememberedOpponent_ = 0; // the opponent last chosen in Combo1
+    RecordReadResult lastRead_;  // how the chosen game's record was last read
     bool countNext_ = false;
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change

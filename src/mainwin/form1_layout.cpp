@@ -7,9 +7,9 @@
 #include "mainwin/click_label.h"
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
+#include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
-#include "platform/picture_box.h"
 
 namespace rupora {
 namespace {

@@ -28,36 +28,43 @@ const QString kGuideOffText =
 namespace {
 
 struct ButtonGuide {
-    bool exists = false;   // the panel has a button of this index
-    QString text;          // empty: the button has no guide text
-    bool offText = false;  // with the guide off, the label gets kGuideOffText
+    bool exists = false;  // the panel has a button of this index
+    QString text;         // empty: the button has no guide text
+    bool offText = false; // with the guide off, the label gets kGuideOffText
 };
 
 // Command1(0) … Command1(10) of the recording panel; 2 and 8 do not exist.
 const std::array<ButtonGuide, 11> kRecordingButtons = {{
-    {true, QStringLiteral("記録された棋譜データの最終形を表示します。着手を検討中にこのボタンをクリックすると瞬"
-                          "時に元の状態に戻ります。"),
+    {true,
+     QStringLiteral("記録された棋譜データの最終形を表示します。着手を検討中にこのボタンをクリックすると瞬"
+                    "時に元の状態に戻ります。"),
      true},
-    {true, QStringLiteral("盤面どおりの内容を棋譜データとして保存します。最終の着手に「赤いマーク」が移ります｡"
-                          "棋譜データの保存先は「C:_1ネトラ棋譜\\(対局者名)」です。"),
+    {true,
+     QStringLiteral("盤面どおりの内容を棋譜データとして保存します。最終の着手に「赤いマーク」が移ります｡"
+                    "棋譜データの保存先は「C:_1ネトラ棋譜\\(対局者名)」です。"),
      true},
     {},
-    {true, QStringLiteral("すでに記録された着手を訂正したいときに使います。このボタンをクリック後に誤着手の石を"
-                          "クリックし、続いて正しい位置をクリックするとその一手の着手を変更できます。"),
+    {true,
+     QStringLiteral("すでに記録された着手を訂正したいときに使います。このボタンをクリック後に誤着手の石を"
+                    "クリックし、続いて正しい位置をクリックするとその一手の着手を変更できます。"),
      true},
-    {true, QStringLiteral("すでに記録された着手を訂正したいときに使います。このボタンをクリック後に該当の石をク"
-                          "リックするとその着手以降の着手全てを抹消します。キャンセルは再度クリックです。"),
+    {true,
+     QStringLiteral("すでに記録された着手を訂正したいときに使います。このボタンをクリック後に該当の石をク"
+                    "リックするとその着手以降の着手全てを抹消します。キャンセルは再度クリックです。"),
      true},
-    {true, QStringLiteral("間違って「着手記録」をしたときは、その直後であれば「復元」をクリックすれば前の状態に"
-                          "戻ります｡「復元」ボタンは輪郭が明確なときはクリックができます｡"),
+    {true,
+     QStringLiteral("間違って「着手記録」をしたときは、その直後であれば「復元」をクリックすれば前の状態に"
+                    "戻ります｡「復元」ボタンは輪郭が明確なときはクリックができます｡"),
      true},
-    {true, QStringLiteral("終局後に完全に地を囲い死石を抜いたあとでクリックしてください｡ダメは埋める必要はあり"
-                          "ません｡ 再度クリックすると表示は消えます｡ "),
+    {true,
+     QStringLiteral("終局後に完全に地を囲い死石を抜いたあとでクリックしてください｡ダメは埋める必要はあり"
+                    "ません｡ 再度クリックすると表示は消えます｡ "),
      true},
     {true, QStringLiteral("操作説明を表示します。"), true},
     {},
-    {true, QStringLiteral("「終局時計算」で対戦結果を表示させた後にクリックすると対戦結果を記録後に表示されます"
-                          "｡対戦結果を表示させずにクリックすると今までの「対戦記録」の参照ができます。"),
+    {true,
+     QStringLiteral("「終局時計算」で対戦結果を表示させた後にクリックすると対戦結果を記録後に表示されます"
+                    "｡対戦結果を表示させずにクリックすると今までの「対戦記録」の参照ができます。"),
      true},
     {true, QString(), true},
 }};
@@ -92,9 +99,11 @@ ButtonGuide guideOf(GuideControl control, int index) {
         return {};
     case GuideControl::PrintButton:
         if (index >= 0 && index < int(kStepButtonTexts.size())) return {true, kStepButtonTexts[index], true};
-        if (index >= 5 && index < 5 + int(kPrintButtonTexts.size())) return {true, kPrintButtonTexts[index - 5], true};
+        if (index >= 5 && index < 5 + int(kPrintButtonTexts.size()))
+            return {true, kPrintButtonTexts[index - 5], true};
         return {};
-    case GuideControl::GameList: return {true, kGameListGuideText, true};
+    case GuideControl::GameList:
+        return {true, kGameListGuideText, true};
     }
     return {};
 }

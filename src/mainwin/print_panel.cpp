@@ -72,9 +72,9 @@ void Form1::buildPrintPanel(QWidget* panel) {
         int x, y, width, height;
     };
     const Button buttons[7] = {
-        {u"最終形", 120, 60, 1275, 375},     {u"開 始", 1440, 60, 1275, 375},
-        {u"後 退", 120, 480, 1275, 375},     {u"前 進", 1440, 480, 1275, 375},
-        {u"操作説明", 2080, 2610, 720, 345}, {u"印 字", 120, 2610, 840, 345},
+        {u"最終形", 120, 60, 1275, 375},        {u"開 始", 1440, 60, 1275, 375},
+        {u"後 退", 120, 480, 1275, 375},        {u"前 進", 1440, 480, 1275, 375},
+        {u"操作説明", 2080, 2610, 720, 345},    {u"印 字", 120, 2610, 840, 345},
         {u"画面コピー", 1020, 2610, 1000, 345},
     };
     for (int i = 0; i < 7; ++i) {
@@ -120,12 +120,23 @@ void Form1::Command3_Click(int Index) {
         return;
     }
     switch (Index) {
-    case 0: Redisplay(); break;
-    case 1: Text2_Change(); break;
-    case 2: board_->StepBack(0); break;
-    case 3: board_->StepForward(board_->moves().lastSavedRow); break;
-    case 4: openInEditor(kPrintHelpFile); break;
-    default: break; // 5 "印 字" and 6 "画面コピー" come with the printing
+    case 0:
+        Redisplay();
+        break;
+    case 1:
+        Text2_Change();
+        break;
+    case 2:
+        board_->StepBack(0);
+        break;
+    case 3:
+        board_->StepForward(board_->moves().lastSavedRow);
+        break;
+    case 4:
+        openInEditor(kPrintHelpFile);
+        break;
+    default:
+        break; // 5 "印 字" and 6 "画面コピー" come with the printing
     }
 }
 

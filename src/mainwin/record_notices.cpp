@@ -40,20 +40,23 @@ Notice EraseOverPartialReadQuestion(const RecordReadResult& read) {
 }
 
 Notice UnstorableCommentNotice(const QString& character, int stoneNo) {
-    return {unencodableMessage(character) + QStringLiteral("\n（%1手目のコメント）").arg(stoneNo), kSaveTitle};
+    return {unencodableMessage(character) + QStringLiteral("\n（%1手目のコメント）").arg(stoneNo),
+            kSaveTitle};
 }
 
 Notice SaveFailedNotice(const SaveResult& result) {
     if (result.status == SaveResult::Status::Missing)
-        return {QStringLiteral("棋譜ファイルが見つからないため、着手を記録できませんでした。\n%1").arg(result.detail),
+        return {QStringLiteral("棋譜ファイルが見つからないため、着手を記録できませんでした。\n%1")
+                    .arg(result.detail),
                 kSaveTitle};
     return {QStringLiteral("着手を記録できませんでした。\n") + result.message(), kSaveTitle};
 }
 
 Notice EraseFailedNotice(const SaveResult& result) {
     if (result.status == SaveResult::Status::Missing)
-        return {QStringLiteral("棋譜ファイルが見つからないため、抹消できませんでした。\n%1").arg(result.detail),
-                kEraseTitle};
+        return {
+            QStringLiteral("棋譜ファイルが見つからないため、抹消できませんでした。\n%1").arg(result.detail),
+            kEraseTitle};
     return {QStringLiteral("抹消できませんでした。\n") + result.message(), kEraseTitle};
 }
 

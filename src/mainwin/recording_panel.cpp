@@ -4,8 +4,8 @@
 //   Command1(0) "再表示" 120, 60; 1275 × 375          Command1(1) "着手記録" 1440, 60; 1275 × 375
 //   Option1 "対局中棋譜" 120, 495; 1275 × 315        Option2 "退避後棋譜" 1440, 495; 1275 × 315
 //   Label15 "記録済み棋譜データの変更" 120, 900; 2595 × 255, Label4 and Label11 in its place
-//   Command1(3) "一手" 120, 1170; 840 × 375   Command1(4) "指定以降" 998, 1170   Command1(5) "復 元" 1875, 1170
-//   Command1(6) "終局後計算" 120, 1620; 1275 × 375    Command1(9) "対戦記録" 1440, 1620; 1275 × 375
+//   Command1(3) "一手" 120, 1170; 840 × 375   Command1(4) "指定以降" 998, 1170   Command1(5) "復 元" 1875,
+//   1170 Command1(6) "終局後計算" 120, 1620; 1275 × 375    Command1(9) "対戦記録" 1440, 1620; 1275 × 375
 //   Label5(0) "黒" 120, 2055, Label5(1) 360, 2055    Label5(2) "白" 1440, 2055, Label5(3) 1680, 2055
 //   Label12 120, 2310; 2595 × 255
 //   Command1(7) "操作説明" 120, 2610; 1275 × 345      Command1(10) "用語編集" 1440, 2610; 1275 × 345
@@ -44,10 +44,10 @@ void Form1::buildRecordingPanel(QWidget* panel) {
         int x, y, width, height;
     };
     const Button buttons[] = {
-        {0, u"再表示", 120, 60, 1275, 375},      {1, u"着手記録", 1440, 60, 1275, 375},
-        {3, u"一手", 120, 1170, 840, 375},       {4, u"指定以降", 998, 1170, 840, 375},
-        {5, u"復 元", 1875, 1170, 840, 375},     {6, u"終局後計算", 120, 1620, 1275, 375},
-        {9, u"対戦記録", 1440, 1620, 1275, 375}, {7, u"操作説明", 120, 2610, 1275, 345},
+        {0, u"再表示", 120, 60, 1275, 375},       {1, u"着手記録", 1440, 60, 1275, 375},
+        {3, u"一手", 120, 1170, 840, 375},        {4, u"指定以降", 998, 1170, 840, 375},
+        {5, u"復 元", 1875, 1170, 840, 375},      {6, u"終局後計算", 120, 1620, 1275, 375},
+        {9, u"対戦記録", 1440, 1620, 1275, 375},  {7, u"操作説明", 120, 2610, 1275, 345},
         {10, u"用語編集", 1440, 2610, 1275, 345},
     };
     for (const Button& b : buttons) {
@@ -91,16 +91,32 @@ void Form1::Command1_Click(int Index) {
         return;
     }
     switch (Index) {
-    case 0: Redisplay(); break;
-    case 1: SaveNewMoves(); break;
-    case 3: break; // "一手": no correction of a single move; the button does nothing
-    case 4: ReviseLabelDisp(); break;
-    case 5: RestoreRecord(); break;
-    case 6: break; // "終局後計算": the counting comes with its own part of the window
-    case 7: openInEditor(kRecordingHelpFile); break;
-    case 9: break; // "対戦記録": the results log comes with the counting
-    case 10: openInEditor(kTermsFile); break;
-    default: break;
+    case 0:
+        Redisplay();
+        break;
+    case 1:
+        SaveNewMoves();
+        break;
+    case 3:
+        break; // "一手": no correction of a single move; the button does nothing
+    case 4:
+        ReviseLabelDisp();
+        break;
+    case 5:
+        RestoreRecord();
+        break;
+    case 6:
+        break; // "終局後計算": the counting comes with its own part of the window
+    case 7:
+        openInEditor(kRecordingHelpFile);
+        break;
+    case 9:
+        break; // "対戦記録": the results log comes with the counting
+    case 10:
+        openInEditor(kTermsFile);
+        break;
+    default:
+        break;
     }
 }
 
@@ -134,7 +150,8 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
         // The print screen takes no entries, so its position stays the recorded one.
         if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
     } else if (Button == 2) {
-        if (TakeBackLastEntry(*board_, screenMode_) && screenMode_ == ScreenMode::Review) variationTried_ = true;
+        if (TakeBackLastEntry(*board_, screenMode_) && screenMode_ == ScreenMode::Review)
+            variationTried_ = true;
         if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
     }
 }
@@ -142,7 +159,8 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
 void Form1::PlaceOrRemoveStone(int column, int row) {
     const ClickEntry entry =
         rupora::PlaceOrRemoveStone(*board_, screenMode_, {column, row}, printNumbersTicked());
-    if (screenMode_ == ScreenMode::Review && (entry.made == EntryMade::Placement || entry.made == EntryMade::TakingOff))
+    if (screenMode_ == ScreenMode::Review &&
+        (entry.made == EntryMade::Placement || entry.made == EntryMade::TakingOff))
         variationTried_ = true;
     if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
 }

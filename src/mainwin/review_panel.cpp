@@ -30,8 +30,9 @@ void Form1::buildReviewPanel(QWidget* panel) {
         int x, y, width, height;
     };
     const Button buttons[5] = {
-        {u"最終形", 120, 60, 1275, 375},  {u"開 始", 1440, 60, 1275, 375}, {u"後 退", 120, 480, 1275, 375},
-        {u"前 進", 1440, 480, 1275, 375}, {u"操作説明", 2080, 2610, 720, 345},
+        {u"最終形", 120, 60, 1275, 375},     {u"開 始", 1440, 60, 1275, 375},
+        {u"後 退", 120, 480, 1275, 375},     {u"前 進", 1440, 480, 1275, 375},
+        {u"操作説明", 2080, 2610, 720, 345},
     };
     for (int i = 0; i < 5; ++i) {
         const Button& b = buttons[i];
@@ -68,12 +69,23 @@ void Form1::Command2_Click(int Index) {
         return;
     }
     switch (Index) {
-    case 0: Redisplay(); break;
-    case 1: Text1_Change(); break;
-    case 2: board_->StepBack(0); break;
-    case 3: board_->StepForward(board_->moves().lastSavedRow); break;
-    case 4: openInEditor(kReviewHelpFile); break;
-    default: break;
+    case 0:
+        Redisplay();
+        break;
+    case 1:
+        Text1_Change();
+        break;
+    case 2:
+        board_->StepBack(0);
+        break;
+    case 3:
+        board_->StepForward(board_->moves().lastSavedRow);
+        break;
+    case 4:
+        openInEditor(kReviewHelpFile);
+        break;
+    default:
+        break;
     }
 }
 

@@ -3,4 +3,4 @@
 namespace rupora {
 // Font substitutes and the Japanese Qt translation; run before the first window is made.
 void PrepareApplication(QApplication& app);
-}
+} // namespace rupora

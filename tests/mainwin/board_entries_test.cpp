@@ -15,10 +15,10 @@ struct HitCase {
 TEST(BoardPointAt, EdgesOfTheBoardSquareAndRounding) {
     // The square reaches from 4297 − 9.5 × 450 = 22 to 8572, both edges outside.
     const HitCase cases[] = {
-        {22, 4297, std::nullopt},     {23, 4297, BoardPoint{1, 10}},   {4297, 22, std::nullopt},
-        {4297, 23, BoardPoint{10, 1}}, {8572, 4297, std::nullopt},     {8571, 8571, BoardPoint{19, 19}},
+        {22, 4297, std::nullopt},         {23, 4297, BoardPoint{1, 10}},    {4297, 22, std::nullopt},
+        {4297, 23, BoardPoint{10, 1}},    {8572, 4297, std::nullopt},       {8571, 8571, BoardPoint{19, 19}},
         {4297, 4297, BoardPoint{10, 10}}, {4521, 4073, BoardPoint{10, 10}}, {4522, 4071, BoardPoint{11, 9}},
-        {247, 8347, BoardPoint{1, 19}},  {-15, 4297, std::nullopt},    {9000, 9000, std::nullopt},
+        {247, 8347, BoardPoint{1, 19}},   {-15, 4297, std::nullopt},        {9000, 9000, std::nullopt},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y);

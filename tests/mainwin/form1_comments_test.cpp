@@ -118,7 +118,7 @@ TEST_F(Comments, SavedCommentsAndTheHeaderAreNotWrittenByTheBox) {
     form->Text3->insert(u"あ"_qs); // typed
     EXPECT_EQ(row(1).text, fixedWidth(u"右上隅星"_qs, kTextWidth));
 
-    chooseGame(1); // header only: the current row is row 0
+    chooseGame(1);                   // header only: the current row is row 0
     form->Text3->insert(u"メモ"_qs); // typed
     EXPECT_EQ(row(0).text, fixedWidth(u"黒"_qs, kTextWidth));
     EXPECT_EQ(state.GameUserColour, u"黒"_qs);

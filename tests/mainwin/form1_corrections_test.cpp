@@ -121,8 +121,8 @@ TEST_F(Corrections, ChoosingAnotherGameAfterAnEraseLosesTheBackup) {
 }
 
 TEST_F(Corrections, RecordNotReadWholeIsErasedOnlyAfterTheUserAgrees) {
-    const QString broken = original + u"02-07-2024, 8 , 30 , 3 ,盤外\r\n"_qs + RecordLine(u"02-07-2024"_qs, 9, 5, 5) +
-                           u"\r\n"_qs;
+    const QString broken = original + u"02-07-2024, 8 , 30 , 3 ,盤外\r\n"_qs +
+                           RecordLine(u"02-07-2024"_qs, 9, 5, 5) + u"\r\n"_qs;
     writeGame(kOpponent, u"第１局"_qs, broken);
     chooseGame(0);
     ASSERT_EQ(boxes.shown.size(), 1u) << "told when chosen";
@@ -144,7 +144,8 @@ TEST_F(Corrections, RecordThatDisappearedIsNotErasedOrMadeAgain) {
     ASSERT_TRUE(QFile::remove(home.file(gameFile(kOpponent, u"第１局"_qs))));
     eraseAt(4, 4);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"棋譜ファイルが見つからないため、抹消できませんでした。"_qs));
+    EXPECT_TRUE(
+        boxes.shown[0].prompt.startsWith(u"棋譜ファイルが見つからないため、抹消できませんでした。"_qs));
     EXPECT_FALSE(home.exists(gameFile(kOpponent, u"第１局"_qs)));
     EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
 }

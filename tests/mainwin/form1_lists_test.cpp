@@ -138,9 +138,9 @@ TEST_F(Lists, ComingBackFromRegistrationChoosesAgainWithAnEmptyBoard) {
 }
 
 TEST_F(Lists, RecordNotReadWholeIsToldWhenChosenAndAskedBeforeSaving) {
-    const QString broken = RecordText({kEvenHeader, RecordLine(u"01-10-2024"_qs, 1, 16, 4),
-                                       u"01-17-2024, 2 , 4 , 4 ,ツケ, 余り"_qs,
-                                       RecordLine(u"01-24-2024"_qs, 3, 10, 10)});
+    const QString broken =
+        RecordText({kEvenHeader, RecordLine(u"01-10-2024"_qs, 1, 16, 4),
+                    u"01-17-2024, 2 , 4 , 4 ,ツケ, 余り"_qs, RecordLine(u"01-24-2024"_qs, 3, 10, 10)});
     writeGame(u"鈴木"_qs, u"第２局"_qs, broken);
     form->Form_Activate();
     chooseOpponent(1);
@@ -169,7 +169,7 @@ TEST_F(Lists, RecordNotReadWholeIsToldWhenChosenAndAskedBeforeSaving) {
 }
 
 TEST_F(Lists, OrientationListAndTheRecordingScreen) {
-    const char16_t* expected[8] = {u"原型", u"〃左右対称", u"90度回転", u"〃左右対称",
+    const char16_t* expected[8] = {u"原型",      u"〃左右対称", u"90度回転",  u"〃左右対称",
                                    u"180度回転", u"〃左右対称", u"270度回転", u"〃左右対称"};
     ASSERT_EQ(form->List3->count(), 8);
     for (int i = 0; i < 8; ++i)

@@ -21,8 +21,9 @@ protected:
 
     void SetUp() override {
         // Stone numbers on, board colour RGB(230, 180, 90).
-        home.writeBytes(u"NetoraSet.dat"_qs,
-                        " 0 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 230 , 180 , 90 \r\n 5944550 \r\n 20 \r\n 20 \r\n");
+        home.writeBytes(
+            u"NetoraSet.dat"_qs,
+            " 0 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 230 , 180 , 90 \r\n 5944550 \r\n 20 \r\n 20 \r\n");
         writeGame(u"山田太郎"_qs, u"第１局"_qs, FixtureText(u"handicap_game.txt"_qs));
         startShown();
         chooseOpponent(0);

@@ -122,7 +122,8 @@ TEST_F(Recording, RecordThatDisappearedIsToldAndNotMadeAgain) {
     ASSERT_TRUE(QFile::remove(home.file(gameFile(kOpponent, kGame))));
     QTest::mouseClick(form->Command1[1], Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"棋譜ファイルが見つからないため、着手を記録できませんでした。"_qs));
+    EXPECT_TRUE(
+        boxes.shown[0].prompt.startsWith(u"棋譜ファイルが見つからないため、着手を記録できませんでした。"_qs));
     EXPECT_TRUE(boxes.shown[0].prompt.contains(home.file(gameFile(kOpponent, kGame))));
     EXPECT_FALSE(home.exists(gameFile(kOpponent, kGame)));
     EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
@@ -197,7 +198,7 @@ TEST_F(Form1Test, ButtonsThatNeedAGameSayWhenNoneIsChosen) {
 TEST_F(Form1Test, RecordingPanelControls) {
     start();
     const std::pair<int, const char16_t*> captions[] = {
-        {0, u"再表示"}, {1, u"着手記録"}, {3, u"一手"},     {4, u"指定以降"}, {5, u"復 元"},
+        {0, u"再表示"},     {1, u"着手記録"}, {3, u"一手"},     {4, u"指定以降"},  {5, u"復 元"},
         {6, u"終局後計算"}, {7, u"操作説明"}, {9, u"対戦記録"}, {10, u"用語編集"},
     };
     for (auto [i, caption] : captions) {

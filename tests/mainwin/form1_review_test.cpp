@@ -151,7 +151,8 @@ TEST_F(Review, HelpButtonsOpenTheirTextsWithoutAGame) {
 
 TEST_F(Review, PanelsHoldTheirControls) {
     const char16_t* review[5] = {u"最終形", u"開 始", u"後 退", u"前 進", u"操作説明"};
-    const char16_t* print[7] = {u"最終形", u"開 始", u"後 退", u"前 進", u"操作説明", u"印 字", u"画面コピー"};
+    const char16_t* print[7] = {u"最終形",   u"開 始", u"後 退",     u"前 進",
+                                u"操作説明", u"印 字", u"画面コピー"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(form->Command2[i]->text(), QString::fromUtf16(review[i]));
         EXPECT_EQ(form->Command2[i]->parentWidget(), form->Picture3[1]);
@@ -169,8 +170,8 @@ TEST_F(Review, PanelsHoldTheirControls) {
 }
 
 void MoveMouseOver(QWidget* w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
 }
 
@@ -180,13 +181,15 @@ TEST_F(Form1Test, GuideOverThePanelsButtons) {
     MoveMouseOver(form->Command1[4]);
     EXPECT_TRUE(form->Label2->text().endsWith(u"キャンセルは再度クリックです。"_qs));
     MoveMouseOver(form->Command1[10]);
-    EXPECT_TRUE(form->Label2->text().endsWith(u"キャンセルは再度クリックです。"_qs)) << "用語編集 has no text";
+    EXPECT_TRUE(form->Label2->text().endsWith(u"キャンセルは再度クリックです。"_qs))
+        << "用語編集 has no text";
     MoveMouseOver(form->Command2[1]);
     EXPECT_EQ(form->Label2->text(), u"初手から着手を進める状態になります｡"_qs);
 
     state.ShowGuide = 0;
     MoveMouseOver(form->Command2[0]);
-    EXPECT_EQ(form->Label2->text(), u"初手から着手を進める状態になります｡"_qs) << "the review buttons leave it";
+    EXPECT_EQ(form->Label2->text(), u"初手から着手を進める状態になります｡"_qs)
+        << "the review buttons leave it";
     MoveMouseOver(form->Command3[0]);
     EXPECT_EQ(form->Label2->text(), kGuideOffText);
     form->Label2->clear();

@@ -50,7 +50,8 @@ TEST(GuideText, HalfWidthPunctuationAndTrailingSpacesAsWritten) {
     const QString back = *GuideText(GuideControl::ReviewButton, 2, 1);
     EXPECT_TRUE(back.endsWith(u"できます｡ "_qs));
     EXPECT_EQ(*GuideText(GuideControl::ReviewButton, 1, 1), u"初手から着手を進める状態になります｡"_qs);
-    EXPECT_TRUE(GuideText(GuideControl::RecordingButton, 1, 1)->contains(u"「C:_1ネトラ棋譜\\(対局者名)」"_qs));
+    EXPECT_TRUE(
+        GuideText(GuideControl::RecordingButton, 1, 1)->contains(u"「C:_1ネトラ棋譜\\(対局者名)」"_qs));
 }
 
 } // namespace
