@@ -194,6 +194,8 @@ void Form1::Label1_Click(int Index) {
         if (!form2_) {
             form2_ = new Form2(state_, platform_, this);
             connect(form2_, &Form2::returned, this, [this] { Form_Activate(); });
+            // Leaving the board colour window shows the main board again in the colour just registered.
+            connect(form2_, &Form2::boardColourReturned, this, [this] { Form_Activate(); });
         }
         form2_->show();
         form2_->raise();

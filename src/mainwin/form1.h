@@ -24,7 +24,7 @@
 #include "board/board_host.h"
 #include "board/main_board.h"
 #include "mainwin/guide_texts.h"
-#include "mainwin/settings_saver.h"
+#include "platform/settings_saver.h"
 #include "platform/platform.h"
 #include "registration/notice.h"
 #include "store/program_state.h"

@@ -26,7 +26,7 @@
 #include <memory>
 #include <optional>
 
-#include "mainwin/settings_saver.h"
+#include "platform/settings_saver.h"
 #include "platform/platform.h"
 #include "registration/record_names.h"
 #include "registration/registration_files.h"

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "platform/picture_box.h"
@@ -175,10 +174,6 @@ void Form2::buildListsAndButtons() {
     // The small board: the chosen game's final position.
     Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
     PlaceTw(Picture1, 6240, 3480, 5175, 5175);
-    // The empty board is drawn before the window is first shown: the picture's pixmap must take its size
-    // now, not at the resize event that Qt holds back until the showing.
-    QResizeEvent sized(Picture1->size(), QSize());
-    QCoreApplication::sendEvent(Picture1, &sized);
 
     Command1 = MakeButton(this, QStringLiteral("登録の実行"), 9300, 180, 2115, 1095, kGothic);
     Command2 = MakeButton(this, QStringLiteral("戻　る"), 9300, 1320, 2115, 735, kGothic);

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -59,10 +58,6 @@ Form3::~Form3() = default;
 void Form3::build() {
     Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
     PlaceTw(Picture1, 0, 0, kPreviewSize, kPreviewSize);
-    // The preview is drawn before the window is first shown: the picture's pixmap must take its size now,
-    // not at the resize event that Qt holds back until the showing.
-    QResizeEvent sized(Picture1->size(), QSize());
-    QCoreApplication::sendEvent(Picture1, &sized);
 
     Frame1 = new QFrame(this);
     PlaceTw(Frame1, 9060, 240, 2655, 8415);

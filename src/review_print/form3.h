@@ -15,7 +15,7 @@
 #include <array>
 #include <optional>
 
-#include "mainwin/settings_saver.h"
+#include "platform/settings_saver.h"
 #include "platform/colour.h"
 #include "platform/platform.h"
 #include "store/program_state.h"

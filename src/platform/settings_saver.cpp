@@ -1,4 +1,4 @@
-#include "mainwin/settings_saver.h"
+#include "platform/settings_saver.h"
 
 namespace rupora {
 
