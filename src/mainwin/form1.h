@@ -20,12 +20,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "board/board_host.h"
 #include "board/main_board.h"
 #include "mainwin/guide_texts.h"
-#include "platform/settings_saver.h"
+#include "mainwin/panel_controls.h"
 #include "platform/platform.h"
+#include "platform/settings_saver.h"
 #include "registration/notice.h"
 #include "store/program_state.h"
 #include "store/record_file.h"
@@ -216,6 +218,9 @@ private:
     void buildGuideLabel();
     // Buttons of the panels report the mouse moving over them to the guide.
     void watchForGuide(QWidget* control);
+    // Makes a panel's command buttons into `into` at their indexes; a click runs `click` with the index.
+    void addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
+                         std::span<QPushButton*> into, void (Form1::*click)(int));
     bool guideEvent(QObject* watched);
 
     // The records-folder choice drawn as RecordsFolder says.

@@ -1,4 +1,5 @@
 // The main window's controls as designed: positions and sizes in twips, colours and fonts.
+#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include "mainwin/click_label.h"
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
+#include "mainwin/panel_controls.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -21,12 +23,6 @@ QWidget* MakePanel(QWidget* parent, int x, int y, int width, int height) {
     PlaceTw(panel, x, y, width, height);
     SetColours(panel, kPanelColour, Qt::black);
     return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
-    auto* label = new QLabel(text, parent);
-    PlaceTw(label, x, y, width, height);
-    return label;
 }
 
 struct MenuItem {
@@ -148,6 +144,17 @@ void Form1::buildGuideLabel() {
     Label2->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9.75, false}));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
+                            std::span<QPushButton*> into, void (Form1::*click)(int)) {
+    for (const PanelButton& b : buttons) {
+        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
+        PlaceTw(button, b.x, b.y, b.width, b.height);
+        connect(button, &QPushButton::clicked, this, [this, click, i = b.index] { (this->*click)(i); });
+        watchForGuide(button);
+        into[b.index] = button;
+    }
 }
 
 } // namespace rupora

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 
 #include "mainwin/form1.h"
+#include "mainwin/panel_controls.h"
 #include "platform/twips.h"
 
 namespace rupora {
@@ -58,33 +59,18 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
     return bar;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width) {
-    auto* label = new QLabel(text, parent);
-    PlaceTw(label, x, y, width, 240);
-    return label;
-}
-
 } // namespace
 
 void Form1::buildPrintPanel(QWidget* panel) {
-    struct Button {
-        const char16_t* caption;
-        int x, y, width, height;
-    };
-    const Button buttons[7] = {
-        {u"最終形", 120, 60, 1275, 375},        {u"開 始", 1440, 60, 1275, 375},
-        {u"後 退", 120, 480, 1275, 375},        {u"前 進", 1440, 480, 1275, 375},
-        {u"操作説明", 2080, 2610, 720, 345},    {u"印 字", 120, 2610, 840, 345},
-        {u"画面コピー", 1020, 2610, 1000, 345},
-    };
-    for (int i = 0; i < 7; ++i) {
-        const Button& b = buttons[i];
-        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
-        PlaceTw(button, b.x, b.y, b.width, b.height);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
-        watchForGuide(button);
-        Command3[i] = button;
-    }
+    addPanelButtons(panel,
+                    {{0, u"最終形", 120, 60, 1275, 375},
+                     {1, u"開 始", 1440, 60, 1275, 375},
+                     {2, u"後 退", 120, 480, 1275, 375},
+                     {3, u"前 進", 1440, 480, 1275, 375},
+                     {4, u"操作説明", 2080, 2610, 720, 345},
+                     {5, u"印 字", 120, 2610, 840, 345},
+                     {6, u"画面コピー", 1020, 2610, 1000, 345}},
+                    Command3, &Form1::Command3_Click);
     // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
     Command3[2]->setAutoDefault(true);
     Command3[3]->setAutoDefault(true);
@@ -93,7 +79,7 @@ void Form1::buildPrintPanel(QWidget* panel) {
     PlaceTw(Text2, 120, 930, 495, 315);
     Text2->setMaxLength(3);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
-    Label6 = MakeLabel(panel, QStringLiteral("手から"), 660, 975, 600);
+    Label6 = MakeLabel(panel, QStringLiteral("手から"), 660, 975, 600, 240);
     // Read whenever a stone is drawn on this screen; no action of its own.
     Check3 = new QCheckBox(QStringLiteral("石数字"), panel);
     PlaceTw(Check3, 1440, 930, 1275, 315);
@@ -101,13 +87,13 @@ void Form1::buildPrintPanel(QWidget* panel) {
     Check4 = new QCheckBox(QStringLiteral("抜石を盤に残す"), panel);
     PlaceTw(Check4, 120, 1320, 2595, 315);
 
-    Label8[0] = MakeLabel(panel, QStringLiteral("印字位置"), 120, 1710, 1200);
-    Label8[1] = MakeLabel(panel, QStringLiteral("左"), 120, 1995, 240);
-    Label8[2] = MakeLabel(panel, QStringLiteral("上"), 120, 2325, 240);
+    Label8[0] = MakeLabel(panel, QStringLiteral("印字位置"), 120, 1710, 1200, 240);
+    Label8[1] = MakeLabel(panel, QStringLiteral("左"), 120, 1995, 240, 240);
+    Label8[2] = MakeLabel(panel, QStringLiteral("上"), 120, 2325, 240, 240);
     HScroll1 = MakeOffsetBar(panel, 1980);
     HScroll2 = MakeOffsetBar(panel, 2310);
-    Label9 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 1995, 480);
-    Label10 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 2325, 480);
+    Label9 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 1995, 480, 240);
+    Label10 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 2325, 480, 240);
 
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });

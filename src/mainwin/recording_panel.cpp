@@ -17,6 +17,7 @@
 #include "mainwin/board_entries.h"
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
+#include "mainwin/panel_controls.h"
 #include "mainwin/record_notices.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -29,34 +30,20 @@ namespace {
 inline const QString kRecordingHelpFile = QStringLiteral("着手説明.txt");
 inline const QString kTermsFile = QStringLiteral("用語.txt");
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height = 255) {
-    auto* label = new QLabel(text, parent);
-    PlaceTw(label, x, y, width, height);
-    return label;
-}
-
 } // namespace
 
 void Form1::buildRecordingPanel(QWidget* panel) {
-    struct Button {
-        int index;
-        const char16_t* caption;
-        int x, y, width, height;
-    };
-    const Button buttons[] = {
-        {0, u"再表示", 120, 60, 1275, 375},       {1, u"着手記録", 1440, 60, 1275, 375},
-        {3, u"一手", 120, 1170, 840, 375},        {4, u"指定以降", 998, 1170, 840, 375},
-        {5, u"復 元", 1875, 1170, 840, 375},      {6, u"終局後計算", 120, 1620, 1275, 375},
-        {9, u"対戦記録", 1440, 1620, 1275, 375},  {7, u"操作説明", 120, 2610, 1275, 345},
-        {10, u"用語編集", 1440, 2610, 1275, 345},
-    };
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
-        PlaceTw(button, b.x, b.y, b.width, b.height);
-        connect(button, &QPushButton::clicked, this, [this, i = b.index] { Command1_Click(i); });
-        watchForGuide(button);
-        Command1[b.index] = button;
-    }
+    addPanelButtons(panel,
+                    {{0, u"再表示", 120, 60, 1275, 375},
+                     {1, u"着手記録", 1440, 60, 1275, 375},
+                     {3, u"一手", 120, 1170, 840, 375},
+                     {4, u"指定以降", 998, 1170, 840, 375},
+                     {5, u"復 元", 1875, 1170, 840, 375},
+                     {6, u"終局後計算", 120, 1620, 1275, 375},
+                     {9, u"対戦記録", 1440, 1620, 1275, 375},
+                     {7, u"操作説明", 120, 2610, 1275, 345},
+                     {10, u"用語編集", 1440, 2610, 1275, 345}},
+                    Command1, &Form1::Command1_Click);
     Command1[5]->setEnabled(false); // nothing to restore yet
 
     Option1 = new QRadioButton(QStringLiteral("対局中棋譜"), panel);
@@ -67,22 +54,22 @@ void Form1::buildRecordingPanel(QWidget* panel) {
     connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     ShowRecordsFolderChoice(); // games in progress
 
-    Label15 = MakeLabel(panel, QStringLiteral("記録済み棋譜データの変更"), 120, 900, 2595);
+    Label15 = MakeLabel(panel, QStringLiteral("記録済み棋譜データの変更"), 120, 900, 2595, 255);
     Label15->setAlignment(Qt::AlignCenter);
     // The erase prompt lies over the heading, in yellow, while erase mode is on.
-    Label4 = MakeLabel(panel, QStringLiteral("指定の着手以降を抹消する"), 120, 900, 2595);
+    Label4 = MakeLabel(panel, QStringLiteral("指定の着手以降を抹消する"), 120, 900, 2595, 255);
     Label4->setAlignment(Qt::AlignCenter);
     SetColours(Label4, QColor(255, 255, 0), Qt::black);
     Label4->hide();
-    Label11 = MakeLabel(panel, QStringLiteral("指定の一手を抹消する"), 120, 900, 2595);
+    Label11 = MakeLabel(panel, QStringLiteral("指定の一手を抹消する"), 120, 900, 2595, 255);
     Label11->setAlignment(Qt::AlignCenter);
     Label11->hide();
 
-    Label5[0] = MakeLabel(panel, QStringLiteral("黒"), 120, 2055, 240);
-    Label5[1] = MakeLabel(panel, QString(), 360, 2055, 1035);
-    Label5[2] = MakeLabel(panel, QStringLiteral("白"), 1440, 2055, 240);
-    Label5[3] = MakeLabel(panel, QString(), 1680, 2055, 1035);
-    Label12 = MakeLabel(panel, QString(), 120, 2310, 2595);
+    Label5[0] = MakeLabel(panel, QStringLiteral("黒"), 120, 2055, 240, 255);
+    Label5[1] = MakeLabel(panel, QString(), 360, 2055, 1035, 255);
+    Label5[2] = MakeLabel(panel, QStringLiteral("白"), 1440, 2055, 240, 255);
+    Label5[3] = MakeLabel(panel, QString(), 1680, 2055, 1035, 255);
+    Label12 = MakeLabel(panel, QString(), 120, 2310, 2595, 255);
 }
 
 void Form1::Command1_Click(int Index) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "mainwin/form1.h"
+#include "mainwin/panel_controls.h"
 #include "mainwin/start_move.h"
 #include "platform/twips.h"
 
@@ -25,23 +26,13 @@ constexpr int kStartFieldLength = 3;
 } // namespace
 
 void Form1::buildReviewPanel(QWidget* panel) {
-    struct Button {
-        const char16_t* caption;
-        int x, y, width, height;
-    };
-    const Button buttons[5] = {
-        {u"最終形", 120, 60, 1275, 375},     {u"開 始", 1440, 60, 1275, 375},
-        {u"後 退", 120, 480, 1275, 375},     {u"前 進", 1440, 480, 1275, 375},
-        {u"操作説明", 2080, 2610, 720, 345},
-    };
-    for (int i = 0; i < 5; ++i) {
-        const Button& b = buttons[i];
-        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
-        PlaceTw(button, b.x, b.y, b.width, b.height);
-        connect(button, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-        watchForGuide(button);
-        Command2[i] = button;
-    }
+    addPanelButtons(panel,
+                    {{0, u"最終形", 120, 60, 1275, 375},
+                     {1, u"開 始", 1440, 60, 1275, 375},
+                     {2, u"後 退", 120, 480, 1275, 375},
+                     {3, u"前 進", 1440, 480, 1275, 375},
+                     {4, u"操作説明", 2080, 2610, 720, 345}},
+                    Command2, &Form1::Command2_Click);
     // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
     Command2[2]->setAutoDefault(true);
     Command2[3]->setAutoDefault(true);
