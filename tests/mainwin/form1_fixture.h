@@ -15,7 +15,7 @@
 #include "store/field_reader.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
 
 namespace rupora::test {
 
@@ -33,14 +33,9 @@ inline QString RecordText(const QStringList& lines) {
 // The text of the game fixture `name` in tests/mainwin/fixtures (kept in UTF-8 with CRLF line ends).
 QString FixtureText(const QString& name);
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public ::testing::Test, protected ProgramWorld {
 protected:
-    TempHome home;
-    ProgramState state;
-    FakeMessageBoxes boxes;
-    FakeTextEditor editor;
-    FixedClock clock{QDate(2024, 5, 1)};
-    Platform platform{boxes, editor, clock};
+    Form1Test() : ProgramWorld(QDate(2024, 5, 1)) {}
     std::unique_ptr<Form1> form;
 
     // Starts the program in `home` on a screen of the given size.

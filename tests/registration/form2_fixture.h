@@ -13,21 +13,15 @@
 #include "registration/form2.h"
 #include "store/program_state.h"
 #include "support/qt_print.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
 
 namespace rupora::test {
 
-class Form2Test : public ::testing::Test {
+class Form2Test : public ::testing::Test, protected ProgramWorld {
 protected:
-    TempHome home;
-    ProgramState state;
-    FakeMessageBoxes boxes;
-    FakeTextEditor editor;
-    FixedClock clock{QDate(2002, 7, 13)};
-    Platform platform{boxes, editor, clock};
     std::unique_ptr<Form2> form;
 
-    Form2Test() {
+    Form2Test() : ProgramWorld(QDate(2002, 7, 13)) {
         state.setFolders(home.path());
         MakeDataFolders(home.path());
     }

@@ -16,25 +16,19 @@
 #include "platform/twips.h"
 #include "review_print/form3.h"
 #include "store/program_state.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
 
 using namespace rupora;
 using rupora::test::TempHome;
 
 namespace {
 
-class Form3Test : public ::testing::Test {
+class Form3Test : public ::testing::Test, protected rupora::test::ProgramWorld {
 protected:
-    TempHome home;
-    ProgramState state;
-    FakeMessageBoxes boxes;
-    FakeTextEditor editor;
-    FixedClock clock{QDate(2002, 7, 13)};
-    Platform platform{boxes, editor, clock};
     QWidget mainWindow;
     std::unique_ptr<Form3> form;
 
-    Form3Test() {
+    Form3Test() : ProgramWorld(QDate(2002, 7, 13)) {
         state.setFolders(home.path());
         state.BoardColourParts = {230, 180, 90};
         state.BoardColour = Colour{230, 180, 90}.stored();

@@ -1,0 +1,24 @@
+#pragma once
+// What a window test gives a window: a program folder of its own, the program-wide state, and the
+// platform's test doubles with a fixed date.
+#include <QDate>
+
+#include "platform/fakes.h"
+#include "platform/platform.h"
+#include "store/program_state.h"
+#include "support/temp_home.h"
+
+namespace rupora::test {
+
+struct ProgramWorld {
+    TempHome home;
+    ProgramState state;
+    FakeMessageBoxes boxes;
+    FakeTextEditor editor;
+    FixedClock clock;
+    Platform platform{boxes, editor, clock};
+
+    explicit ProgramWorld(QDate today) : clock(today) {}
+};
+
+} // namespace rupora::test
