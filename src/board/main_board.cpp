@@ -22,6 +22,7 @@ void MainBoard::ResetPosition() {
     board_.clear();
     blackTaken_ = whiteTaken_ = 0;
     navigationFlag_ = true;
+    keptTakenStones_ = false;
 }
 
 RecordReadResult MainBoard::ReadRecordFile(const QString& path, int orientation) {
@@ -45,6 +46,8 @@ void MainBoard::ApplyEntry(int r) {
         if (!keep) {
             board_.set(e->x, e->y, kEmptyPoint);
             StoneOff(e->x, e->y);
+        } else {
+            keptTakenStones_ = true;
         }
         CountTakenStone(0, r);
     }

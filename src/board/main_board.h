@@ -56,6 +56,9 @@ public:
     // sets it false.
     bool navigationFlag() const { return navigationFlag_; }
     void setNavigationFlag(bool on) { navigationFlag_ = on; }
+    // Whether the board array still holds stones that the record took off (kept on the print screen):
+    // it then differs from the recorded position until the record is read again.
+    bool keptTakenStones() const { return keptTakenStones_; }
     // Stones taken off up to the current row.
     int blackTaken() const { return blackTaken_; }
     int whiteTaken() const { return whiteTaken_; }
@@ -134,6 +137,7 @@ private:
     int currentRow_ = 0;
     int shownRow_ = 0;
     bool navigationFlag_ = true;
+    bool keptTakenStones_ = false;
     int blackTaken_ = 0;
     int whiteTaken_ = 0;
 };

@@ -1,6 +1,7 @@
 // Corrections of a recorded game: "指定以降" erases a saved move and everything after it from the record;
 // "復 元" puts back the record as it was before the latest save or erase.
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "mainwin/form1.h"
@@ -28,7 +29,13 @@ void Form1::EraseFromMove(int column, int row) {
         tell(EraseFailedNotice(SaveResult::fail(SaveResult::Status::Missing, record)));
         return;
     }
-    if (!SavedPlacementRow(*file, stone)) return;
+    // The clicked stone must be that saved placement itself, not a stone tried on the board that carries
+    // the same number: its point, in the orientation shown, is the clicked one.
+    const std::optional<int> placed = SavedPlacementRow(*file, stone);
+    if (!placed) return;
+    qint16 x = (*file)[*placed].x, y = (*file)[*placed].y;
+    orientPoint(List3->currentRow(), x, y);
+    if (x != column || y != row) return;
     bool overPartialRead = false;
     if (!read.whole) {
         if (!ask(EraseOverPartialReadQuestion(read))) return;

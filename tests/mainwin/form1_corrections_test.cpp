@@ -101,6 +101,19 @@ TEST_F(Corrections, EraseOnTheReviewScreenInAnotherOrientationWritesTheGameAsPla
     EXPECT_TRUE(form->Label4->isHidden());
 }
 
+TEST_F(Corrections, AStoneTriedOnTheBoardIsNotTheSavedMoveOfItsNumber) {
+    // On the review screen, one step back from the end, a stone tried at (19, 1) gets number 7,
+    // the number of the saved black 7 at (3, 3).
+    QTest::mouseClick(form->Label1[1], Qt::LeftButton);
+    QTest::mouseClick(form->Command2[0], Qt::LeftButton); // 最終形
+    QTest::mouseClick(form->Command2[2], Qt::LeftButton); // 後 退: black 7 is taken back
+    clickBoard(19, 1);
+    ASSERT_EQ(form->board().board().at(19, 1), 7);
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton); // the board array still holds the tried stone
+    eraseAt(19, 1);
+    EXPECT_EQ(saved(), original) << "saved black 7 stands elsewhere: nothing is erased";
+}
+
 TEST_F(Corrections, RestoreWithoutABackupChangesNothing) {
     QTest::mouseClick(form->Command1[1], Qt::LeftButton); // makes a backup and enables 復 元
     ASSERT_TRUE(QFile::remove(home.file(u"Tmp.txt"_qs)));

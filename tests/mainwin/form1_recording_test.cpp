@@ -1,4 +1,5 @@
 // The recording panel on the real window: the road of one postcard, board clicks, saving.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,3 +222,30 @@ TEST_F(Form1Test, RecordingPanelControls) {
 }
 
 } // namespace
+
+// Stones the print screen kept on the board after they were taken off are not the recorded position:
+// the recording screen takes no entry on them until the game is shown again.
+TEST_F(Recording, StonesKeptOnThePrintScreenAreNotRecordedOver) {
+    QTest::mouseClick(form->Command1[1], Qt::LeftButton); // nothing new: refreshes the backup only
+    const QString before = saved();
+    writeGame(kOpponent, kGame, before + RecordLine(u"04-01-2024"_qs, 5, 1, 2) + u"\r\n"_qs +
+                                    RecordLine(u"04-01-2024"_qs, 2, 1, 1) + u"\r\n"_qs);
+    QTest::mouseClick(form->Label1[2], Qt::LeftButton); // 印刷
+    QTest::mouseClick(form->Check4, Qt::LeftButton, {}, QPoint(5, form->Check4->height() / 2)); // 抜石を盤に残す
+    QTest::mouseClick(form->Command3[0], Qt::LeftButton); // 最終形
+    ASSERT_EQ(form->board().board().at(1, 1), 2) << "the taken stone is kept on the print screen";
+
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton); // 着手
+    boxes.shown.clear();
+    clickBoard(1, 1);
+    EXPECT_EQ(prompts(), QStringList{u"記録済みの最終の局面が表示されていません。\n"
+                                     u"「再表示」を押してから着手を入力してください。"_qs});
+    EXPECT_EQ(form->board().currentRow(), form->board().moves().lastSavedRow);
+
+    QTest::mouseClick(form->Command1[0], Qt::LeftButton); // 再表示
+    EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
+    boxes.shown.clear();
+    clickBoard(1, 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(row(form->board().currentRow()).kind, u'U') << "a new stone on the emptied point";
+}
