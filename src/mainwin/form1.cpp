@@ -194,8 +194,14 @@ void Form1::Label1_Click(int Index) {
         if (!form2_) {
             form2_ = new Form2(state_, platform_, this);
             connect(form2_, &Form2::returned, this, [this] { Form_Activate(); });
-            // Leaving the board colour window shows the main board again in the colour just registered.
-            connect(form2_, &Form2::boardColourReturned, this, [this] { Form_Activate(); });
+            // Registering a colour clears the main board to it; leaving the board colour window shows the
+            // main window with its board in that colour. The registration window, which would stay above
+            // its parent, is hidden with its state kept, as every left window is.
+            connect(form2_, &Form2::boardColourRegistered, this, [this] { DrawEmptyBoard(); });
+            connect(form2_, &Form2::boardColourReturned, this, [this] {
+                form2_->hide();
+                Form_Activate();
+            });
         }
         form2_->show();
         form2_->raise();

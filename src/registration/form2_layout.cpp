@@ -176,6 +176,8 @@ void Form2::buildListsAndButtons() {
     PlaceTw(Picture1, 6240, 3480, 5175, 5175);
 
     Command1 = MakeButton(this, QStringLiteral("登録の実行"), 9300, 180, 2115, 1095, kGothic);
+    // Enter in the game name moves here; the next Enter carries out the registration.
+    Command1->setAutoDefault(true);
     Command2 = MakeButton(this, QStringLiteral("戻　る"), 9300, 1320, 2115, 735, kGothic);
     Command6 = MakeButton(this, QStringLiteral("操作説明"), 9300, 2160, 2115, 555, kPGothic);
     Command7 =

@@ -4,9 +4,11 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "form1_fixture.h"
 #include "registration/form2.h"
+#include "review_print/form3.h"
 #include "support/qt_print.h"
 
 using namespace rupora;
@@ -64,4 +66,28 @@ TEST_F(Form1Test, FirstUseRegisterRecordQuitAndFindTheMovesAgain) {
     const QImage board = form->Picture1->grab().toImage();
     EXPECT_EQ(board.pixelColor(PixelOf(16, 4)), QColor(Qt::black)) << "move 1, black, is on the board";
     EXPECT_EQ(board.pixelColor(PixelOf(4, 16) + QPoint(6, 0)), QColor(Qt::white)) << "move 2, white";
+}
+
+// 登録 → 碁盤色設定 → a colour registered → 戻　る: the main window is shown with its board in that colour.
+TEST_F(Form1Test, BoardColourChosenFromTheRegistrationWindowReachesTheMainBoard) {
+    startShown();
+    QTest::mouseClick(form->Label1[3], Qt::LeftButton);
+    auto* form2 = form->findChild<Form2*>();
+    ASSERT_NE(form2, nullptr);
+    QTest::mouseClick(form2->Command3, Qt::LeftButton); // 碁盤色設定
+    Form3* form3 = form2->boardColourWindow();
+    ASSERT_NE(form3, nullptr);
+    form3->HScroll1[0]->setValue(230);
+    form3->HScroll1[1]->setValue(180);
+    form3->HScroll1[2]->setValue(90);
+    QTest::mouseClick(form3->Command1, Qt::LeftButton); // 碁盤色の登録
+    EXPECT_EQ(form->Picture1->pixmap().toImage().pixelColor(3, 3), QColor(230, 180, 90))
+        << "the main board takes the colour at once";
+    EXPECT_TRUE(home.text(u"NetoraSet.dat"_qs).contains(u" 230 , 180 , 90 \r\n 5944550 \r\n"_qs));
+
+    QTest::mouseClick(form3->Command2, Qt::LeftButton); // 戻　る
+    EXPECT_FALSE(form3->isVisible());
+    EXPECT_FALSE(form2->isVisible()) << "nothing stays above the main window";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Picture1->pixmap().toImage().pixelColor(3, 3), QColor(230, 180, 90));
 }

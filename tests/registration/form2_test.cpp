@@ -258,6 +258,10 @@ TEST_F(Form2Test, EnterMovesFromOpponentToGameNameToTheButton) {
     EXPECT_TRUE(boxes.shown.empty()) << "Enter does not register";
     EXPECT_EQ(f.Text1->text(), QStringLiteral("山田"));
     EXPECT_EQ(f.Text2->text(), QStringLiteral("01"));
+    // The next Enter, on the button, registers.
+    QTest::keyClick(f.Command1, Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(home.exists(recordName(QStringLiteral("山田"), QStringLiteral("01"))));
     // Other keys still type.
     f.Text1->setFocus();
     QTest::keyClick(f.Text1, Qt::Key_A);
