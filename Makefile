@@ -28,8 +28,9 @@ test:
 bench:
 	bash scripts/install-deps.sh test
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_DIR) --target rupora_bench -j $(JOBS)
+	cmake --build $(RUN_DIR) --target rupora_bench rupora_ui_bench -j $(JOBS)
 	./$(RUN_DIR)/bench/rupora_bench
+	./$(RUN_DIR)/bench/rupora_ui_bench
 
 clean:
 	rm -rf build

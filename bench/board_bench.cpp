@@ -2,13 +2,13 @@
 // off), read from text, replayed and drawn onto a surface that draws nothing, and stepped through.
 #include <benchmark/benchmark.h>
 
-#include <deque>
-
 #include "board/main_board.h"
+#include "full_record.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
 
 using namespace rupora;
+using rupora::bench::fullRecord;
 
 namespace {
 
@@ -52,39 +52,6 @@ public:
     void LoadRecord() override { board->ReadRecordText(record, 0); }
     MessageBoxes& messageBoxes() override { return boxes; }
 };
-
-// 440 entries: stones on scattered empty points; after every fifth placement the oldest stone still
-// on the board is taken off.
-QString fullRecord() {
-    QString text = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
-    auto line = [&](int no, int x, int y) {
-        text += u"07-13-2002,"_qs + numberText(no) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-                fixedWidth(u"右上星からのカカリ", kTextWidth) + u"\r\n"_qs;
-    };
-    BoardArray board;
-    std::deque<std::pair<int, int>> standing;
-    int point = 0, lastNo = 0;
-    bool justTookOff = false;
-    for (int entries = 0; entries < kLastRow; ++entries) {
-        if (lastNo > 0 && lastNo % 5 == 0 && !justTookOff) {
-            auto [x, y] = standing.front();
-            standing.pop_front();
-            line(board.at(x, y), x, y);
-            board.set(x, y, kEmptyPoint);
-            justTookOff = true;
-            continue;
-        }
-        justTookOff = false;
-        do
-            point = (point + 7) % (kBoardSize * kBoardSize);
-        while (board.hasStone(point % kBoardSize + 1, point / kBoardSize + 1));
-        const int x = point % kBoardSize + 1, y = point / kBoardSize + 1;
-        board.set(x, y, qint16(++lastNo));
-        line(lastNo, x, y);
-        standing.emplace_back(x, y);
-    }
-    return text;
-}
 
 struct Fixture {
     SettingsValues settings;

@@ -1,0 +1,73 @@
+// The real main window (offscreen): "再表示" of a full 440-entry game, that is reading the record,
+// replaying it and painting every stone into the board picture's pixmap, and a step on the review
+// screen. Figures only; never a test.
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "../full_record.h"
+#include "mainwin/form1.h"
+#include "mainwin/startup.h"
+#include "platform/fakes.h"
+#include "store/text_file.h"
+
+using namespace rupora;
+
+namespace {
+
+struct Window {
+    QTemporaryDir home;
+    ProgramState state;
+    FakeMessageBoxes boxes;
+    FakeTextEditor editor;
+    FixedClock clock{QDate(2026, 12, 15)};
+    Platform platform{boxes, editor, clock};
+    std::unique_ptr<Form1> form;
+
+    Window() {
+        saveTextFile(home.filePath(QStringLiteral("NetoraSet.dat")),
+                     QStringLiteral(" 0 \n 1 \n 1 \n 0 \n 0 \n 0 \n 230 , 180 , 90 \n 5944550 \n 20 \n 20 \n"));
+        QDir(home.path()).mkpath(QStringLiteral("対局中棋譜/山田"));
+        saveTextFile(home.filePath(QStringLiteral("対局中棋譜/山田/01.txt")), bench::fullRecord());
+        state.AppFolder = home.path();
+        form = std::make_unique<Form1>(state, platform, QSize(1280, 1024));
+        form->show();
+        form->List2->setCurrentRow(0); // the game is chosen and shown
+    }
+};
+
+void BM_WindowRedisplayFullGame(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) {
+        w.form->Command1[0]->click(); // 再表示
+        QApplication::processEvents();
+    }
+    if (w.form->board().currentRow() != kLastRow) state.SkipWithError("the game was not shown to its end");
+}
+BENCHMARK(BM_WindowRedisplayFullGame)->Unit(benchmark::kMillisecond);
+
+void BM_WindowReviewStep(benchmark::State& state) {
+    Window w;
+    w.form->Label1_Click(1); // 検討
+    w.form->Command2[0]->click(); // 最終形
+    for (auto _ : state) {
+        w.form->Command2[2]->click(); // 後 退
+        w.form->Command2[3]->click(); // 前 進
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowReviewStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrepareApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
