@@ -8,6 +8,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "registration/form2_fixture.h"
+#include "platform/picture_box.h"
 #include "registration/form2_guides.h"
 
 using namespace rupora;
@@ -379,4 +380,46 @@ TEST_F(Form2Test, ClosingTheFrameLeavesAsBackDoesAndTheProgramsCloseGoesThrough)
     f.show();
     EXPECT_TRUE(f.close()) << "the program's own close at its end";
     EXPECT_EQ(returned.count(), 1);
+}
+
+// Every control of the layout table at its place (twips, 15 to a pixel, in its container) and in its font.
+TEST_F(Form2Test, ControlsStandWhereTheLayoutPutsThem) {
+    Form2& f = open();
+    auto px = [](int twips) { return (2 * twips + 15) / 30; };
+    struct Case {
+        const char* name;
+        QWidget* control;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {"Frame1", f.Frame1, 420, 180, 5535, 4815},
+        {"Text1", f.Text1, 1500, 420, 2955, 360},
+        {"Text2", f.Text2, 1500, 960, 2955, 360},
+        {"Label2", f.Label2, 1500, 1500, 2955, 360},
+        {"VScroll1", f.VScroll1, 4560, 1320, 555, 495},
+        {"Label5", f.Label5, 1500, 2040, 2955, 360},
+        {"VScroll2", f.VScroll2, 4560, 1920, 555, 495},
+        {"List3", f.List3, 2100, 2460, 435, 540},
+        {"Label9", f.Label9, 360, 3540, 4635, 1035},
+        {"Frame3", f.Frame3, 420, 5100, 5535, 3135},
+        {"Picture4", f.Picture4, 6240, 180, 2985, 3195},
+        {"List1", f.List1, 120, 120, 1905, 2955},
+        {"List2", f.List2, 2100, 120, 735, 2955},
+        {"Picture1", static_cast<QWidget*>(f.Picture1), 6240, 3480, 5175, 5175},
+        {"Command1", f.Command1, 9300, 180, 2115, 1095},
+        {"Command2", f.Command2, 9300, 1320, 2115, 735},
+        {"Command6", f.Command6, 9300, 2160, 2115, 555},
+        {"Command7", f.Command7, 9300, 2760, 2115, 555},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.control, nullptr) << c.name;
+        EXPECT_EQ(c.control->geometry(), QRect(px(c.x), px(c.y), px(c.width), px(c.height))) << c.name;
+    }
+    EXPECT_EQ(f.Text1->font().family(), ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 12, true}).family());
+    EXPECT_TRUE(f.Text1->font().bold());
+    EXPECT_TRUE(f.List2->font().bold());
+    EXPECT_EQ(f.List2->font().family(), ToQFont({QStringLiteral("ＭＳ ゴシック"), 11.25, true}).family());
+    EXPECT_EQ(f.Command1->text(), QStringLiteral("登録の実行"));
+    EXPECT_EQ(f.Command2->text(), QStringLiteral("戻　る"));
+    EXPECT_EQ(f.Command6->text(), QStringLiteral("操作説明"));
 }
