@@ -221,6 +221,10 @@ private:
     // Makes a panel's command buttons into `into` at their indexes; a click runs `click` with the index.
     void addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
                          std::span<QPushButton*> into, void (Form1::*click)(int));
+    // The review and print panels' step buttons 最終形, 開 始, 後 退, 前 進, 操作説明 (indexes 0 to 4) and
+    // the start-move field below them.
+    void addStepButtons(QWidget* panel, std::span<QPushButton*> into, void (Form1::*click)(int));
+    QLineEdit* makeStartField(QWidget* panel);
     bool guideEvent(QObject* watched);
 
     // The records-folder choice drawn as RecordsFolder says.

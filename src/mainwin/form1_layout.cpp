@@ -1,9 +1,9 @@
 // The main window's controls as designed: positions and sizes in twips, colours and fonts.
-#include <QPushButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "mainwin/click_label.h"
 #include "mainwin/comment_text.h"
@@ -155,6 +155,26 @@ void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> b
         watchForGuide(button);
         into[b.index] = button;
     }
+}
+
+void Form1::addStepButtons(QWidget* panel, std::span<QPushButton*> into, void (Form1::*click)(int)) {
+    addPanelButtons(panel,
+                    {{0, u"最終形", 120, 60, 1275, 375},
+                     {1, u"開 始", 1440, 60, 1275, 375},
+                     {2, u"後 退", 120, 480, 1275, 375},
+                     {3, u"前 進", 1440, 480, 1275, 375},
+                     {4, u"操作説明", 2080, 2610, 720, 345}},
+                    into, click);
+    // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
+    into[2]->setAutoDefault(true);
+    into[3]->setAutoDefault(true);
+}
+
+QLineEdit* Form1::makeStartField(QWidget* panel) {
+    auto* field = new QLineEdit(panel);
+    PlaceTw(field, 120, 930, 495, 315);
+    field->setMaxLength(3); // a move number
+    return field;
 }
 
 } // namespace rupora

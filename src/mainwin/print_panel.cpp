@@ -62,22 +62,10 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 } // namespace
 
 void Form1::buildPrintPanel(QWidget* panel) {
-    addPanelButtons(panel,
-                    {{0, u"最終形", 120, 60, 1275, 375},
-                     {1, u"開 始", 1440, 60, 1275, 375},
-                     {2, u"後 退", 120, 480, 1275, 375},
-                     {3, u"前 進", 1440, 480, 1275, 375},
-                     {4, u"操作説明", 2080, 2610, 720, 345},
-                     {5, u"印 字", 120, 2610, 840, 345},
-                     {6, u"画面コピー", 1020, 2610, 1000, 345}},
+    addStepButtons(panel, Command3, &Form1::Command3_Click);
+    addPanelButtons(panel, {{5, u"印 字", 120, 2610, 840, 345}, {6, u"画面コピー", 1020, 2610, 1000, 345}},
                     Command3, &Form1::Command3_Click);
-    // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
-    Command3[2]->setAutoDefault(true);
-    Command3[3]->setAutoDefault(true);
-
-    Text2 = new QLineEdit(panel);
-    PlaceTw(Text2, 120, 930, 495, 315);
-    Text2->setMaxLength(3);
+    Text2 = makeStartField(panel);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
     Label6 = MakeLabel(panel, QStringLiteral("手から"), 660, 975, 600, 240);
     // Read whenever a stone is drawn on this screen; no action of its own.

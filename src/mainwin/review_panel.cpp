@@ -22,24 +22,11 @@ namespace rupora {
 
 namespace {
 inline const QString kReviewHelpFile = QStringLiteral("検討説明.txt");
-constexpr int kStartFieldLength = 3;
 } // namespace
 
 void Form1::buildReviewPanel(QWidget* panel) {
-    addPanelButtons(panel,
-                    {{0, u"最終形", 120, 60, 1275, 375},
-                     {1, u"開 始", 1440, 60, 1275, 375},
-                     {2, u"後 退", 120, 480, 1275, 375},
-                     {3, u"前 進", 1440, 480, 1275, 375},
-                     {4, u"操作説明", 2080, 2610, 720, 345}},
-                    Command2, &Form1::Command2_Click);
-    // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
-    Command2[2]->setAutoDefault(true);
-    Command2[3]->setAutoDefault(true);
-
-    Text1 = new QLineEdit(panel);
-    PlaceTw(Text1, 120, 930, 495, 315);
-    Text1->setMaxLength(kStartFieldLength);
+    addStepButtons(panel, Command2, &Form1::Command2_Click);
+    Text1 = makeStartField(panel);
     connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
     Label7 = new QLabel(QStringLiteral("手から"), panel);
     PlaceTw(Label7, 660, 975, 600, 255);
