@@ -48,7 +48,8 @@ BENCHMARK(BM_ReadFullRecordFile);
 
 void BM_EncodeFullRecord(benchmark::State& state) {
     const QString text = fullRecordText();
-    for (auto _ : state) benchmark::DoNotOptimize(encodeCp932(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeCp932(text));
 }
 BENCHMARK(BM_EncodeFullRecord);
 

@@ -11,7 +11,7 @@ run_pkgs=(
   xdg-utils
 )
 test_pkgs=(
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils libx11-dev imagemagick poppler-utils
 )

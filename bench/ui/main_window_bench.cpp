@@ -27,8 +27,9 @@ struct Window {
     std::unique_ptr<Form1> form;
 
     Window() {
-        saveTextFile(home.filePath(QStringLiteral("NetoraSet.dat")),
-                     QStringLiteral(" 0 \n 1 \n 1 \n 0 \n 0 \n 0 \n 230 , 180 , 90 \n 5944550 \n 20 \n 20 \n"));
+        saveTextFile(
+            home.filePath(QStringLiteral("NetoraSet.dat")),
+            QStringLiteral(" 0 \n 1 \n 1 \n 0 \n 0 \n 0 \n 230 , 180 , 90 \n 5944550 \n 20 \n 20 \n"));
         QDir(home.path()).mkpath(QStringLiteral("対局中棋譜/山田"));
         saveTextFile(home.filePath(QStringLiteral("対局中棋譜/山田/01.txt")), bench::fullRecord());
         state.AppFolder = home.path();
@@ -50,7 +51,7 @@ BENCHMARK(BM_WindowRedisplayFullGame)->Unit(benchmark::kMillisecond);
 
 void BM_WindowReviewStep(benchmark::State& state) {
     Window w;
-    w.form->Label1_Click(1); // 検討
+    w.form->Label1_Click(1);      // 検討
     w.form->Command2[0]->click(); // 最終形
     for (auto _ : state) {
         w.form->Command2[2]->click(); // 後 退

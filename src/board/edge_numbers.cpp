@@ -9,7 +9,8 @@ constexpr int kWidePitch[19] = {3, 6, 6, 6, 6, 6, 6, 6, 6, 5, 5, 4, 4, 5, 4, 5, 
 
 QString captionNumbers(const int (&spaces)[19]) {
     QString s;
-    for (int n = 1; n <= 19; ++n) s += QString(spaces[n - 1], u' ') + QString::number(n);
+    for (int n = 1; n <= 19; ++n)
+        s += QString(spaces[n - 1], u' ') + QString::number(n);
     return s;
 }
 

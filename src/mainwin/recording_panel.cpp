@@ -129,9 +129,8 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
         // New entries follow the last saved one: a position stepped back to on another screen, one with
         // entries tried on the review screen, or one that kept taken stones on the print screen, is shown
         // again first.
-        if (screenMode_ == ScreenMode::Recording &&
-            (variationTried_ || board_->keptTakenStones() ||
-             board_->currentRow() < board_->moves().lastSavedRow)) {
+        if (screenMode_ == ScreenMode::Recording && (variationTried_ || board_->keptTakenStones() ||
+                                                     board_->currentRow() < board_->moves().lastSavedRow)) {
             tell(NotAtLastSavedPositionNotice());
             return;
         }

@@ -53,7 +53,9 @@ public:
         calls << QStringLiteral("fillRect %1 %2 %3 %4 %5").arg(n(x1), n(y1), n(x2), n(y2), c(colour));
     }
     void line(double x1, double y1, double x2, double y2, Colour colour, int pen) override {
-        calls << QStringLiteral("line %1 %2 %3 %4 %5 pen %6").arg(n(x1), n(y1), n(x2), n(y2), c(colour)).arg(pen);
+        calls << QStringLiteral("line %1 %2 %3 %4 %5 pen %6")
+                     .arg(n(x1), n(y1), n(x2), n(y2), c(colour))
+                     .arg(pen);
     }
     void circle(double cx, double cy, double r, Colour outline, std::optional<Colour> fill) override {
         calls << QStringLiteral("circle %1 %2 %3 outline %4 fill %5")

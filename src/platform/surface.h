@@ -10,7 +10,7 @@
 namespace rupora {
 
 struct SurfaceFont {
-    QString family;   // as the program names it, e.g. "ＭＳ Ｐゴシック" (substituted at start-up)
+    QString family; // as the program names it, e.g. "ＭＳ Ｐゴシック" (substituted at start-up)
     double points = 9;
     bool bold = false;
     bool operator==(const SurfaceFont&) const = default;

@@ -26,8 +26,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/settings_saver.h"
 #include "platform/platform.h"
+#include "platform/settings_saver.h"
 #include "registration/record_names.h"
 #include "registration/registration_files.h"
 #include "registration/small_board.h"

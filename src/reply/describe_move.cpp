@@ -11,15 +11,42 @@ struct Neighbour {
 };
 
 constexpr Neighbour kNeighbours[36] = {
-    {+1, 0, u"左"},          {0, +1, u"上"},          {-1, 0, u"右"},          {0, -1, u"下"},
-    {+1, +1, u"左上"},       {-1, +1, u"右上"},       {-1, -1, u"右下"},       {+1, -1, u"左下"},
-    {+2, 0, u"左一間"},      {0, +2, u"上一間"},      {-2, 0, u"右一間"},      {0, -2, u"下一間"},
-    {+2, +1, u"左上ケイマ"}, {+1, +2, u"左上ケイマ"}, {-2, +1, u"右上ケイマ"}, {-1, +2, u"右上ケイマ"},
-    {-1, -2, u"右下ケイマ"}, {-2, -1, u"右下ケイマ"}, {+2, -1, u"左下ケイマ"}, {+1, -2, u"左下ケイマ"},
-    {+3, 0, u"左二間"},      {0, +3, u"上二間"},      {-3, 0, u"右二間"},      {0, -3, u"下二間"},
-    {+3, +1, u"左上大ケイマ"}, {+1, +3, u"左上大ケイマ"}, {-3, +1, u"右上大ケイマ"}, {-1, +3, u"右上大ケイマ"},
-    {-1, -3, u"右下大ケイマ"}, {-3, -1, u"右下大ケイマ"}, {+3, -1, u"左下大ケイマ"}, {+1, -3, u"左下大ケイマ"},
-    {+4, 0, u"左三間"},      {0, +4, u"上三間"},      {-4, 0, u"右三間"},      {0, -4, u"下三間"},
+    {+1, 0, u"左"},
+    {0, +1, u"上"},
+    {-1, 0, u"右"},
+    {0, -1, u"下"},
+    {+1, +1, u"左上"},
+    {-1, +1, u"右上"},
+    {-1, -1, u"右下"},
+    {+1, -1, u"左下"},
+    {+2, 0, u"左一間"},
+    {0, +2, u"上一間"},
+    {-2, 0, u"右一間"},
+    {0, -2, u"下一間"},
+    {+2, +1, u"左上ケイマ"},
+    {+1, +2, u"左上ケイマ"},
+    {-2, +1, u"右上ケイマ"},
+    {-1, +2, u"右上ケイマ"},
+    {-1, -2, u"右下ケイマ"},
+    {-2, -1, u"右下ケイマ"},
+    {+2, -1, u"左下ケイマ"},
+    {+1, -2, u"左下ケイマ"},
+    {+3, 0, u"左二間"},
+    {0, +3, u"上二間"},
+    {-3, 0, u"右二間"},
+    {0, -3, u"下二間"},
+    {+3, +1, u"左上大ケイマ"},
+    {+1, +3, u"左上大ケイマ"},
+    {-3, +1, u"右上大ケイマ"},
+    {-1, +3, u"右上大ケイマ"},
+    {-1, -3, u"右下大ケイマ"},
+    {-3, -1, u"右下大ケイマ"},
+    {+3, -1, u"左下大ケイマ"},
+    {+1, -3, u"左下大ケイマ"},
+    {+4, 0, u"左三間"},
+    {0, +4, u"上三間"},
+    {-4, 0, u"右三間"},
+    {0, -4, u"下三間"},
 };
 
 // AddNeighbourRelation: one relation text when a stone stands at (x + dx, y + dy).
@@ -30,7 +57,8 @@ void AddNeighbourRelation(const BoardArray& board, int x, int y, const Neighbour
     const qint16 v = board.at(X, Y);
     if (v >= kEmptyPoint) return;
     const QString phrase = QString::fromUtf16(n.phrase);
-    relations << (v >= 1 ? QString::number(v) + QStringLiteral("の") + phrase : QStringLiteral("置石の") + phrase);
+    relations << (v >= 1 ? QString::number(v) + QStringLiteral("の") + phrase
+                         : QStringLiteral("置石の") + phrase);
 }
 
 QString suffix(int rx, int ry) {
@@ -69,11 +97,16 @@ QString PositionText(int x, int y) {
         const QString corner = dx > 0 ? (dy < 0 ? QStringLiteral("右上隅") : QStringLiteral("右下隅"))
                                       : (dy < 0 ? QStringLiteral("左上隅") : QStringLiteral("左下隅"));
         switch (ax + ay) {
-        case 14: return corner + QStringLiteral("三々");
-        case 13: return corner + QStringLiteral("小目");
-        case 12: return corner + (ax == ay ? QStringLiteral("星") : QStringLiteral("目ﾊｽﾞｼ"));
-        case 11: return corner + QStringLiteral("高目");
-        default: return {};
+        case 14:
+            return corner + QStringLiteral("三々");
+        case 13:
+            return corner + QStringLiteral("小目");
+        case 12:
+            return corner + (ax == ay ? QStringLiteral("星") : QStringLiteral("目ﾊｽﾞｼ"));
+        case 11:
+            return corner + QStringLiteral("高目");
+        default:
+            return {};
         }
     }
     return {};
@@ -81,7 +114,8 @@ QString PositionText(int x, int y) {
 
 QStringList DescribeMove(const BoardArray& board, int x, int y) {
     QStringList phrases;
-    for (const Neighbour& n : kNeighbours) AddNeighbourRelation(board, x, y, n, phrases);
+    for (const Neighbour& n : kNeighbours)
+        AddNeighbourRelation(board, x, y, n, phrases);
     const QString position = PositionText(x, y);
     if (!position.isEmpty()) phrases << position;
     return phrases;

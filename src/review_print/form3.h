@@ -15,9 +15,9 @@
 #include <array>
 #include <optional>
 
-#include "platform/settings_saver.h"
 #include "platform/colour.h"
 #include "platform/platform.h"
+#include "platform/settings_saver.h"
 #include "store/program_state.h"
 
 class QFrame;

@@ -9,13 +9,16 @@ namespace rupora {
 constexpr qint16 kEmptyPoint = 999;
 constexpr int kBoardSize = 19;
 
-inline bool onBoard(int x, int y) { return x >= 1 && x <= kBoardSize && y >= 1 && y <= kBoardSize; }
+inline bool onBoard(int x, int y) {
+    return x >= 1 && x <= kBoardSize && y >= 1 && y <= kBoardSize;
+}
 
 class BoardArray {
 public:
     BoardArray() { clear(); }
     void clear() {
-        for (auto& column : points_) column.fill(kEmptyPoint);
+        for (auto& column : points_)
+            column.fill(kEmptyPoint);
     }
     // Points off the board read as empty and are never written.
     qint16 at(int x, int y) const { return onBoard(x, y) ? points_[x - 1][y - 1] : kEmptyPoint; }

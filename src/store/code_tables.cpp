@@ -7,7 +7,8 @@ namespace {
 
 QString fullWidthNumber(int n) {
     QString s;
-    for (QChar c : QString::number(n)) s += QChar(0xFF10 + (c.unicode() - u'0'));
+    for (QChar c : QString::number(n))
+        s += QChar(0xFF10 + (c.unicode() - u'0'));
     return s;
 }
 
@@ -35,8 +36,12 @@ QString KomiName(qint64 code) {
     return name;
 }
 
-int handicapStones(qint64 code) { return code >= 3 && code <= 14 ? int(code) - 1 : 0; }
+int handicapStones(qint64 code) {
+    return code >= 3 && code <= 14 ? int(code) - 1 : 0;
+}
 
-double komiPoints(qint64 code) { return (double(code) - 20.0) / 2.0; }
+double komiPoints(qint64 code) {
+    return (double(code) - 20.0) / 2.0;
+}
 
 } // namespace rupora

@@ -22,16 +22,26 @@ struct Iconv {
 
 char32_t normalised(char32_t c) {
     switch (c) {
-    case 0x301C: return 0xFF5E; // 〜 → ～
-    case 0x2016: return 0x2225; // ‖ → ∥
-    case 0x2212: return 0xFF0D; // − → －
-    case 0x2014: return 0x2015; // — → ―
-    case 0x00A2: return 0xFFE0; // ¢
-    case 0x00A3: return 0xFFE1; // £
-    case 0x00AC: return 0xFFE2; // ¬
-    case 0x00A5: return 0xFFE5; // ¥ → ￥
-    case 0x203E: return 0xFFE3; // ‾ → ￣
-    default: return c;
+    case 0x301C:
+        return 0xFF5E; // 〜 → ～
+    case 0x2016:
+        return 0x2225; // ‖ → ∥
+    case 0x2212:
+        return 0xFF0D; // − → －
+    case 0x2014:
+        return 0x2015; // — → ―
+    case 0x00A2:
+        return 0xFFE0; // ¢
+    case 0x00A3:
+        return 0xFFE1; // £
+    case 0x00AC:
+        return 0xFFE2; // ¬
+    case 0x00A5:
+        return 0xFFE5; // ¥ → ￥
+    case 0x203E:
+        return 0xFFE3; // ‾ → ￣
+    default:
+        return c;
     }
 }
 
@@ -40,7 +50,8 @@ char32_t normalised(char32_t c) {
 QString normaliseForCp932(QStringView text) {
     // Every character of the table lies in the Basic Multilingual Plane, so surrogate pairs pass through.
     QString out = text.toString();
-    for (QChar& c : out) c = QChar(char16_t(normalised(c.unicode())));
+    for (QChar& c : out)
+        c = QChar(char16_t(normalised(c.unicode())));
     return out;
 }
 
@@ -80,7 +91,8 @@ std::optional<QString> firstUnencodable(QStringView text) {
 QString unencodableMessage(const QString& character) {
     if (character == QString(QChar(0xFFFD)))
         return QStringLiteral("読み取れない文字を含むため、ファイルに保存できません。");
-    return QStringLiteral("「%1」はファイルに保存できない文字です。別の文字に置き換えてください。").arg(character);
+    return QStringLiteral("「%1」はファイルに保存できない文字です。別の文字に置き換えてください。")
+        .arg(character);
 }
 
 QString decodeCp932(const QByteArray& bytes) {

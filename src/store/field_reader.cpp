@@ -3,8 +3,12 @@
 namespace rupora {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isLineEnd(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
 
 } // namespace
 
@@ -14,12 +18,15 @@ bool FieldReader::onlyBlankLeft() const {
     return true;
 }
 
-bool FieldReader::atEnd() const { return !afterComma_ && onlyBlankLeft(); }
+bool FieldReader::atEnd() const {
+    return !afterComma_ && onlyBlankLeft();
+}
 
 std::optional<QString> FieldReader::next() {
     if (atEnd()) return std::nullopt;
     const qsizetype n = text_.size();
-    while (pos_ < n && isBlank(text_[pos_])) ++pos_;
+    while (pos_ < n && isBlank(text_[pos_]))
+        ++pos_;
 
     QString value;
     if (pos_ < n && text_[pos_] == u'"') {
@@ -27,12 +34,15 @@ std::optional<QString> FieldReader::next() {
         const qsizetype end = close < 0 ? n : close;
         value = text_.mid(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? n : close + 1;
-        while (pos_ < n && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+        while (pos_ < n && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
+            ++pos_;
     } else {
         const qsizetype start = pos_;
-        while (pos_ < n && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+        while (pos_ < n && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
+            ++pos_;
         qsizetype end = pos_;
-        while (end > start && isBlank(text_[end - 1])) --end;
+        while (end > start && isBlank(text_[end - 1]))
+            --end;
         value = text_.mid(start, end - start);
     }
 

@@ -13,7 +13,8 @@ QString ResolveAppFolder(const QString& executableFolder) {
 
 void MakeDataFolders(const QString& appFolder) {
     QDir().mkpath(appFolder);
-    for (const QString& name : {kInProgressName, kArchiveName, kAddressName}) QDir(appFolder).mkdir(name);
+    for (const QString& name : {kInProgressName, kArchiveName, kAddressName})
+        QDir(appFolder).mkdir(name);
 }
 
 } // namespace rupora

@@ -23,7 +23,8 @@ GameHeaderTexts ShowGameHeaderTexts(const QString& gameName, const QString& oppo
         const QString shortDate = shortHeaderDate(dateText);
         if (!shortDate.isEmpty()) t.game += u' ' + shortDate;
     }
-    const QString opponentColour = userColour == QStringLiteral("黒") ? QStringLiteral("白") : QStringLiteral("黒");
+    const QString opponentColour =
+        userColour == QStringLiteral("黒") ? QStringLiteral("白") : QStringLiteral("黒");
     t.opponent = u'(' + opponentColour + QStringLiteral(") ") + opponentName;
     t.terms = HandicapName(handicapCode) + QStringLiteral(" ［") + KomiName(komiCode) + QStringLiteral("］");
     return t;

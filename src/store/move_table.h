@@ -6,10 +6,10 @@
 
 namespace rupora {
 
-constexpr int kLastRow = 440;           // rows 0 to 440
-constexpr int kDateWidth = 10;          // characters of a row's date text
-constexpr int kTextWidth = 30;          // characters of a row's comment
-constexpr int kLowestStoneNo = -12;     // first handicap stone of a 13-stone game
+constexpr int kLastRow = 440;       // rows 0 to 440
+constexpr int kDateWidth = 10;      // characters of a row's date text
+constexpr int kTextWidth = 30;      // characters of a row's comment
+constexpr int kLowestStoneNo = -12; // first handicap stone of a 13-stone game
 constexpr int kHighestStoneNo = kLastRow;
 
 // A value cut or padded with spaces to `width` characters.
@@ -54,7 +54,7 @@ struct MoveTable {
     qint16 lastSavedRow = 0; // number of entry lines read from the file
     qint16 colourOffset = 0; // 1 in a handicap game (White makes move 1)
     NumberFlags numberFlags;
-    bool readWhole = true;   // false when reading stopped early or skipped a line: never save over blindly
+    bool readWhole = true; // false when reading stopped early or skipped a line: never save over blindly
 
     MoveRow& operator[](int r) { return rows[r]; }
     const MoveRow& operator[](int r) const { return rows[r]; }

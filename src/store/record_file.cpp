@@ -1,7 +1,7 @@
 #include "store/record_file.h"
 
-#include "store/cp932.h"
 #include "store/board_array.h"
+#include "store/cp932.h"
 #include "store/field_reader.h"
 
 #include <QFile>
@@ -12,20 +12,43 @@ QString recordPath(const QString& recordsFolder, const QString& opponent, const 
     return recordsFolder + u'/' + opponent + u'/' + game + QStringLiteral(".txt");
 }
 
-QString backupPath(const QString& appFolder) { return appFolder + u'/' + kBackupFileName; }
+QString backupPath(const QString& appFolder) {
+    return appFolder + u'/' + kBackupFileName;
+}
 
 void orientPoint(int orientation, qint16& x, qint16& y) {
     const qint16 ox = x, oy = y;
     switch (orientation) {
-    case 0: break;
-    case 1: x = 20 - ox; break;
-    case 2: x = 20 - oy; y = ox; break;
-    case 3: x = oy; y = ox; break;
-    case 4: x = 20 - ox; y = 20 - oy; break;
-    case 5: y = 20 - oy; break;
-    case 6: x = oy; y = 20 - ox; break;
-    case 7: x = 20 - oy; y = 20 - ox; break;
-    default: break;
+    case 0:
+        break;
+    case 1:
+        x = 20 - ox;
+        break;
+    case 2:
+        x = 20 - oy;
+        y = ox;
+        break;
+    case 3:
+        x = oy;
+        y = ox;
+        break;
+    case 4:
+        x = 20 - ox;
+        y = 20 - oy;
+        break;
+    case 5:
+        y = 20 - oy;
+        break;
+    case 6:
+        x = oy;
+        y = 20 - ox;
+        break;
+    case 7:
+        x = 20 - oy;
+        y = 20 - ox;
+        break;
+    default:
+        break;
     }
 }
 
@@ -92,9 +115,14 @@ RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientat
     MoveRow header;
     QString problem;
     switch (readLine(reader, header, problem)) {
-    case LineRead::End: stopAt(1, QStringLiteral("見出しの行がありません。")); return result;
-    case LineRead::Broken: stopAt(1, problem); return result;
-    case LineRead::Ok: break;
+    case LineRead::End:
+        stopAt(1, QStringLiteral("見出しの行がありません。"));
+        return result;
+    case LineRead::Broken:
+        stopAt(1, problem);
+        return result;
+    case LineRead::Ok:
+        break;
     }
     header.setText(header.text.trimmed());
     table[0] = header;
@@ -147,7 +175,9 @@ RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientati
     return ParseRecord(*text, table, orientation, numberFlagsOn);
 }
 
-QString entryDate(const QDate& date) { return date.toString(QStringLiteral("MM-dd-yyyy")); }
+QString entryDate(const QDate& date) {
+    return date.toString(QStringLiteral("MM-dd-yyyy"));
+}
 
 namespace {
 
@@ -157,8 +187,10 @@ namespace {
 QString storableField(QStringView value, int width) {
     QString s = fixedWidth(value, width);
     for (QChar& c : s) {
-        if (c == u',') c = QChar(0xFF0C);
-        else if (c == u'\r' || c == u'\n') c = u' ';
+        if (c == u',')
+            c = QChar(0xFF0C);
+        else if (c == u'\r' || c == u'\n')
+            c = u' ';
     }
     for (QChar& c : s) {
         if (c == u'"') c = QChar(0xFF02);
@@ -170,8 +202,8 @@ QString storableField(QStringView value, int width) {
 } // namespace
 
 QString recordLine(const MoveRow& row, QStringView date) {
-    return storableField(date, kDateWidth) + u',' + numberText(row.stoneNo) + u',' + numberText(row.x) + u',' +
-           numberText(row.y) + u',' + storableField(row.text, kTextWidth);
+    return storableField(date, kDateWidth) + u',' + numberText(row.stoneNo) + u',' + numberText(row.x) +
+           u',' + numberText(row.y) + u',' + storableField(row.text, kTextWidth);
 }
 
 namespace {
@@ -224,6 +256,8 @@ SaveResult RestoreRecord(const QString& record, const QString& backup) {
     return {};
 }
 
-void DeleteBackup(const QString& backup) { QFile::remove(backup); }
+void DeleteBackup(const QString& backup) {
+    QFile::remove(backup);
+}
 
 } // namespace rupora

@@ -21,10 +21,10 @@ constexpr int kOrientationCount = 8;
 void orientPoint(int orientation, qint16& x, qint16& y);
 
 struct RecordReadResult {
-    bool found = false;    // the file exists and could be read
-    bool whole = true;     // every line went into the move table
-    int problemLine = 0;   // the first line that was not read (1 = the header line), 0 when none
-    QString problem;       // Japanese: why that line was not read
+    bool found = false;       // the file exists and could be read
+    bool whole = true;        // every line went into the move table
+    int problemLine = 0;      // the first line that was not read (1 = the header line), 0 when none
+    QString problem;          // Japanese: why that line was not read
     bool undecodable = false; // the file holds bytes that are not code page 932 (shown as U+FFFD)
 };
 

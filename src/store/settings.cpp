@@ -23,7 +23,8 @@ SettingsValues ParseSettings(const QString& text) {
     readInto(r, v.AltTopPitch);
     readInto(r, v.ShowGuide);
     readInto(r, v.KeepTakenStones);
-    for (auto& part : v.BoardColourParts) readInto(r, part);
+    for (auto& part : v.BoardColourParts)
+        readInto(r, part);
     readInto(r, v.BoardColour);
     readInto(r, v.PrintOffsetLeft);
     readInto(r, v.PrintOffsetTop);

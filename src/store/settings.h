@@ -8,15 +8,15 @@
 namespace rupora {
 
 struct SettingsValues {
-    qint16 SettingSpare = 0;     // kept as read, never used
-    qint16 ShowStoneNumbers = 0; // 1: the recording screen draws stone numbers
-    qint16 ShowBoardNumbers = 0; // 1: coordinate numbers along the board's edges
-    qint16 AltTopPitch = 0;      // 1: the other spacing of the top numbers (800 × 600 screens)
-    qint16 ShowGuide = 0;        // 1: the guide label explains the control under the mouse
-    qint16 KeepTakenStones = 0;  // 1: the print screen keeps taken stones on the board
+    qint16 SettingSpare = 0;                  // kept as read, never used
+    qint16 ShowStoneNumbers = 0;              // 1: the recording screen draws stone numbers
+    qint16 ShowBoardNumbers = 0;              // 1: coordinate numbers along the board's edges
+    qint16 AltTopPitch = 0;                   // 1: the other spacing of the top numbers (800 × 600 screens)
+    qint16 ShowGuide = 0;                     // 1: the guide label explains the control under the mouse
+    qint16 KeepTakenStones = 0;               // 1: the print screen keeps taken stones on the board
     std::array<qint32, 3> BoardColourParts{}; // red, green, blue of the board colour
-    qint32 BoardColour = 0;      // red + 256 × green + 65536 × blue
-    qint16 PrintOffsetLeft = 0;  // print position, millimetres, 0 to 100
+    qint32 BoardColour = 0;                   // red + 256 × green + 65536 × blue
+    qint16 PrintOffsetLeft = 0;               // print position, millimetres, 0 to 100
     qint16 PrintOffsetTop = 0;
 
     bool operator==(const SettingsValues&) const = default;

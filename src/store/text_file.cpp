@@ -9,14 +9,19 @@ namespace rupora {
 
 QString SaveResult::message() const {
     switch (status) {
-    case Status::Ok: return {};
-    case Status::Unencodable: return unencodableMessage(detail);
-    case Status::Missing: return QStringLiteral("ファイルが見つかりません。\n%1").arg(detail);
+    case Status::Ok:
+        return {};
+    case Status::Unencodable:
+        return unencodableMessage(detail);
+    case Status::Missing:
+        return QStringLiteral("ファイルが見つかりません。\n%1").arg(detail);
     case Status::IoError:
-        return QStringLiteral("ファイルに書き込めませんでした。ディスクの空きと書き込みの権限を確かめてください。\n%1")
+        return QStringLiteral(
+                   "ファイルに書き込めませんでした。ディスクの空きと書き込みの権限を確かめてください。\n%1")
             .arg(detail);
     case Status::PartlyRead:
-        return QStringLiteral("このファイルは一部しか読めなかったため、書き込みを中止しました。\n%1").arg(detail);
+        return QStringLiteral("このファイルは一部しか読めなかったため、書き込みを中止しました。\n%1")
+            .arg(detail);
     }
     return {};
 }
@@ -38,7 +43,8 @@ std::optional<QString> readTextFile(const QString& path) {
 SaveResult saveFileBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return SaveResult::fail(SaveResult::Status::IoError, path);
-    if (f.write(bytes) != bytes.size() || !f.commit()) return SaveResult::fail(SaveResult::Status::IoError, path);
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        return SaveResult::fail(SaveResult::Status::IoError, path);
     return {};
 }
 

@@ -1,5 +1,5 @@
-#include "support/qt_print.h"
 #include "board/edge_numbers.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,14 @@ TEST(EdgeNumbers, TallScreenShowsBothStripsOrNone) {
 
 TEST(EdgeNumbers, SmallScreenPutsTheColumnNumbersIntoTheCaption) {
     const EdgeNumbersLayout wide = EdgeNumbers(false, 1, 0);
-    EXPECT_EQ(wide.caption, u"   1      2      3      4      5      6      7      8      9     10     11    12    13     14    15     16    17     18    19"_qs);
+    EXPECT_EQ(
+        wide.caption,
+        u"   1      2      3      4      5      6      7      8      9     10     11    12    13     14    15     16    17     18    19"_qs);
     EXPECT_FALSE(wide.showTopStrip);
     EXPECT_TRUE(wide.showLeftStrip);
-    EXPECT_EQ(EdgeNumbers(false, 1, 1).caption,
-              u"   1    2    3     4    5     6    7     8     9    10   11   12   13   14   15    16   17   18   19"_qs);
+    EXPECT_EQ(
+        EdgeNumbers(false, 1, 1).caption,
+        u"   1    2    3     4    5     6    7     8     9    10   11   12   13   14   15    16   17   18   19"_qs);
     const EdgeNumbersLayout none = EdgeNumbers(false, 0, 1);
     EXPECT_EQ(none.caption, u"ルポラ Ｖ３．０"_qs);
     EXPECT_FALSE(none.showLeftStrip);

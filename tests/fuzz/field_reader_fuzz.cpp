@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = rupora::decodeCp932(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString text =
+        rupora::decodeCp932(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     rupora::FieldReader reader(text);
     qsizetype total = 0;
     int values = 0;

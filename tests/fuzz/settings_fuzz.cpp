@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = rupora::decodeCp932(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString text =
+        rupora::decodeCp932(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const rupora::SettingsValues values = rupora::ParseSettings(text);
     if (rupora::ParseSettings(rupora::SettingsText(values)) != values) std::abort();
     return 0;

@@ -228,11 +228,13 @@ TEST_F(Form1Test, RecordingPanelControls) {
 TEST_F(Recording, StonesKeptOnThePrintScreenAreNotRecordedOver) {
     QTest::mouseClick(form->Command1[1], Qt::LeftButton); // nothing new: refreshes the backup only
     const QString before = saved();
-    writeGame(kOpponent, kGame, before + RecordLine(u"04-01-2024"_qs, 5, 1, 2) + u"\r\n"_qs +
-                                    RecordLine(u"04-01-2024"_qs, 2, 1, 1) + u"\r\n"_qs);
+    writeGame(kOpponent, kGame,
+              before + RecordLine(u"04-01-2024"_qs, 5, 1, 2) + u"\r\n"_qs +
+                  RecordLine(u"04-01-2024"_qs, 2, 1, 1) + u"\r\n"_qs);
     QTest::mouseClick(form->Label1[2], Qt::LeftButton); // 印刷
-    QTest::mouseClick(form->Check4, Qt::LeftButton, {}, QPoint(5, form->Check4->height() / 2)); // 抜石を盤に残す
-    QTest::mouseClick(form->Command3[0], Qt::LeftButton); // 最終形
+    QTest::mouseClick(form->Check4, Qt::LeftButton, {},
+                      QPoint(5, form->Check4->height() / 2)); // 抜石を盤に残す
+    QTest::mouseClick(form->Command3[0], Qt::LeftButton);     // 最終形
     ASSERT_EQ(form->board().board().at(1, 1), 2) << "the taken stone is kept on the print screen";
 
     QTest::mouseClick(form->Label1[0], Qt::LeftButton); // 着手

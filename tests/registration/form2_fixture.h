@@ -12,8 +12,8 @@
 #include "platform/fakes.h"
 #include "registration/form2.h"
 #include "store/program_state.h"
-#include "support/qt_print.h"
 #include "support/program_world.h"
+#include "support/qt_print.h"
 
 namespace rupora::test {
 

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "registration/form2_fixture.h"
 #include "platform/picture_box.h"
+#include "registration/form2_fixture.h"
 #include "registration/form2_guides.h"
 
 using namespace rupora;

@@ -1,6 +1,6 @@
-#include "support/qt_print.h"
 #include "store/cp932.h"
 #include "store/text_file.h"
+#include "support/qt_print.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,12 @@ TEST(Cp932, EncodesTheWindowsMappingNotJisStrict) {
 }
 
 TEST(Cp932, NormalisesWhatLinuxInputMethodsType) {
-    struct Case { char16_t typed, stored; };
-    const Case cases[] = {{0x301C, 0xFF5E}, {0x2016, 0x2225}, {0x2212, 0xFF0D}, {0x2014, 0x2015},
-                          {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}, {0x00A5, 0xFFE5},
-                          {0x203E, 0xFFE3}};
+    struct Case {
+        char16_t typed, stored;
+    };
+    const Case cases[] = {{0x301C, 0xFF5E}, {0x2016, 0x2225}, {0x2212, 0xFF0D},
+                          {0x2014, 0x2015}, {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1},
+                          {0x00AC, 0xFFE2}, {0x00A5, 0xFFE5}, {0x203E, 0xFFE3}};
     for (const Case& c : cases) {
         auto typed = encodeCp932(QString(QChar(c.typed)));
         auto stored = encodeCp932(QString(QChar(c.stored)));
@@ -31,8 +33,11 @@ TEST(Cp932, NormalisesWhatLinuxInputMethodsType) {
 }
 
 TEST(Cp932, NamesTheFirstCharacterItLacks) {
-    struct Case { QString text, bad; };
-    const Case cases[] = {{u"ab😀c€"_qs, u"😀"_qs}, {u"山𠮷田"_qs, u"𠮷"_qs}, {u"café"_qs, u"é"_qs}, {u"1€"_qs, u"€"_qs}};
+    struct Case {
+        QString text, bad;
+    };
+    const Case cases[] = {
+        {u"ab😀c€"_qs, u"😀"_qs}, {u"山𠮷田"_qs, u"𠮷"_qs}, {u"café"_qs, u"é"_qs}, {u"1€"_qs, u"€"_qs}};
     for (const Case& c : cases) {
         QString bad;
         EXPECT_FALSE(encodeCp932(c.text, &bad));
@@ -45,7 +50,9 @@ TEST(Cp932, NamesTheFirstCharacterItLacks) {
 
 TEST(Cp932, UndecodableBytesBecomeReplacementCharacters) {
     // 0x82 0x20 is a lead byte with an invalid trail byte; a lone lead byte ends the text.
-    const QString text = decodeCp932(QByteArray("A\x82\x20" "B\x82", 5));
+    const QString text = decodeCp932(QByteArray("A\x82\x20"
+                                                "B\x82",
+                                                5));
     EXPECT_EQ(text.front(), u'A');
     EXPECT_TRUE(text.contains(u'B'));
     EXPECT_TRUE(text.contains(QChar(0xFFFD)));
@@ -54,7 +61,8 @@ TEST(Cp932, UndecodableBytesBecomeReplacementCharacters) {
 
 TEST(Cp932, LongTextDecodesWhole) {
     QString long_;
-    for (int i = 0; i < 5000; ++i) long_ += u"囲碁";
+    for (int i = 0; i < 5000; ++i)
+        long_ += u"囲碁";
     auto bytes = encodeCp932(long_);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(decodeCp932(*bytes), long_);

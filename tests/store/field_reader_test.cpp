@@ -1,5 +1,5 @@
-#include "support/qt_print.h"
 #include "store/field_reader.h"
+#include "support/qt_print.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,13 +10,17 @@ namespace {
 QStringList allValues(const QString& text) {
     FieldReader r(text);
     QStringList out;
-    while (auto v = r.next()) out << *v;
+    while (auto v = r.next())
+        out << *v;
     return out;
 }
 } // namespace
 
 TEST(FieldReader, ReadsValuesAcrossCommasAndEveryKindOfLineEnd) {
-    struct Case { QString text; QStringList values; };
+    struct Case {
+        QString text;
+        QStringList values;
+    };
     const Case cases[] = {
         {u"a,b\r\nc\nd\re"_qs, {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs}},
         {u"  lead,trail   \r\n"_qs, {u"lead"_qs, u"trail"_qs}},
@@ -31,7 +35,8 @@ TEST(FieldReader, ReadsValuesAcrossCommasAndEveryKindOfLineEnd) {
         {u""_qs, {}},
         {u"a\r\n   \r\n"_qs, {u"a"_qs}},
     };
-    for (const Case& c : cases) EXPECT_EQ(allValues(c.text), c.values) << c.text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(allValues(c.text), c.values) << c.text.toStdString();
 }
 
 TEST(FieldReader, TellsWhetherAValueEndedItsLine) {

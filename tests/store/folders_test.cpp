@@ -1,6 +1,6 @@
-#include "support/qt_print.h"
 #include "store/folders.h"
 #include "store/program_state.h"
+#include "support/qt_print.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
-#include "support/qt_print.h"
 #include "store/game_header.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace rupora;
 
 TEST(GameHeader, ThreeLabels) {
-    const GameHeaderTexts t = ShowGameHeaderTexts(u"第１局"_qs, u"山田"_qs, u"黒"_qs, u"2002/07/13"_qs, 1, 31);
+    const GameHeaderTexts t =
+        ShowGameHeaderTexts(u"第１局"_qs, u"山田"_qs, u"黒"_qs, u"2002/07/13"_qs, 1, 31);
     EXPECT_EQ(t.game, u"第１局 (黒) 02/7/13"_qs);
     EXPECT_EQ(t.opponent, u"(白) 山田"_qs);
     EXPECT_EQ(t.terms, u"互先 ［コミ黒５目半］"_qs);

@@ -1,6 +1,6 @@
-#include "support/qt_print.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
+#include "support/qt_print.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,14 @@ QString header(int offset, int handicap = 1, int komi = 31, const QString& colou
 
 QString kinds(const MoveTable& t) {
     QString s;
-    for (int r = 1; r <= t.lastSavedRow; ++r) s += t[r].kind;
+    for (int r = 1; r <= t.lastSavedRow; ++r)
+        s += t[r].kind;
     return s;
 }
 QString colours(const MoveTable& t) {
     QString s;
-    for (int r = 1; r <= t.lastSavedRow; ++r) s += t[r].colour;
+    for (int r = 1; r <= t.lastSavedRow; ++r)
+        s += t[r].colour;
     return s;
 }
 
@@ -51,7 +53,8 @@ TEST(RecordRead, HeaderOnly) {
 TEST(RecordRead, KindsAndColoursWithHandicapStones) {
     MoveTable t;
     QString text = header(-4, 5);
-    for (int s : {-3, -2, -1, 0, 1, 2}) text += entry(s, 4 + s + 3, 4);
+    for (int s : {-3, -2, -1, 0, 1, 2})
+        text += entry(s, 4 + s + 3, 4);
     ParseRecord(text, t, 0, false);
     EXPECT_EQ(t.colourOffset, 1);
     EXPECT_EQ(kinds(t), u"UUUUUU"_qs);
@@ -59,7 +62,11 @@ TEST(RecordRead, KindsAndColoursWithHandicapStones) {
 }
 
 TEST(RecordRead, TakingOffEntriesAreThoseNotAboveTheLastPlacement) {
-    struct Case { std::vector<int> tail; QString kinds; QString colours; };
+    struct Case {
+        std::vector<int> tail;
+        QString kinds;
+        QString colours;
+    };
     const Case cases[] = {
         {{12, 31}, u"TU"_qs, u"WB"_qs},
         {{12, 20}, u"TT"_qs, u"WW"_qs},
@@ -67,8 +74,10 @@ TEST(RecordRead, TakingOffEntriesAreThoseNotAboveTheLastPlacement) {
     };
     for (const Case& c : cases) {
         QString text = header(0);
-        for (int s = 1; s <= 30; ++s) text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
-        for (int s : c.tail) text += entry(s, 10, 10);
+        for (int s = 1; s <= 30; ++s)
+            text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
+        for (int s : c.tail)
+            text += entry(s, 10, 10);
         MoveTable t;
         ParseRecord(text, t, 0, true);
         EXPECT_EQ(kinds(t).mid(30), c.kinds);
@@ -78,9 +87,12 @@ TEST(RecordRead, TakingOffEntriesAreThoseNotAboveTheLastPlacement) {
 }
 
 TEST(RecordRead, OrientationMapsEntriesButNotTheHeader) {
-    struct Case { int orientation; int x, y; };
-    const Case cases[] = {{0, 16, 4}, {1, 4, 4}, {2, 16, 16}, {3, 4, 16}, {4, 4, 16}, {5, 16, 16}, {6, 4, 4},
-                          {7, 16, 4}, {-1, 16, 4}};
+    struct Case {
+        int orientation;
+        int x, y;
+    };
+    const Case cases[] = {{0, 16, 4},  {1, 4, 4}, {2, 16, 16}, {3, 4, 16}, {4, 4, 16},
+                          {5, 16, 16}, {6, 4, 4}, {7, 16, 4},  {-1, 16, 4}};
     for (const Case& c : cases) {
         MoveTable t;
         ParseRecord(header(0, 1, 31) + entry(1, 16, 4), t, c.orientation, false);
@@ -99,7 +111,10 @@ TEST(RecordRead, CommentsAreKeptPaddedToThirtyCharacters) {
 }
 
 TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
-    struct Case { QString bad; QString why; };
+    struct Case {
+        QString bad;
+        QString why;
+    };
     const Case cases[] = {
         {u"07-13-2002, 3 , 5 , 5 \r\n"_qs, u"four fields"_qs},
         {u"07-13-2002, 3 , 5 , 5 ,a,b\r\n"_qs, u"six fields"_qs},
@@ -109,8 +124,8 @@ TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
     };
     for (const Case& c : cases) {
         MoveTable t;
-        const RecordReadResult r = ParseRecord(header(0) + entry(1, 4, 4) + entry(2, 5, 4) + c.bad + entry(3, 6, 6),
-                                               t, 0, false);
+        const RecordReadResult r =
+            ParseRecord(header(0) + entry(1, 4, 4) + entry(2, 5, 4) + c.bad + entry(3, 6, 6), t, 0, false);
         EXPECT_FALSE(r.whole) << c.why.toStdString();
         EXPECT_FALSE(t.readWhole);
         EXPECT_EQ(r.problemLine, 4) << c.why.toStdString();
@@ -121,10 +136,10 @@ TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
 
 TEST(RecordRead, SkipsEntriesOffTheBoardOrOutsideTheStoneNumbers) {
     MoveTable t;
-    const RecordReadResult r = ParseRecord(
-        header(0) + entry(1, 4, 4) + entry(2, 0, 4) + entry(2, 4, 20) + entry(2, -7, 30000) + entry(999, 3, 3) +
-            entry(-13, 3, 3) + entry(2, 16, 16),
-        t, 0, true);
+    const RecordReadResult r =
+        ParseRecord(header(0) + entry(1, 4, 4) + entry(2, 0, 4) + entry(2, 4, 20) + entry(2, -7, 30000) +
+                        entry(999, 3, 3) + entry(-13, 3, 3) + entry(2, 16, 16),
+                    t, 0, true);
     EXPECT_FALSE(r.whole);
     EXPECT_EQ(r.problemLine, 3);
     EXPECT_EQ(t.lastSavedRow, 2);
@@ -134,7 +149,8 @@ TEST(RecordRead, SkipsEntriesOffTheBoardOrOutsideTheStoneNumbers) {
 
 TEST(RecordRead, StonesDownToMinusTwelveAndUpTo440HaveFlags) {
     QString text = header(-13, 14);
-    for (int s = -12; s <= 0; ++s) text += entry(s, s + 13, 1);
+    for (int s = -12; s <= 0; ++s)
+        text += entry(s, s + 13, 1);
     MoveTable t;
     ParseRecord(text, t, 0, true);
     EXPECT_EQ(t.lastSavedRow, 13);
@@ -149,7 +165,8 @@ TEST(RecordRead, StonesDownToMinusTwelveAndUpTo440HaveFlags) {
 
 TEST(RecordRead, FullTableAndA442ndLine) {
     QString text = header(0);
-    for (int s = 1; s <= 440; ++s) text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 % 19 + 1);
+    for (int s = 1; s <= 440; ++s)
+        text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 % 19 + 1);
     MoveTable t;
     EXPECT_TRUE(ParseRecord(text, t, 0, false).whole);
     EXPECT_EQ(t.lastSavedRow, 440);

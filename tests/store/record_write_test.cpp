@@ -1,6 +1,6 @@
-#include "support/qt_print.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
+#include "support/qt_print.h"
 #include "support/temp_home.h"
 
 #include <QFile>
@@ -14,8 +14,8 @@ const QString kHeader = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
 const QString kHandicapHeader = u"2002/07/13,-2 , 3 , 20 ,白\r\n"_qs;
 
 QString line(const char* date, int s, int x, int y, const QString& comment = {}) {
-    return QString::fromLatin1(date) + u',' + numberText(s) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-           fixedWidth(comment, 30) + u"\r\n"_qs;
+    return QString::fromLatin1(date) + u',' + numberText(s) + u',' + numberText(x) + u',' + numberText(y) +
+           u',' + fixedWidth(comment, 30) + u"\r\n"_qs;
 }
 
 struct RecordFixture : ::testing::Test {
@@ -57,7 +57,8 @@ TEST(RecordLine, TextThatWouldBreakTheLineIsStoredSafely) {
 }
 
 TEST_F(RecordFixture, AppendWritesOnlyTheNewRowsDatedTodayAndKeepsABackup) {
-    const QString old = kHeader + line("07-01-2002", 1, 16, 4, u"右上隅小目"_qs) + line("07-01-2002", 2, 4, 16);
+    const QString old =
+        kHeader + line("07-01-2002", 1, 16, 4, u"右上隅小目"_qs) + line("07-01-2002", 2, 4, 16);
     MoveTable t = load(old);
     t[3] = t[1];
     t[3].stoneNo = 3;
@@ -111,21 +112,24 @@ TEST_F(RecordFixture, WritersNeverCreateAMissingRecord) {
     t[2] = t[1];
     t[2].stoneNo = 2;
     QFile::remove(record());
-    EXPECT_EQ(AppendEntries(record(), backup(), t, 2, QDate(2026, 12, 15)).status, SaveResult::Status::Missing);
+    EXPECT_EQ(AppendEntries(record(), backup(), t, 2, QDate(2026, 12, 15)).status,
+              SaveResult::Status::Missing);
     EXPECT_EQ(RewriteUpToStone(record(), backup(), t, 1, 2).status, SaveResult::Status::Missing);
     EXPECT_FALSE(QFile::exists(record()));
     EXPECT_FALSE(QFile::exists(backup()));
 }
 
 TEST_F(RecordFixture, WritersRefuseARecordNotReadWholeUnlessTheUserAgrees) {
-    const QString old = kHeader + line("07-01-2002", 1, 16, 4) + u"broken line\r\n"_qs + line("07-01-2002", 2, 4, 4);
+    const QString old =
+        kHeader + line("07-01-2002", 1, 16, 4) + u"broken line\r\n"_qs + line("07-01-2002", 2, 4, 4);
     home.write(u"対局中棋譜/山田/第１局.txt"_qs, old);
     MoveTable t;
     ReadRecord(record(), t, 0, false);
     ASSERT_FALSE(t.readWhole);
     t[2] = t[1];
     t[2].stoneNo = 2;
-    EXPECT_EQ(AppendEntries(record(), backup(), t, 2, QDate(2026, 12, 15)).status, SaveResult::Status::PartlyRead);
+    EXPECT_EQ(AppendEntries(record(), backup(), t, 2, QDate(2026, 12, 15)).status,
+              SaveResult::Status::PartlyRead);
     EXPECT_EQ(RewriteUpToStone(record(), backup(), t, 1, 1).status, SaveResult::Status::PartlyRead);
     EXPECT_EQ(recordText(), old);
     EXPECT_TRUE(RewriteUpToStone(record(), backup(), t, 1, 1, true).ok());
@@ -143,8 +147,9 @@ TEST_F(RecordFixture, RewriteKeepsHeaderAndHandicapStonesAndPadsTheColour) {
 }
 
 TEST_F(RecordFixture, RewriteKeepsTakingOffRowsBeforeTheChosenStone) {
-    MoveTable t = load(kHeader + line("07-01-2002", 1, 4, 4) + line("07-01-2002", 2, 5, 4) +
-                       line("07-02-2002", 1, 4, 4) + line("07-03-2002", 3, 6, 6) + line("07-03-2002", 4, 7, 7));
+    MoveTable t =
+        load(kHeader + line("07-01-2002", 1, 4, 4) + line("07-01-2002", 2, 5, 4) +
+             line("07-02-2002", 1, 4, 4) + line("07-03-2002", 3, 6, 6) + line("07-03-2002", 4, 7, 7));
     ASSERT_TRUE(RewriteUpToStone(record(), backup(), t, 3, t.lastSavedRow).ok());
     MoveTable again;
     ReadRecord(record(), again, 0, false);
@@ -153,7 +158,8 @@ TEST_F(RecordFixture, RewriteKeepsTakingOffRowsBeforeTheChosenStone) {
 }
 
 TEST_F(RecordFixture, RewriteWritesTheTableAsItStandsAfterOrientation) {
-    home.write(u"対局中棋譜/山田/第１局.txt"_qs, kHeader + line("07-01-2002", 1, 16, 4) + line("07-01-2002", 2, 4, 4));
+    home.write(u"対局中棋譜/山田/第１局.txt"_qs,
+               kHeader + line("07-01-2002", 1, 16, 4) + line("07-01-2002", 2, 4, 4));
     MoveTable t;
     ReadRecord(record(), t, 1, false);
     ASSERT_TRUE(RewriteUpToStone(record(), backup(), t, 2, t.lastSavedRow).ok());

@@ -1,5 +1,5 @@
-#include "support/qt_print.h"
 #include "store/settings.h"
+#include "support/qt_print.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,8 @@
 using namespace rupora;
 
 namespace {
-const QByteArray kAllZero = " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
+const QByteArray kAllZero =
+    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
 }
 
 TEST(Settings, SavesFifteenLinesByteForByte) {
@@ -24,8 +25,9 @@ TEST(Settings, SavesFifteenLinesByteForByte) {
     v.PrintOffsetLeft = 20;
     v.PrintOffsetTop = 35;
     ASSERT_TRUE(SaveSettings(home.file("NetoraSet.dat"), v).ok());
-    EXPECT_EQ(home.bytes("NetoraSet.dat"), QByteArray("-3 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 230 , 180 , 90 \r\n"
-                                                      " 5944550 \r\n 20 \r\n 35 \r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(home.bytes("NetoraSet.dat"),
+              QByteArray("-3 \r\n 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 230 , 180 , 90 \r\n"
+                         " 5944550 \r\n 20 \r\n 35 \r\n\r\n\r\n\r\n\r\n\r\n"));
     EXPECT_EQ(ReadSettings(home.file("NetoraSet.dat")), v) << "what is saved reads back the same";
 }
 

@@ -1,6 +1,6 @@
-#include "support/qt_print.h"
-#include "store/starter_files.h"
 #include "store/field_reader.h"
+#include "store/starter_files.h"
+#include "support/qt_print.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ TEST(StarterFiles, WrittenAsCodePage932OnlyWhereMissing) {
     EXPECT_EQ(InstallStarterFiles(fresh.path(), source).size(), QDir(source).entryList(QDir::Files).size());
     FieldReader terms(fresh.text(u"用語.txt"_qs));
     QStringList values;
-    while (auto v = terms.next()) values << *v;
+    while (auto v = terms.next())
+        values << *v;
     EXPECT_TRUE(values.contains(u"アタリ"_qs));
     EXPECT_TRUE(values.contains(u"ケイマ"_qs));
     EXPECT_FALSE(values.contains(QString()));
