@@ -1,5 +1,7 @@
 #include "board/board_painter.h"
 
+#include "store/field_reader.h"
+
 namespace rupora {
 
 void BoardPainter::starPoint(double cx, double cy) {
@@ -23,6 +25,15 @@ void BoardPainter::emptyBoard(Colour background, Colour boardColour) {
 
 void BoardPainter::stone(int x, int y, Colour fill) {
     s_.circle(g_.px(x), g_.py(y), g_.stoneRadius, kStoneOutline, fill);
+}
+
+void BoardPainter::numberedStone(int x, int y, int stoneNo, int colourOffset,
+                                 const std::optional<StoneNumberLook>& number) {
+    const bool white = colourOf(stoneNo, colourOffset) == u'W';
+    stone(x, y, white ? kWhite : kBlack);
+    if (!number || stoneNo <= 0) return;
+    s_.text(g_.px(x) - number->left, g_.py(y) - number->up, numberText(stoneNo), number->font,
+            white ? kBlack : kWhite);
 }
 
 void BoardPainter::erase(int x, int y, Colour boardColour, const BoardArray& board) {

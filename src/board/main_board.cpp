@@ -1,4 +1,5 @@
 // The main board's state: reading a record into it, applying and taking back entries, prisoner counts.
+// The position itself lives in Position; this adds the drawing and the window's labels.
 #include "board/main_board.h"
 
 #include <algorithm>
@@ -14,67 +15,62 @@ void MainBoard::setCurrentRow(int row) {
     currentRow_ = std::clamp(row, 0, kLastRow);
 }
 
-const MoveRow* MainBoard::row(int r) const {
-    return r >= 1 && r <= kLastRow ? &moves_[r] : nullptr;
-}
-
 void MainBoard::ResetPosition() {
-    board_.clear();
-    blackTaken_ = whiteTaken_ = 0;
+    position_.clearBoard();
     navigationFlag_ = true;
     keptTakenStones_ = false;
 }
 
 RecordReadResult MainBoard::ReadRecordFile(const QString& path, int orientation) {
     ResetPosition();
-    return ReadRecord(path, moves_, orientation, host_.printNumbersTicked());
+    return ReadRecord(path, position_.moves(), orientation, host_.printNumbersTicked());
 }
 
 RecordReadResult MainBoard::ReadRecordText(const QString& text, int orientation) {
     ResetPosition();
-    return ParseRecord(text, moves_, orientation, host_.printNumbersTicked());
+    return ParseRecord(text, position_.moves(), orientation, host_.printNumbersTicked());
 }
 
-void MainBoard::ApplyEntry(int r) {
-    const MoveRow* e = row(r);
-    if (!e || !onBoard(e->x, e->y)) return; // the reader keeps such rows out; a damaged one is skipped
-    if (e->isPlacement()) {
-        board_.set(e->x, e->y, e->stoneNo);
+void MainBoard::ApplyEntry(int row) {
+    const bool keep = host_.screenMode() == ScreenMode::Print && host_.keepTakenStonesTicked();
+    const RowEffect effect = position_.apply(row, keep);
+    const MoveRow* e = position_.entry(row);
+    switch (effect) {
+    case RowEffect::None:
+        return;
+    case RowEffect::Placed:
         StoneOn(e->x, e->y, e->stoneNo);
-    } else if (e->isTakingOff()) {
-        const bool keep = host_.screenMode() == ScreenMode::Print && host_.keepTakenStonesTicked();
-        if (!keep) {
-            board_.set(e->x, e->y, kEmptyPoint);
-            StoneOff(e->x, e->y);
-        } else {
-            keptTakenStones_ = true;
-        }
-        CountTakenStone(0, r);
-    }
-}
-
-void MainBoard::TakeEntryBack(int r) {
-    const MoveRow* e = row(r);
-    if (!e || !onBoard(e->x, e->y)) return;
-    if (e->isPlacement()) {
-        board_.set(e->x, e->y, kEmptyPoint);
+        return;
+    case RowEffect::Removed:
         StoneOff(e->x, e->y);
-    } else if (e->isTakingOff()) {
-        board_.set(e->x, e->y, e->stoneNo);
+        break;
+    case RowEffect::KeptTaken:
+        keptTakenStones_ = true;
+        break;
+    }
+    showPrisoners();
+}
+
+void MainBoard::TakeEntryBack(int row) {
+    const RowEffect effect = position_.takeBack(row);
+    const MoveRow* e = position_.entry(row);
+    if (effect == RowEffect::Removed) {
+        StoneOff(e->x, e->y);
+    } else if (effect == RowEffect::Placed) {
         StoneOn(e->x, e->y, e->stoneNo);
-        CountTakenStone(1, r);
+        showPrisoners();
     }
 }
 
-void MainBoard::CountTakenStone(int direction, int r) {
-    const MoveRow* e = row(r);
-    if (!e) return;
-    const int s = e->stoneNo;
-    const bool black = s < 1 || (s + moves_.colourOffset) % 2 != 0;
-    int& count = black ? blackTaken_ : whiteTaken_;
-    count += direction == 0 ? 1 : -1;
+void MainBoard::CountTakenStone(int direction, int row) {
+    if (!position_.entry(row)) return;
+    position_.countTaken(row, direction == 0);
+    showPrisoners();
+}
+
+void MainBoard::showPrisoners() {
     if (host_.gameListHasEntries())
-        host_.setPrisonerLabels(QString::number(blackTaken_), QString::number(whiteTaken_));
+        host_.setPrisonerLabels(QString::number(blackTaken()), QString::number(whiteTaken()));
 }
 
 } // namespace rupora

@@ -1,7 +1,8 @@
 #pragma once
-// The board of the main window: the game it shows (move table, board array, prisoner counts, current
-// and shown row, navigation flag), applying and taking back entries, stepping through the record, and
-// the drawing on the board picture Picture1 and the number strips Picture6 (top) and Picture2 (left).
+// The board of the main window: the game it shows (a Position: move table, board array, prisoner counts;
+// and the current and shown row, the navigation flag), applying and taking back entries, stepping through
+// the record, and the drawing on the board picture Picture1 and the number strips Picture6 (top) and
+// Picture2 (left).
 // The window's controls are reached through BoardHost; the settings (ShowStoneNumbers, BoardColour,
 // ShowBoardNumbers) are read where they live, in the program-wide state.
 //
@@ -16,6 +17,7 @@
 #include "board/board_host.h"
 #include "board/board_painter.h"
 #include "board/edge_numbers.h"
+#include "board/position.h"
 #include "platform/surface.h"
 #include "store/board_array.h"
 #include "store/move_table.h"
@@ -27,6 +29,7 @@ namespace rupora {
 // Font of the stone numbers on Picture1, and of the two number strips.
 inline const QString kBoardFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kStoneNumberPoints = 11;
+constexpr double kStoneNumberUp = 110; // the number's top lies this far above the stone's centre
 constexpr double kTopStripPoints = 9.75;
 constexpr double kLeftStripPoints = 8.25;
 constexpr Colour kStripText = kWhite; // on navy, RGB(0, 0, 128)
@@ -34,7 +37,7 @@ constexpr Colour kPictureBackground = kWhite;
 
 // Half the width of a stone number's text: the text starts this far left of the stone's centre. The
 // print screen writes bold and so reaches further.
-double stoneNumberHalfWidth(ScreenMode mode, int order);
+double stoneNumberHalfWidth(ScreenMode mode, int stoneNo);
 
 class MainBoard {
 public:
@@ -42,10 +45,11 @@ public:
               Surface& picture2);
 
     // --- the game shown
-    MoveTable& moves() { return moves_; }
-    const MoveTable& moves() const { return moves_; }
-    BoardArray& board() { return board_; }
-    const BoardArray& board() const { return board_; }
+    const Position& position() const { return position_; }
+    MoveTable& moves() { return position_.moves(); }
+    const MoveTable& moves() const { return position_.moves(); }
+    BoardArray& board() { return position_.board(); }
+    const BoardArray& board() const { return position_.board(); }
     const BoardGeometry& geometry() const { return geometry_; }
     // The last row whose effect the board shows (0 to 440).
     int currentRow() const { return currentRow_; }
@@ -60,8 +64,8 @@ public:
     // it then differs from the recorded position until the record is read again.
     bool keptTakenStones() const { return keptTakenStones_; }
     // Stones taken off up to the current row.
-    int blackTaken() const { return blackTaken_; }
-    int whiteTaken() const { return whiteTaken_; }
+    int blackTaken() const { return position_.blackTaken(); }
+    int whiteTaken() const { return position_.whiteTaken(); }
 
     // --- reading a record (the board half of Form1's LoadRecord)
 
@@ -74,41 +78,41 @@ public:
 
     // --- board state
 
-    // Applies row r: a placement puts its stone on the board; a taking-off takes it off (except on the
+    // Applies `row`: a placement puts its stone on the board; a taking-off takes it off (except on the
     // print screen with "抜石を盤に残す" ticked, where it stays) and counts it. Empty rows do nothing.
-    void ApplyEntry(int r);
-    // Takes row r back: a placement's stone is taken off; a taking-off's stone comes back with its
+    void ApplyEntry(int row);
+    // Takes `row` back: a placement's stone is taken off; a taking-off's stone comes back with its
     // number and the count falls. The caller lowers the current row.
-    void TakeEntryBack(int r);
-    // Direction 0 counts the stone of row r as taken, any other direction uncounts it; the labels are
+    void TakeEntryBack(int row);
+    // Direction 0 counts the stone of `row` as taken, any other direction uncounts it; the labels are
     // refreshed when the game list holds entries.
-    void CountTakenStone(int direction, int r);
+    void CountTakenStone(int direction, int row);
 
     // --- replay
 
-    // The last placement row at or before TheRow; row 0 never qualifies.
-    std::optional<int> SearchLastStoneRow(int TheRow) const;
-    // The first row from 1 to the last saved row that carries stone number TheNo.
-    std::optional<int> SearchStoneNoRow(int TheNo) const;
-    // Draws the empty board and applies rows 1 to N; current and shown row become N.
-    void ReplayToRow(int N);
+    // The last placement row at or before `row`; row 0 never qualifies.
+    std::optional<int> SearchLastStoneRow(int row) const { return position_.lastPlacementRow(row); }
+    // The first row from 1 to the last saved row that carries `stoneNo`.
+    std::optional<int> SearchStoneNoRow(int stoneNo) const { return position_.savedRowOf(stoneNo); }
+    // Draws the empty board and applies rows 1 to `limit`; current and shown row become `limit`.
+    void ReplayToRow(int limit);
     // Reads the chosen game again and shows its last saved position with the last-move mark.
     void Redisplay();
-    // One entry back, not below row Limit; one entry forward, not beyond row Limit. After a variation
+    // One entry back, not below row `limit`; one entry forward, not beyond row `limit`. After a variation
     // (navigation flag false) either first restores the recorded position of the shown row.
-    void StepBack(int Limit);
-    void StepForward(int Limit);
-    // Draws the stone of row r again, which hides a last-move mark on it.
-    void RedrawStone(int r);
+    void StepBack(int limit);
+    void StepForward(int limit);
+    // Draws the stone of `row` again, which hides a last-move mark on it.
+    void RedrawStone(int row);
 
     // --- drawing
 
     // White while the print item is highlighted, else the board colour.
     Colour surfaceColour() const;
     void DrawEmptyBoard();
-    void StoneOn(int xp, int yp, int Order);
-    void StoneOff(int xp, int yp);
-    void Patching(int xp, int yp);
+    void StoneOn(int x, int y, int stoneNo);
+    void StoneOff(int x, int y);
+    void Patching(int x, int y);
     // Drawn only while the current row is above 0.
     void DrawLastMoveMark(int x, int y);
     void HorizontalFigureDraw();
@@ -117,12 +121,13 @@ public:
     EdgeNumbersLayout ShowEdgeNumbers(bool tallScreen);
 
 private:
-    const MoveRow* row(int r) const;
-    // The last-move mark on the stone of row r, when that stone still stands on its point.
-    void markPlacement(std::optional<int> r);
+    // The last-move mark on the stone of `row`, when that stone still stands on its point.
+    void markPlacement(std::optional<int> row);
     // Back to the recorded position of the shown row after a variation.
     void restoreShownRow();
-    void showComment(int r);
+    void showComment(int row);
+    // The prisoner labels from the counts, when the game list holds entries.
+    void showPrisoners();
 
     BoardHost& host_;
     const SettingsValues& settings_;
@@ -132,14 +137,11 @@ private:
     BoardGeometry geometry_ = BoardGeometry::main();
     BoardPainter painter_;
 
-    MoveTable moves_;
-    BoardArray board_;
+    Position position_;
     int currentRow_ = 0;
     int shownRow_ = 0;
     bool navigationFlag_ = true;
     bool keptTakenStones_ = false;
-    int blackTaken_ = 0;
-    int whiteTaken_ = 0;
 };
 
 } // namespace rupora

@@ -5,8 +5,8 @@
 
 namespace rupora {
 
-double stoneNumberHalfWidth(ScreenMode mode, int order) {
-    const int digitsWidth = order < 10 ? 10 : order < 100 ? 16 : 22;
+double stoneNumberHalfWidth(ScreenMode mode, int stoneNo) {
+    const int digitsWidth = stoneNo < 10 ? 10 : stoneNo < 100 ? 16 : 22;
     const int boldExtra = mode == ScreenMode::Print ? 3 : 0;
     return (digitsWidth + boldExtra) * kStoneNumberPoints;
 }
@@ -19,39 +19,35 @@ void MainBoard::DrawEmptyBoard() {
     painter_.emptyBoard(kPictureBackground, surfaceColour());
 }
 
-void MainBoard::StoneOn(int xp, int yp, int Order) {
-    const bool white = Order > 0 && (Order + moves_.colourOffset) % 2 == 0;
-    painter_.stone(xp, yp, white ? kWhite : kBlack);
-
+void MainBoard::StoneOn(int x, int y, int stoneNo) {
     const ScreenMode mode = host_.screenMode();
     bool write = false;
-    bool bold = false;
     switch (mode) {
     case ScreenMode::Recording:
-        write = settings_.ShowStoneNumbers == 1 && Order > 0;
+        write = settings_.ShowStoneNumbers == 1 && stoneNo > 0;
         break;
     case ScreenMode::Review:
-        write = host_.reviewNumbersTicked() && Order > 0;
+        write = host_.reviewNumbersTicked() && stoneNo > 0;
         break;
     case ScreenMode::Print:
-        write = host_.printNumbersTicked() && Order > 0;
-        bold = true;
-        moves_.numberFlags.set(Order, write);
+        write = host_.printNumbersTicked() && stoneNo > 0;
+        moves().numberFlags.set(stoneNo, write);
         break;
     }
-    if (!write) return;
-    const double x = geometry_.px(xp) - stoneNumberHalfWidth(mode, Order);
-    const double y = geometry_.py(yp) - 110;
-    picture1_.text(x, y, numberText(Order), SurfaceFont{kBoardFontFamily, kStoneNumberPoints, bold},
-                   white ? kBlack : kWhite);
+    std::optional<StoneNumberLook> number;
+    if (write)
+        number =
+            StoneNumberLook{stoneNumberHalfWidth(mode, stoneNo), kStoneNumberUp,
+                            SurfaceFont{kBoardFontFamily, kStoneNumberPoints, mode == ScreenMode::Print}};
+    painter_.numberedStone(x, y, stoneNo, moves().colourOffset, number);
 }
 
-void MainBoard::StoneOff(int xp, int yp) {
-    painter_.erase(xp, yp, surfaceColour(), board_);
+void MainBoard::StoneOff(int x, int y) {
+    painter_.erase(x, y, surfaceColour(), board());
 }
 
-void MainBoard::Patching(int xp, int yp) {
-    painter_.outline(xp, yp, board_);
+void MainBoard::Patching(int x, int y) {
+    painter_.outline(x, y, board());
 }
 
 void MainBoard::DrawLastMoveMark(int x, int y) {
@@ -72,14 +68,14 @@ void MainBoard::VerticalFigureDraw() {
     const QString ten = u"十"_qs;
     const SurfaceFont font{kBoardFontFamily, kLeftStripPoints, false};
     constexpr double x = 50;
-    for (int row = 1; row <= kBoardSize; ++row) {
-        if (row < 10) {
-            picture2_.text(x, 450 * row - 280, digits[row - 1], font, kStripText);
-        } else if (row == 10) {
+    for (int line = 1; line <= kBoardSize; ++line) {
+        if (line < 10) {
+            picture2_.text(x, 450 * line - 280, digits[line - 1], font, kStripText);
+        } else if (line == 10) {
             picture2_.text(x, 4220, ten, font, kStripText);
         } else {
-            picture2_.text(x, 450 * row - 380, ten, font, kStripText);
-            picture2_.text(x, 450 * row - 230, digits[row - 11], font, kStripText);
+            picture2_.text(x, 450 * line - 380, ten, font, kStripText);
+            picture2_.text(x, 450 * line - 230, digits[line - 11], font, kStripText);
         }
     }
 }

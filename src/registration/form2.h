@@ -25,12 +25,12 @@
 #include <memory>
 #include <optional>
 
+#include "board/small_board.h"
 #include "platform/platform.h"
 #include "platform/secondary_window.h"
 #include "platform/settings_saver.h"
 #include "registration/record_names.h"
 #include "registration/registration_files.h"
-#include "registration/small_board.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
 

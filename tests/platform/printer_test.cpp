@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "board/board_painter.h"
+#include "board/position.h"
 #include "platform/fakes.h"
 #include "platform/picture_box.h"
+#include "store/record_file.h"
+#include "support/board_picture.h"
 #include "support/qt_print.h"
+#include "support/record_builder.h"
 
 using namespace rupora;
 
@@ -146,18 +150,32 @@ TEST(Printer, AnImageFillsThePageInItsProportions) {
 
 constexpr Colour kBoardColour{220, 179, 92};
 
-struct Stone {
-    int x, y;
-    Colour fill;
-};
-const std::vector<Stone> kStones = {{4, 4, kBlack},   {16, 4, kWhite}, {10, 10, kBlack}, {3, 17, kWhite},
-                                    {17, 16, kBlack}, {1, 1, kWhite},  {19, 19, kBlack}};
+// A game of seven moves in which Black 5 takes White 2 off in the corner.
+Position CornerGame() {
+    Position p;
+    (void)ParseRecord(test::RecordText(0, {{1, 2, 1},
+                                           {2, 1, 1},
+                                           {3, 1, 2},
+                                           {2, 1, 1},
+                                           {4, 10, 10},
+                                           {5, 1, 1},
+                                           {6, 19, 19},
+                                           {7, 16, 4},
+                                           {8, 4, 16}}),
+                      p.moves(), 0, false);
+    p.replay(p.moves().lastSavedRow);
+    return p;
+}
 
-void DrawPosition(Surface& surface) {
+// The position's stones with their numbers, as the main board draws them.
+void DrawPosition(Surface& surface, const Position& position) {
     BoardPainter painter(surface, BoardGeometry::main());
     painter.emptyBoard(kWhite, kBoardColour);
-    for (const Stone& s : kStones)
-        painter.stone(s.x, s.y, s.fill);
+    for (int y = 1; y <= kBoardSize; ++y)
+        for (int x = 1; x <= kBoardSize; ++x)
+            if (const int stoneNo = position.board().at(x, y); position.board().hasStone(x, y))
+                painter.numberedStone(x, y, stoneNo, position.moves().colourOffset,
+                                      StoneNumberLook{110, 110, {u"ＭＳ Ｐゴシック"_qs, 11, false}});
 }
 
 // What lies on each point of the picture: 'X' a black stone, 'O' a white one, '.' the board. The point
@@ -177,9 +195,10 @@ QString PointsOf(const QImage& image, double pixelsPerTwip) {
 }
 
 TEST(Printer, TheScreenAndThePdfShowTheSameStones) {
+    const Position game = CornerGame();
     PictureBox screen;
     screen.resize(573, 573); // the main board's 8595 twips
-    DrawPosition(screen);
+    DrawPosition(screen, game);
     const QString onScreen = PointsOf(screen.grab().toImage(), 1 / 15.0);
 
     QTemporaryDir dir;
@@ -187,21 +206,29 @@ TEST(Printer, TheScreenAndThePdfShowTheSameStones) {
     QtPrinter printer;
     ASSERT_TRUE(printer
                     .print(
-                        PageKind::A4Portrait, [](Surface& page, QSizeF) { DrawPosition(page); },
+                        PageKind::A4Portrait, [&](Surface& page, QSizeF) { DrawPosition(page, game); },
                         PrintTarget::pdfFile(path))
                     .ok());
     const QString png = dir.filePath(QStringLiteral("board"));
-    RunTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"), path, png});
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), path, png});
     const QImage paper(png + QStringLiteral(".png"));
     ASSERT_FALSE(paper.isNull());
     const QString onPaper = PointsOf(paper, 96 / 1440.0); // 96 pixels an inch
 
-    EXPECT_EQ(onScreen, onPaper);
-    EXPECT_EQ(onScreen.count(u'X'), 4);
-    EXPECT_EQ(onScreen.count(u'O'), 3);
-    EXPECT_EQ(onScreen.count(u'.'), 19 * 19 - 7);
+    EXPECT_EQ(onScreen, test::BoardToText(game.board(), 0)) << onScreen.toStdString();
+    EXPECT_EQ(onPaper, onScreen) << onPaper.toStdString();
+    // The numbers are text on paper: 7 at (16, 4) lies on its stone, centre (6997, 1597) twips;
+    // the number's text " 7 " starts 110 twips left of the centre, its blank before the digit.
+    const QString words = QString::fromUtf8(
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
+    const QRegularExpressionMatch seven =
+        QRegularExpression(QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" [^>]*>7</word>)x"))
+            .match(words);
+    ASSERT_TRUE(seven.hasMatch()) << words.toStdString();
+    EXPECT_NEAR(seven.captured(1).toDouble() * 20, 6997 - 110, 100);
+    EXPECT_NEAR(seven.captured(2).toDouble() * 20, 1597 - 110, 80);
+    EXPECT_LT(seven.captured(1).toDouble() * 20, 6997) << "left of the centre";
 }
 
 // --- The test double -------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // The small position board, call by call, in twips: 0.6 times the main board, numbers on every stone.
 #include <gtest/gtest.h>
 
+#include "board/small_board.h"
 #include "platform/fakes.h"
-#include "registration/small_board.h"
 #include "store/field_reader.h"
 #include "support/temp_home.h"
 
