@@ -21,7 +21,7 @@ test:
 	bash scripts/install-deps.sh test
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DRUPORA_SANITIZE=ON -DRUPORA_FUZZ=ON
+	  -DRUPORA_SANITIZE=ON -DRUPORA_FUZZ=ON -DRUPORA_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 

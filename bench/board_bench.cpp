@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "board/main_board.h"
-#include "full_record.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
+#include "support/record_builder.h"
 
 using namespace rupora;
-using rupora::bench::fullRecord;
+using rupora::test::FullRecordText;
 
 namespace {
 
@@ -60,13 +60,13 @@ struct Fixture {
     MainBoard board{host, settings, picture1, picture6, picture2};
     Fixture() {
         settings.ShowStoneNumbers = 1;
-        host.record = fullRecord();
+        host.record = FullRecordText();
         host.board = &board;
     }
 };
 
 void BM_BoardParseFullRecord(benchmark::State& state) {
-    const QString text = fullRecord();
+    const QString text = FullRecordText();
     MoveTable table;
     for (auto _ : state) {
         ParseRecord(text, table, 0, true);

@@ -3,6 +3,7 @@
 #include "store/field_reader.h"
 #include "store/record_file.h"
 #include "store/text_file.h"
+#include "support/record_builder.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -11,17 +12,12 @@ using namespace rupora;
 
 namespace {
 
+// 440 placements on scattered points, each with a comment.
 QString fullRecordText() {
-    QString text = QStringLiteral("2002/07/13, 0 , 1 , 31 ,黒\r\n");
-    for (int s = 1; s <= 440; ++s) {
-        MoveRow row;
-        row.stoneNo = qint16(s);
-        row.x = qint16((s * 7) % 19 + 1);
-        row.y = qint16((s * 11) % 19 + 1);
-        row.setText(QStringLiteral("%1の右一間").arg(s));
-        text += recordLine(row, u"07-13-2002") + QStringLiteral("\r\n");
-    }
-    return text;
+    std::vector<test::Entry> entries;
+    for (int s = 1; s <= kLastRow; ++s)
+        entries.push_back({s, (s * 7) % 19 + 1, (s * 11) % 19 + 1, QStringLiteral("%1の右一間").arg(s)});
+    return test::RecordText(0, entries);
 }
 
 void BM_ParseFullRecord(benchmark::State& state) {

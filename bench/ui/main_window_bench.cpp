@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "../full_record.h"
 #include "mainwin/form1.h"
 #include "mainwin/startup.h"
 #include "platform/fakes.h"
 #include "store/text_file.h"
+#include "support/record_builder.h"
 
 using namespace rupora;
 
@@ -32,7 +32,7 @@ struct Window {
             home.filePath(QStringLiteral("NetoraSet.dat")),
             QStringLiteral(" 0 \n 1 \n 1 \n 0 \n 0 \n 0 \n 230 , 180 , 90 \n 5944550 \n 20 \n 20 \n"));
         QDir(home.path()).mkpath(QStringLiteral("対局中棋譜/山田"));
-        saveTextFile(home.filePath(QStringLiteral("対局中棋譜/山田/01.txt")), bench::fullRecord());
+        saveTextFile(home.filePath(QStringLiteral("対局中棋譜/山田/01.txt")), test::FullRecordText());
         state.AppFolder = home.path();
         form = std::make_unique<Form1>(state, platform, QSize(1280, 1024));
         form->show();

@@ -32,8 +32,8 @@ bool Form1::keepTakenStonesTicked() const {
 }
 
 void Form1::setPrisonerLabels(const QString& black, const QString& white) {
-    Label3[14]->setText(black);
-    Label3[16]->setText(white);
+    Label3[BlackPrisoners]->setText(black);
+    Label3[WhitePrisoners]->setText(white);
 }
 
 void Form1::setCommentText(const QString& text) {

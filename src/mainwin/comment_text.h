@@ -28,6 +28,7 @@ struct UnstorableComment {
     int row = 0;
     QString character;
 };
-std::optional<UnstorableComment> FindUnstorableComment(const MoveTable& table, int from, int to);
+[[nodiscard]] std::optional<UnstorableComment> FindUnstorableComment(const MoveTable& table, int from,
+                                                                     int to);
 
 } // namespace rupora

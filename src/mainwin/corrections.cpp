@@ -56,7 +56,7 @@ void Form1::RestoreRecord() {
         tell(RestoreFailedNotice(restored));
         return;
     }
-    Command1[5]->setEnabled(false);
+    Command1[Restore]->setEnabled(false);
     Redisplay();
 }
 

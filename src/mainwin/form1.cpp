@@ -162,14 +162,14 @@ void Form1::showEvent(QShowEvent* event) {
 }
 
 void Form1::Label1_Click(int Index) {
-    if (Index == 7) {
+    if (Index == MenuExit) {
         if (ConfirmExit()) EndProgram();
         return;
     }
-    if (Index < 0 || Index > 6) return;
+    if (Index < MenuRecording || Index > MenuArchive) return;
 
-    if (Index <= 2) {
-        for (int i = 0; i <= 2; ++i)
+    if (Index <= MenuPrint) {
+        for (int i = MenuRecording; i <= MenuPrint; ++i)
             SetColours(Label1[i], kMenuGrey, ButtonTextColour());
         SetColours(Label1[Index], kMenuBlue, Qt::white);
         highlightedItem_ = Index;
@@ -178,17 +178,17 @@ void Form1::Label1_Click(int Index) {
     DrawEmptyBoard();
 
     switch (Index) {
-    case 0:
-    case 1:
-    case 2:
-        for (int i = 0; i <= 2; ++i)
+    case MenuRecording:
+    case MenuReview:
+    case MenuPrint:
+        for (int i = MenuRecording; i <= MenuPrint; ++i)
             Picture3[i]->setVisible(i == Index);
         screenMode_ = ScreenMode(Index);
         // The recording screen shows the game as played: the orientation list goes back to "原型", and
         // when that changes the choice the game is shown again.
-        if (Index == 0 && List3->currentRow() != 0) List3->setCurrentRow(0);
+        if (Index == MenuRecording && List3->currentRow() != 0) List3->setCurrentRow(0);
         break;
-    case 3:
+    case MenuRegister:
         // The registration window: made at its first showing, shown over this one without blocking it.
         // When the user leaves it, this window becomes active again.
         if (!form2_) {

@@ -57,6 +57,49 @@ public:
           QWidget* parent = nullptr);
     ~Form1() override;
 
+    // --- Names of the indexes of the control arrays: Command1(5) is Command1[Restore] ----------------
+    // Label1, the function menu.
+    enum MenuEntry : int {
+        MenuRecording = 0, // 着手
+        MenuReview = 1,    // 検討
+        MenuPrint = 2,     // 印刷
+        MenuRegister = 3,  // 登録
+        MenuReply = 4,     // 返信
+        MenuAddress = 5,   // 宛名
+        MenuArchive = 6,   // 消去
+        MenuExit = 7,      // 終了
+    };
+    // Command1, the recording panel's buttons (2 and 8 do not exist).
+    enum RecordingButton : int {
+        ShowAgain = 0,     // 再表示
+        SaveMoves = 1,     // 着手記録
+        OneMove = 3,       // 一手
+        EraseFrom = 4,     // 指定以降
+        Restore = 5,       // 復 元
+        CountGame = 6,     // 終局後計算
+        RecordingHelp = 7, // 操作説明
+        ResultsLog = 9,    // 対戦記録
+        EditTerms = 10,    // 用語編集
+    };
+    // Command2 (review panel) and Command3 (print panel): the same step buttons; 5 and 6 only in Command3.
+    enum StepButton : int {
+        FinalPosition = 0, // 最終形
+        StartAt = 1,       // 開 始
+        Back = 2,          // 後 退
+        Forward = 3,       // 前 進
+        PanelHelp = 4,     // 操作説明
+        PrintFigure = 5,   // 印 字
+        ScreenCopy = 6,    // 画面コピー
+    };
+    // Label3, the prisoner labels of the game panel.
+    enum PrisonerLabel : int {
+        PrisonersCaption = 12, // ハ  マ
+        BlackCaption = 13,     // 黒
+        BlackPrisoners = 14,
+        WhiteCaption = 15, // 白
+        WhitePrisoners = 16,
+    };
+
     // --- Board and its number strips -------------------------------------------------------------
     PictureBox* Picture6 = nullptr; // top number strip
     PictureBox* Picture2 = nullptr; // left number strip
@@ -115,7 +158,7 @@ public:
 
     // --- What the board asks (BoardHost) -----------------------------------------------------------
     ScreenMode screenMode() const override { return screenMode_; }
-    bool printItemHighlighted() const override { return highlightedItem_ == 2; }
+    bool printItemHighlighted() const override { return highlightedItem_ == MenuPrint; }
     bool gameListHasEntries() const override;
     bool gameChosen() const override;
     bool reviewNumbersTicked() const override;

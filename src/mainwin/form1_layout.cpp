@@ -102,11 +102,11 @@ void Form1::buildGamePanel() {
         Label14[i] = MakeLabel(Picture5, QString(), 720, y, 2085, 240);
     }
 
-    Label3[12] = MakeLabel(Picture5, QStringLiteral("ハ  マ"), 120, 810, 660, 240);
-    Label3[13] = MakeLabel(Picture5, QStringLiteral("黒"), 840, 810, 300, 240);
-    Label3[14] = MakeLabel(Picture5, QString(), 1200, 810, 240, 240);
-    Label3[15] = MakeLabel(Picture5, QStringLiteral("白"), 1440, 810, 375, 240);
-    Label3[16] = MakeLabel(Picture5, QString(), 1875, 810, 600, 240);
+    Label3[PrisonersCaption] = MakeLabel(Picture5, QStringLiteral("ハ  マ"), 120, 810, 660, 240);
+    Label3[BlackCaption] = MakeLabel(Picture5, QStringLiteral("黒"), 840, 810, 300, 240);
+    Label3[BlackPrisoners] = MakeLabel(Picture5, QString(), 1200, 810, 240, 240);
+    Label3[WhiteCaption] = MakeLabel(Picture5, QStringLiteral("白"), 1440, 810, 375, 240);
+    Label3[WhitePrisoners] = MakeLabel(Picture5, QString(), 1875, 810, 600, 240);
 
     Text3 = new QLineEdit(Picture5);
     PlaceTw(Text3, 60, 1080, 2775, 330);

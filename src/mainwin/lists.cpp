@@ -49,7 +49,7 @@ void Form1::ClearGameTexts() {
     Text1->clear();
     Text2->clear();
     writeComment(QString());
-    for (int i : {14, 16})
+    for (int i : {BlackPrisoners, WhitePrisoners})
         Label3[i]->clear();
     for (QLabel* label : Label14)
         label->clear();
@@ -97,7 +97,7 @@ void Form1::List2_Click() {
     if (List2->currentRow() < 0) return;
     state_.SelectedGameIndex = List2->currentRow();
     ClearGameTexts();
-    Command1[5]->setEnabled(false);
+    Command1[Restore]->setEnabled(false);
     Redisplay();
     // The backup copy belonged to the game shown before (or to this one, chosen again): it can no
     // longer be restored.

@@ -89,28 +89,28 @@ void Form1::buildPrintPanel(QWidget* panel) {
 }
 
 void Form1::Command3_Click(int Index) {
-    if (!gameChosen() && Index != 4) {
+    if (!gameChosen() && Index != PanelHelp) {
         tellNoGameChosen();
         return;
     }
     switch (Index) {
-    case 0:
+    case FinalPosition:
         Redisplay();
         break;
-    case 1:
+    case StartAt:
         Text2_Change();
         break;
-    case 2:
+    case Back:
         board_->StepBack(0);
         break;
-    case 3:
+    case Forward:
         board_->StepForward(board_->moves().lastSavedRow);
         break;
-    case 4:
+    case PanelHelp:
         openInEditor(kPrintHelpFile);
         break;
     default:
-        break; // 5 "印 字" and 6 "画面コピー" come with the printing
+        break; // PrintFigure "印 字" and ScreenCopy "画面コピー" come with the printing
     }
 }
 

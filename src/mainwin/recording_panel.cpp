@@ -44,7 +44,7 @@ void Form1::buildRecordingPanel(QWidget* panel) {
                      {7, u"操作説明", 120, 2610, 1275, 345},
                      {10, u"用語編集", 1440, 2610, 1275, 345}},
                     Command1, &Form1::Command1_Click);
-    Command1[5]->setEnabled(false); // nothing to restore yet
+    Command1[Restore]->setEnabled(false); // nothing to restore yet
 
     Option1 = new QRadioButton(QStringLiteral("対局中棋譜"), panel);
     PlaceTw(Option1, 120, 495, 1275, 315);
@@ -73,33 +73,33 @@ void Form1::buildRecordingPanel(QWidget* panel) {
 }
 
 void Form1::Command1_Click(int Index) {
-    if (!gameChosen() && Index <= 6) {
+    if (!gameChosen() && Index <= CountGame) {
         tellNoGameChosen();
         return;
     }
     switch (Index) {
-    case 0:
+    case ShowAgain:
         Redisplay();
         break;
-    case 1:
+    case SaveMoves:
         SaveNewMoves();
         break;
-    case 3:
+    case OneMove:
         break; // "一手": no correction of a single move; the button does nothing
-    case 4:
+    case EraseFrom:
         ReviseLabelDisp();
         break;
-    case 5:
+    case Restore:
         RestoreRecord();
         break;
-    case 6:
+    case CountGame:
         break; // "終局後計算": the counting comes with its own part of the window
-    case 7:
+    case RecordingHelp:
         openInEditor(kRecordingHelpFile);
         break;
-    case 9:
+    case ResultsLog:
         break; // "対戦記録": the results log comes with the counting
-    case 10:
+    case EditTerms:
         openInEditor(kTermsFile);
         break;
     default:
@@ -123,7 +123,7 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
         if (!Label4->isHidden()) { // erase mode, also while another panel is shown
             Label4->hide();
             EraseFromMove(point->column, point->row);
-            Command1[5]->setEnabled(true);
+            Command1[Restore]->setEnabled(true);
             return;
         }
         // New entries follow the last saved one: a position stepped back to on another screen, one with
@@ -182,7 +182,7 @@ void Form1::SaveNewMoves() {
     }
     state_.ReplyNeedsRebuild = true;
     Redisplay();
-    Command1[5]->setEnabled(true);
+    Command1[Restore]->setEnabled(true);
 }
 
 } // namespace rupora

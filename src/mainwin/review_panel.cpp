@@ -42,24 +42,24 @@ void Form1::buildReviewPanel(QWidget* panel) {
 }
 
 void Form1::Command2_Click(int Index) {
-    if (!gameChosen() && Index != 4) {
+    if (!gameChosen() && Index != PanelHelp) {
         tellNoGameChosen();
         return;
     }
     switch (Index) {
-    case 0:
+    case FinalPosition:
         Redisplay();
         break;
-    case 1:
+    case StartAt:
         Text1_Change();
         break;
-    case 2:
+    case Back:
         board_->StepBack(0);
         break;
-    case 3:
+    case Forward:
         board_->StepForward(board_->moves().lastSavedRow);
         break;
-    case 4:
+    case PanelHelp:
         openInEditor(kReviewHelpFile);
         break;
     default:

@@ -188,8 +188,8 @@ void Form2::DrawEmptySmallBoard() {
     smallBoard_->DrawEmptySmallBoard();
 }
 
-void Form2::StoneOn(int x, int y, int n) {
-    smallBoard_->StoneOn(x, y, n);
+void Form2::StoneOn(int x, int y, int stoneNo) {
+    smallBoard_->StoneOn(x, y, stoneNo);
 }
 void Form2::StoneOff(int x, int y) {
     smallBoard_->StoneOff(x, y);
@@ -197,8 +197,8 @@ void Form2::StoneOff(int x, int y) {
 void Form2::Patching(int x, int y) {
     smallBoard_->Patching(x, y);
 }
-std::optional<int> Form2::SearchLastStoneRow(int r) const {
-    return smallBoard_->SearchLastStoneRow(r);
+std::optional<int> Form2::SearchLastStoneRow(int row) const {
+    return smallBoard_->SearchLastStoneRow(row);
 }
 
 // --- Fields ------------------------------------------------------------------------------------------

@@ -133,10 +133,10 @@ public:
     // final position on the small board; with no game chosen the small board is left empty.
     void ShowSelectedGame();
     // The small board's drawing operations.
-    void StoneOn(int x, int y, int n);
+    void StoneOn(int x, int y, int stoneNo);
     void StoneOff(int x, int y);
     void Patching(int x, int y);
-    std::optional<int> SearchLastStoneRow(int r) const;
+    std::optional<int> SearchLastStoneRow(int row) const;
 
     // The names chosen in the lists; empty when nothing is chosen.
     QString chosenOpponent() const;

@@ -32,7 +32,7 @@ Notice ExportedNotice();
 // Writes both files of `game` of `opponent` under `exportFolder`, making the folders that are missing
 // and replacing files of an earlier export. Refuses an empty opponent or game name. Nothing when all
 // went well, else what to tell the user.
-std::optional<Notice> ExportForNetora(const QString& exportFolder, const QString& opponent,
-                                      const QString& game, const MoveTable& table, int lastRow);
+[[nodiscard]] std::optional<Notice> ExportForNetora(const QString& exportFolder, const QString& opponent,
+                                                    const QString& game, const MoveTable& table, int lastRow);
 
 } // namespace rupora

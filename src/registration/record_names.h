@@ -41,6 +41,6 @@ constexpr int kMaxNameBytes = 255 - 4 - 7;
 
 // Checks a typed name; nothing when it can be used. The name is checked as given: normalise it for
 // code page 932 first (normaliseForCp932) so that what is checked is what is stored.
-std::optional<NameProblem> CheckRecordName(const QString& name, NameKind kind);
+[[nodiscard]] std::optional<NameProblem> CheckRecordName(const QString& name, NameKind kind);
 
 } // namespace rupora

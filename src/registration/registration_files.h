@@ -39,27 +39,28 @@ QString AddressFilePath(const QString& appFolder, const QString& opponent);
 
 // Whether a new game may be registered: refused when its record file exists already, because that file
 // holds the game's recorded moves. Nothing when it may.
-std::optional<Notice> CheckNewGame(const QString& recordsFolder, const QString& opponent,
-                                   const QString& game);
+[[nodiscard]] std::optional<Notice> CheckNewGame(const QString& recordsFolder, const QString& opponent,
+                                                 const QString& game);
 
 // Whether a registered game's header may be changed: refused when its record file does not exist (the
 // typed opponent need not be the one chosen in the list). Nothing when it may.
-std::optional<Notice> CheckChange(const QString& recordsFolder, const QString& opponent, const QString& game);
+[[nodiscard]] std::optional<Notice> CheckChange(const QString& recordsFolder, const QString& opponent,
+                                                const QString& game);
 
 // Registers a game: makes the opponent's folder when missing, writes the record file holding only the
 // header line, and writes the address template when the opponent has no address file yet (an existing
 // one holds the address and is left alone). Refuses, writing nothing, what CheckNewGame refuses. Nothing
 // when all went well, else what to tell the user.
-std::optional<Notice> RegisterNewGame(const RegistrationFolders& folders, const QString& opponent,
-                                      const QString& game, const GameConditions& conditions,
-                                      const QDate& today);
+[[nodiscard]] std::optional<Notice> RegisterNewGame(const RegistrationFolders& folders,
+                                                    const QString& opponent, const QString& game,
+                                                    const GameConditions& conditions, const QDate& today);
 
 // Replaces the header line of a registered game with one made from `conditions` and today's date; every
 // other byte of the record file stays as it was. The file is replaced atomically, so a failure leaves it
 // intact. Refuses what CheckChange refuses. Nothing when all went well, else what to tell the user.
-std::optional<Notice> ChangeRegistration(const QString& recordsFolder, const QString& opponent,
-                                         const QString& game, const GameConditions& conditions,
-                                         const QDate& today);
+[[nodiscard]] std::optional<Notice> ChangeRegistration(const QString& recordsFolder, const QString& opponent,
+                                                       const QString& game, const GameConditions& conditions,
+                                                       const QDate& today);
 
 // The confirmations the registration window shows before it writes.
 Notice RegisteredNotice(const QString& opponent, const QString& game);

@@ -7,25 +7,13 @@
 #include "platform/fakes.h"
 #include "store/field_reader.h"
 #include "store/settings.h"
+#include "support/record_builder.h"
 
 namespace rupora::test {
 
 // A board colour that differs from white and black, so that fills show which colour was chosen.
 constexpr Colour kTestBoardColour{220, 179, 92};
 inline const QString kBoardColourText = u"220,179,92"_qs;
-
-struct Entry {
-    int stone, x, y;
-    QString comment = {};
-};
-
-inline QString recordText(int offset, const std::vector<Entry>& entries) {
-    QString text = u"2002/07/13,"_qs + numberText(offset) + u", 1 , 31 ,黒\r\n"_qs;
-    for (const Entry& e : entries)
-        text += u"07-13-2002,"_qs + numberText(e.stone) + u',' + numberText(e.x) + u',' + numberText(e.y) +
-                u',' + fixedWidth(e.comment, kTextWidth) + u"\r\n"_qs;
-    return text;
-}
 
 class BoardFixture : public ::testing::Test {
 protected:
@@ -41,7 +29,7 @@ protected:
 
     // Reads a record as Form1's LoadRecord would and forgets what was drawn so far.
     void load(int offset, const std::vector<Entry>& entries) {
-        host.recordText = recordText(offset, entries);
+        host.recordText = RecordText(offset, entries);
         host.LoadRecord();
         picture1.calls.clear();
     }

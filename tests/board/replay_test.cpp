@@ -213,7 +213,7 @@ TEST_F(Replay, ReplayEndingOnATakingOffShowsTheLastPlacementsComment) {
 
 TEST_F(Replay, RedisplayOnTheRecordingScreenEnablesAndEmptiesTheCommentBox) {
     host.mode = ScreenMode::Recording;
-    host.recordText = recordText(0, kThreeStones);
+    host.recordText = RecordText(0, kThreeStones);
     board.Redisplay();
     EXPECT_EQ(host.loads, 1);
     EXPECT_EQ(board.currentRow(), 3);
@@ -226,7 +226,7 @@ TEST_F(Replay, RedisplayOnTheRecordingScreenEnablesAndEmptiesTheCommentBox) {
 
 TEST_F(Replay, RedisplayOnTheReviewScreenDisablesTheCommentBox) {
     host.mode = ScreenMode::Review;
-    host.recordText = recordText(0, kThreeStones);
+    host.recordText = RecordText(0, kThreeStones);
     board.Redisplay();
     EXPECT_EQ(host.commentEnabled, false);
     EXPECT_EQ(host.comment, u"三手目"_qs);
@@ -235,7 +235,7 @@ TEST_F(Replay, RedisplayOnTheReviewScreenDisablesTheCommentBox) {
 
 TEST_F(Replay, RedisplayWithoutAChosenGameDoesNothing) {
     host.chosen = false;
-    host.recordText = recordText(0, kThreeStones);
+    host.recordText = RecordText(0, kThreeStones);
     board.Redisplay();
     EXPECT_EQ(host.loads, 0);
     EXPECT_TRUE(picture1.calls.isEmpty());
@@ -244,7 +244,7 @@ TEST_F(Replay, RedisplayWithoutAChosenGameDoesNothing) {
 
 TEST_F(Replay, RedisplayOfAHeaderOnlyRecordDrawsNoMark) {
     host.mode = ScreenMode::Review;
-    host.recordText = recordText(0, {});
+    host.recordText = RecordText(0, {});
     board.Redisplay();
     EXPECT_EQ(board.currentRow(), 0);
     EXPECT_EQ(redFills(), 0);
@@ -255,12 +255,12 @@ TEST_F(Replay, RedisplayOfAHeaderOnlyRecordDrawsNoMark) {
 TEST_F(Replay, TheCommentBoxIsNeverWrittenIntoAStaleRow) {
     host.mode = ScreenMode::Review;
     host.recordText =
-        recordText(0, {{1, 4, 4, u"a"_qs}, {2, 5, 5, u"b"_qs}, {3, 6, 6, u"c"_qs}, {4, 7, 7, u"d"_qs}});
+        RecordText(0, {{1, 4, 4, u"a"_qs}, {2, 5, 5, u"b"_qs}, {3, 6, 6, u"c"_qs}, {4, 7, 7, u"d"_qs}});
     board.Redisplay();
     ASSERT_EQ(board.currentRow(), 4);
     host.commentWrites.clear();
 
-    host.recordText = recordText(0, {{1, 4, 4, u"a"_qs}, {2, 5, 5, u"b"_qs}});
+    host.recordText = RecordText(0, {{1, 4, 4, u"a"_qs}, {2, 5, 5, u"b"_qs}});
     board.Redisplay();
     ASSERT_EQ(host.commentWrites.size(), 2u);
     EXPECT_EQ(host.commentWrites[0].text, QString());

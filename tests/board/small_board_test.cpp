@@ -4,28 +4,18 @@
 #include "board/small_board.h"
 #include "platform/fakes.h"
 #include "store/field_reader.h"
+#include "support/record_builder.h"
 #include "support/temp_home.h"
 
 using namespace rupora;
+using rupora::test::Entry;
+using rupora::test::RecordText;
 using rupora::test::TempHome;
 
 namespace {
 
 constexpr Colour kBoard{230, 180, 90};
 const QString kBoardText = u"230,180,90"_qs;
-
-struct Entry {
-    int stone, x, y;
-};
-
-// A record with header offset `offset` (0: even game, below 0: handicap game) and the entries in order.
-QString recordText(int offset, const std::vector<Entry>& entries) {
-    QString text = u"2002/07/13,"_qs + numberText(offset) + u", 1 , 31 ,黒\r\n"_qs;
-    for (const Entry& e : entries)
-        text += u"07-13-2002,"_qs + numberText(e.stone) + u',' + numberText(e.x) + u',' + numberText(e.y) +
-                u",                              \r\n"_qs;
-    return text;
-}
 
 QString disc(int x, int y, Colour fill) {
     return u"circle %1 %2 135 outline 0,0,0 fill %3"_qs.arg(x).arg(y).arg(RecordingSurface::c(fill));
@@ -68,7 +58,7 @@ protected:
 
     // Writes the record, reads it and shows its final position; returns the calls of that showing.
     QStringList show(int offset, const std::vector<Entry>& entries, const QString& name = u"g.txt"_qs) {
-        home.write(name, recordText(offset, entries));
+        home.write(name, RecordText(offset, entries));
         board.LoadRecordRows(home.file(name));
         picture.calls.clear();
         board.ShowFinalPosition();

@@ -4,7 +4,8 @@
 
 #include "platform/picture_box.h"
 #include "registration/form2_fixture.h"
-#include "store/field_reader.h"
+#include "store/cp932.h"
+#include "support/record_builder.h"
 
 using namespace rupora;
 using rupora::test::Form2Test;
@@ -13,16 +14,10 @@ namespace {
 
 const QColor kBoard(230, 180, 90);
 
-struct Entry {
-    int stone, x, y;
-};
+using rupora::test::Entry;
 
 QByteArray Record(int offset, const std::vector<Entry>& entries) {
-    QString text = u"2002/07/13,"_qs + numberText(offset) + u", 1 , 31 ,黒\r\n"_qs;
-    for (const Entry& e : entries)
-        text += u"07-13-2002,"_qs + numberText(e.stone) + u',' + numberText(e.x) + u',' + numberText(e.y) +
-                u",x\r\n"_qs;
-    return *encodeCp932(text);
+    return *encodeCp932(rupora::test::RecordText(offset, entries));
 }
 
 class Form2SmallBoard : public Form2Test {

@@ -1,25 +1,18 @@
 #include "store/field_reader.h"
 #include "store/record_file.h"
 #include "support/qt_print.h"
+#include "support/record_builder.h"
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
 
 using namespace rupora;
+using rupora::test::EntryLine;
+using rupora::test::HeaderLine;
 
 namespace {
 
 const QString kPad30 = QString(30, u' ');
-
-QString entry(int stone, int x, int y, const QString& comment = {}) {
-    return u"07-13-2002,"_qs + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-           fixedWidth(comment, 30) + u"\r\n"_qs;
-}
-
-QString header(int offset, int handicap = 1, int komi = 31, const QString& colour = u"黒"_qs) {
-    return u"2002/07/13,"_qs + numberText(offset) + u',' + numberText(handicap) + u',' + numberText(komi) +
-           u',' + colour + u"\r\n"_qs;
-}
 
 QString kinds(const MoveTable& t) {
     QString s;
@@ -38,7 +31,7 @@ QString colours(const MoveTable& t) {
 
 TEST(RecordRead, HeaderOnly) {
     MoveTable t;
-    const RecordReadResult r = ParseRecord(header(0), t, 0, false);
+    const RecordReadResult r = ParseRecord(HeaderLine(0), t, 0, false);
     EXPECT_TRUE(r.found);
     EXPECT_TRUE(r.whole);
     EXPECT_EQ(t.lastSavedRow, 0);
@@ -52,9 +45,9 @@ TEST(RecordRead, HeaderOnly) {
 
 TEST(RecordRead, KindsAndColoursWithHandicapStones) {
     MoveTable t;
-    QString text = header(-4, 5);
+    QString text = HeaderLine(-4, 5);
     for (int s : {-3, -2, -1, 0, 1, 2})
-        text += entry(s, 4 + s + 3, 4);
+        text += EntryLine({s, 4 + s + 3, 4});
     ParseRecord(text, t, 0, false);
     EXPECT_EQ(t.colourOffset, 1);
     EXPECT_EQ(kinds(t), u"UUUUUU"_qs);
@@ -73,11 +66,11 @@ TEST(RecordRead, TakingOffEntriesAreThoseNotAboveTheLastPlacement) {
         {{20, 12, 31}, u"TTU"_qs, u"WWB"_qs},
     };
     for (const Case& c : cases) {
-        QString text = header(0);
+        QString text = HeaderLine(0);
         for (int s = 1; s <= 30; ++s)
-            text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
+            text += EntryLine({s, (s - 1) % 19 + 1, (s - 1) / 19 + 1});
         for (int s : c.tail)
-            text += entry(s, 10, 10);
+            text += EntryLine({s, 10, 10});
         MoveTable t;
         ParseRecord(text, t, 0, true);
         EXPECT_EQ(kinds(t).mid(30), c.kinds);
@@ -95,7 +88,7 @@ TEST(RecordRead, OrientationMapsEntriesButNotTheHeader) {
                           {5, 16, 16}, {6, 4, 4}, {7, 16, 4},  {-1, 16, 4}};
     for (const Case& c : cases) {
         MoveTable t;
-        ParseRecord(header(0, 1, 31) + entry(1, 16, 4), t, c.orientation, false);
+        ParseRecord(HeaderLine(0, 1, 31) + EntryLine({1, 16, 4}), t, c.orientation, false);
         EXPECT_EQ(t[1].x, c.x) << c.orientation;
         EXPECT_EQ(t[1].y, c.y) << c.orientation;
         EXPECT_EQ(t[0].x, 1);
@@ -105,7 +98,7 @@ TEST(RecordRead, OrientationMapsEntriesButNotTheHeader) {
 
 TEST(RecordRead, CommentsAreKeptPaddedToThirtyCharacters) {
     MoveTable t;
-    ParseRecord(header(0) + entry(1, 16, 4, u"右上隅小目"_qs), t, 0, false);
+    ParseRecord(HeaderLine(0) + EntryLine({1, 16, 4, u"右上隅小目"_qs}), t, 0, false);
     EXPECT_EQ(t[1].text, fixedWidth(u"右上隅小目", 30));
     EXPECT_EQ(t[1].date, u"07-13-2002"_qs);
 }
@@ -124,8 +117,9 @@ TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
     };
     for (const Case& c : cases) {
         MoveTable t;
-        const RecordReadResult r =
-            ParseRecord(header(0) + entry(1, 4, 4) + entry(2, 5, 4) + c.bad + entry(3, 6, 6), t, 0, false);
+        const RecordReadResult r = ParseRecord(HeaderLine(0) + EntryLine({1, 4, 4}) + EntryLine({2, 5, 4}) +
+                                                   c.bad + EntryLine({3, 6, 6}),
+                                               t, 0, false);
         EXPECT_FALSE(r.whole) << c.why.toStdString();
         EXPECT_FALSE(t.readWhole);
         EXPECT_EQ(r.problemLine, 4) << c.why.toStdString();
@@ -137,8 +131,9 @@ TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
 TEST(RecordRead, SkipsEntriesOffTheBoardOrOutsideTheStoneNumbers) {
     MoveTable t;
     const RecordReadResult r =
-        ParseRecord(header(0) + entry(1, 4, 4) + entry(2, 0, 4) + entry(2, 4, 20) + entry(2, -7, 30000) +
-                        entry(999, 3, 3) + entry(-13, 3, 3) + entry(2, 16, 16),
+        ParseRecord(HeaderLine(0) + EntryLine({1, 4, 4}) + EntryLine({2, 0, 4}) + EntryLine({2, 4, 20}) +
+                        EntryLine({2, -7, 30000}) + EntryLine({999, 3, 3}) + EntryLine({-13, 3, 3}) +
+                        EntryLine({2, 16, 16}),
                     t, 0, true);
     EXPECT_FALSE(r.whole);
     EXPECT_EQ(r.problemLine, 3);
@@ -148,9 +143,9 @@ TEST(RecordRead, SkipsEntriesOffTheBoardOrOutsideTheStoneNumbers) {
 }
 
 TEST(RecordRead, StonesDownToMinusTwelveAndUpTo440HaveFlags) {
-    QString text = header(-13, 14);
+    QString text = HeaderLine(-13, 14);
     for (int s = -12; s <= 0; ++s)
-        text += entry(s, s + 13, 1);
+        text += EntryLine({s, s + 13, 1});
     MoveTable t;
     ParseRecord(text, t, 0, true);
     EXPECT_EQ(t.lastSavedRow, 13);
@@ -164,15 +159,15 @@ TEST(RecordRead, StonesDownToMinusTwelveAndUpTo440HaveFlags) {
 }
 
 TEST(RecordRead, FullTableAndA442ndLine) {
-    QString text = header(0);
+    QString text = HeaderLine(0);
     for (int s = 1; s <= 440; ++s)
-        text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 % 19 + 1);
+        text += EntryLine({s, (s - 1) % 19 + 1, (s - 1) / 19 % 19 + 1});
     MoveTable t;
     EXPECT_TRUE(ParseRecord(text, t, 0, false).whole);
     EXPECT_EQ(t.lastSavedRow, 440);
     EXPECT_EQ(t[440].stoneNo, 440);
 
-    const RecordReadResult r = ParseRecord(text + entry(441, 1, 1), t, 0, false);
+    const RecordReadResult r = ParseRecord(text + EntryLine({441, 1, 1}), t, 0, false);
     EXPECT_FALSE(r.whole);
     EXPECT_EQ(r.problemLine, 442);
     EXPECT_EQ(t.lastSavedRow, 440);
@@ -180,9 +175,9 @@ TEST(RecordRead, FullTableAndA442ndLine) {
 
 TEST(RecordRead, TrailingBlankLinesAndMissingLastLineEndAreFine) {
     MoveTable t;
-    EXPECT_TRUE(ParseRecord(header(0) + entry(1, 4, 4) + u"\r\n\r\n"_qs, t, 0, false).whole);
+    EXPECT_TRUE(ParseRecord(HeaderLine(0) + EntryLine({1, 4, 4}) + u"\r\n\r\n"_qs, t, 0, false).whole);
     EXPECT_EQ(t.lastSavedRow, 1);
-    QString noEnd = header(0) + entry(1, 4, 4);
+    QString noEnd = HeaderLine(0) + EntryLine({1, 4, 4});
     noEnd.chop(2);
     EXPECT_TRUE(ParseRecord(noEnd, t, 0, false).whole);
     EXPECT_EQ(t.lastSavedRow, 1);
@@ -203,7 +198,7 @@ TEST(RecordRead, MissingFileGivesAnEmptyGame) {
 
 TEST(RecordRead, UndecodableBytesAreShownAndFlagged) {
     test::TempHome home;
-    QByteArray bytes = encodeCp932(header(0)).value() + QByteArray("07-13-2002, 1 , 4 , 4 ,\x82\x20\r\n");
+    QByteArray bytes = encodeCp932(HeaderLine(0)).value() + QByteArray("07-13-2002, 1 , 4 , 4 ,\x82\x20\r\n");
     home.writeBytes("g.txt", bytes);
     MoveTable t;
     const RecordReadResult r = ReadRecord(home.file("g.txt"), t, 0, false);
