@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 #include "../full_record.h"
 #include "mainwin/form1.h"
@@ -27,11 +28,15 @@ struct Window {
     std::unique_ptr<Form1> form;
 
     Window() {
-        saveTextFile(
-            home.filePath(QStringLiteral("NetoraSet.dat")),
-            QStringLiteral(" 0 \n 1 \n 1 \n 0 \n 0 \n 0 \n 230 , 180 , 90 \n 5944550 \n 20 \n 20 \n"));
+        const bool written =
+            saveTextFile(
+                home.filePath(QStringLiteral("NetoraSet.dat")),
+                QStringLiteral(" 0 \n 1 \n 1 \n 0 \n 0 \n 0 \n 230 , 180 , 90 \n 5944550 \n 20 \n 20 \n"))
+                .ok();
         QDir(home.path()).mkpath(QStringLiteral("対局中棋譜/山田"));
-        saveTextFile(home.filePath(QStringLiteral("対局中棋譜/山田/01.txt")), bench::fullRecord());
+        if (!written ||
+            !saveTextFile(home.filePath(QStringLiteral("対局中棋譜/山田/01.txt")), bench::fullRecord()).ok())
+            throw std::runtime_error("cannot write the benchmark's data folder");
         state.AppFolder = home.path();
         form = std::make_unique<Form1>(state, platform, QSize(1280, 1024));
         form->show();
