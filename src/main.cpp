@@ -5,6 +5,7 @@
 #include "mainwin/startup.h"
 #include "platform/clock.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/qt_printer.h"
 #include "platform/xdg_text_editor.h"
 #include "store/folder_lock.h"
 #include "store/folders.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     }
     rupora::XdgTextEditor editor(boxes);
     rupora::SystemClock clock;
-    rupora::Platform platform{boxes, editor, clock};
+    rupora::QtPrinter printer;
+    rupora::Platform platform{boxes, editor, clock, printer};
 
     rupora::Form1 form(state, platform);
     form.show();

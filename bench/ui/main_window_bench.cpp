@@ -24,7 +24,8 @@ struct Window {
     FakeMessageBoxes boxes;
     FakeTextEditor editor;
     FixedClock clock{QDate(2026, 12, 15)};
-    Platform platform{boxes, editor, clock};
+    FakePrinter printer;
+    Platform platform{boxes, editor, clock, printer};
     std::unique_ptr<Form1> form;
 
     Window() {

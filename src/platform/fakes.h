@@ -3,9 +3,13 @@
 #include <QStringList>
 #include <deque>
 #include <vector>
+#ifdef QT_GUI_LIB
+#include <QImage>
+#endif
 
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/printer.h"
 #include "platform/surface.h"
 #include "platform/text_editor.h"
 
@@ -71,5 +75,49 @@ public:
     static QString n(double v) { return QString::number(v, 'g', 10); }
     static QString c(Colour k) { return QStringLiteral("%1,%2,%3").arg(k.r).arg(k.g).arg(k.b); }
 };
+
+#ifdef QT_GUI_LIB // the image of printImage is a Qt Gui type; the core's tests do without the printer
+// A printer that keeps each page instead of printing it: the drawing calls as a RecordingSurface lists them,
+// or the image's size. `failures` makes the next jobs fail, in order.
+class FakePrinter : public Printer {
+public:
+    struct Page {
+        PageKind kind;
+        PrintTarget target;
+        QStringList calls; // a drawn page
+        QSize imageSize;   // a page of printImage
+    };
+    std::vector<Page> pages;
+    std::deque<PrintResult::Status> failures;
+    bool printerPresent = true;
+    QString printerName = QStringLiteral("FakePrinter");
+    QStringList fonts = {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")};
+
+    bool hasPrinter() const override { return printerPresent; }
+    QString defaultPrinterName() const override { return printerPresent ? printerName : QString(); }
+    QStringList fontNames() const override { return fonts; }
+
+private:
+    PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override {
+        if (PrintResult refused = refusal(target); !refused.ok()) return refused;
+        RecordingSurface page;
+        draw(page, PageSizeTwips(kind));
+        pages.push_back({kind, target, page.calls, {}});
+        return {};
+    }
+    PrintResult printPicture(const QImage& image, PageKind kind, const PrintTarget& target) override {
+        if (PrintResult refused = refusal(target); !refused.ok()) return refused;
+        pages.push_back({kind, target, {}, image.size()});
+        return {};
+    }
+    PrintResult refusal(const PrintTarget& target) {
+        if (!target.isPdf() && !printerPresent) return PrintResult::fail(PrintResult::Status::NoPrinter, {});
+        if (failures.empty()) return {};
+        const PrintResult::Status s = failures.front();
+        failures.pop_front();
+        return PrintResult::fail(s, target.isPdf() ? target.pdfPath : printerName);
+    }
+};
+#endif
 
 } // namespace rupora

@@ -1,31 +1,8 @@
 #include "platform/picture_box.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-#include <cmath>
 
 namespace rupora {
-namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
-
-QColor toQColor(Colour c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// The screen pixel a twips position falls on.
-double pixel(double twips) {
-    return std::round(twips / kTwipsPerPixel);
-}
-
-} // namespace
-
-QFont ToQFont(const SurfaceFont& font) {
-    QFont f(font.family);
-    f.setPointSizeF(font.points);
-    f.setBold(font.bold);
-    return f;
-}
 
 PictureBox::PictureBox(Colour background, QWidget* parent) : QWidget(parent), background_(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -43,7 +20,7 @@ void PictureBox::makePixmap() {
     if (!pixmap_.isNull() && pixmap_.size() == deviceSize && pixmap_.devicePixelRatio() == r) return;
     QPixmap fresh(deviceSize);
     fresh.setDevicePixelRatio(r);
-    fresh.fill(toQColor(background_));
+    fresh.fill(ToQColor(background_));
     if (!pixmap_.isNull()) {
         QPainter p(&fresh);
         p.drawPixmap(QPointF(0, 0), pixmap_);
@@ -51,59 +28,41 @@ void PictureBox::makePixmap() {
     pixmap_ = fresh;
 }
 
+template <typename Draw> void PictureBox::paintOnPixmap(Draw&& draw) {
+    makePixmap();
+    {
+        QPainter painter(&pixmap_);
+        PainterSurface surface(painter, PainterSurface::Kind::Screen);
+        draw(surface);
+    }
+    update();
+}
+
 void PictureBox::clear(Colour background) {
     background_ = background;
     makePixmap();
-    pixmap_.fill(toQColor(background));
+    pixmap_.fill(ToQColor(background));
     update();
 }
 
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, Colour colour) {
-    makePixmap();
-    // Both corner pixels belong to the rectangle.
-    const double left = pixel(std::min(x1, x2)), right = pixel(std::max(x1, x2));
-    const double top = pixel(std::min(y1, y2)), bottom = pixel(std::max(y1, y2));
-    QPainter p(&pixmap_);
-    p.fillRect(QRectF(left, top, right - left + 1, bottom - top + 1), toQColor(colour));
-    update();
+    paintOnPixmap([&](Surface& s) { s.fillRect(x1, y1, x2, y2, colour); });
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Colour colour, int penPixels) {
-    makePixmap();
-    QPainter p(&pixmap_);
-    // A pen of whole screen pixels: with a width of one, each line lies on one row or column of pixels.
-    QPen pen(toQColor(colour), std::max(1, penPixels), Qt::SolidLine, Qt::SquareCap);
-    p.setPen(pen);
-    const double shift = penPixels % 2 == 1 ? 0.5 : 0.0;
-    p.drawLine(QPointF(pixel(x1) + shift, pixel(y1) + shift), QPointF(pixel(x2) + shift, pixel(y2) + shift));
-    update();
+    paintOnPixmap([&](Surface& s) { s.line(x1, y1, x2, y2, colour, penPixels); });
 }
 
 void PictureBox::circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) {
-    makePixmap();
-    QPainter p(&pixmap_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(toQColor(outline), 1));
-    p.setBrush(fill ? QBrush(toQColor(*fill)) : QBrush(Qt::NoBrush));
-    // Centred on the middle of the centre's pixel.
-    const QPointF centre(pixel(cx) + 0.5, pixel(cy) + 0.5);
-    const double r = radius / kTwipsPerPixel;
-    p.drawEllipse(centre, r, r);
-    update();
+    paintOnPixmap([&](Surface& s) { s.circle(cx, cy, radius, outline, fill); });
 }
 
 void PictureBox::text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) {
-    makePixmap();
-    QPainter p(&pixmap_);
-    p.setFont(ToQFont(font));
-    p.setPen(toQColor(colour));
-    const QFontMetricsF metrics(p.font(), &pixmap_);
-    p.drawText(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel + metrics.ascent()), text);
-    update();
+    paintOnPixmap([&](Surface& s) { s.text(x, y, text, font, colour); });
 }
 
 double PictureBox::textHeight(const SurfaceFont& font) const {
-    return QFontMetricsF(ToQFont(font), &pixmap_).height() * kTwipsPerPixel;
+    return PainterSurface::screenTextHeight(font, &pixmap_);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -1,10 +1,11 @@
 #pragma once
-// A picture area of a window: it keeps what is drawn on it. Every drawing call paints into a pixmap in
-// twips (15 twips to a screen pixel); paintEvent only copies the pixmap to the screen, so covering the
-// window never loses a drawing.
+// A picture area of a window: it keeps what is drawn on it. Every drawing call paints into a pixmap
+// through a screen PainterSurface (twips, 15 to a screen pixel); paintEvent only copies the pixmap to the
+// screen, so covering the window never loses a drawing.
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/painter_surface.h"
 #include "platform/surface.h"
 
 namespace rupora {
@@ -35,12 +36,11 @@ private:
     // call runs it first: a hidden widget placed with setGeometry gets its resize event only when shown.
     void makePixmap();
     qreal ratio() const;
+    // Runs `draw` on a screen surface over the pixmap, then asks for a repaint.
+    template <typename Draw> void paintOnPixmap(Draw&& draw);
 
     QPixmap pixmap_;
     Colour background_;
 };
-
-// The Qt font of a font named the program's way.
-QFont ToQFont(const SurfaceFont& font);
 
 } // namespace rupora

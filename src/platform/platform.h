@@ -2,6 +2,7 @@
 // The platform services a window uses, handed over together.
 #include "platform/clock.h"
 #include "platform/message_boxes.h"
+#include "platform/printer.h"
 #include "platform/text_editor.h"
 
 namespace rupora {
@@ -10,6 +11,7 @@ struct Platform {
     MessageBoxes& boxes;
     TextEditor& editor;
     Clock& clock;
+    Printer& printer;
 };
 
 } // namespace rupora

@@ -11,10 +11,6 @@
 
 namespace rupora {
 
-inline QColor ToQColor(Colour c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 // Background and text colour of a label, panel, window, text box or list.
 inline void SetColours(QWidget* w, QColor background, QColor text) {
     QPalette p = w->palette();

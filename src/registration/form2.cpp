@@ -1,15 +1,12 @@
 #include "registration/form2.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "platform/picture_box.h"
@@ -28,10 +25,6 @@ using namespace form2;
 
 namespace {
 
-constexpr int kWindowWidth = 12000;
-constexpr int kTallWindowHeight = 9255;
-constexpr int kShortWindowHeight = 9000;
-constexpr int kShortScreenPixels = 600;
 constexpr int kEnter = 13;
 
 inline const QString kHelpFileName = QStringLiteral("登録説明.txt");
@@ -60,11 +53,8 @@ void Choose(QListWidget* list, int index) {
 } // namespace
 
 Form2::Form2(ProgramState& state, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), platform_(platform), exportFolder_(DefaultNetoraFolder()),
-      settingsSaver_(state, platform.boxes) {
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    tallScreen_ = !screen || screen->geometry().height() > kShortScreenPixels;
-
+    : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
+      exportFolder_(DefaultNetoraFolder()), settingsSaver_(state, platform.boxes) {
     setWindowTitle(QStringLiteral("対局の登録／変更"));
     SetColours(this, kFormBlue, Qt::black);
     SetFont(this, kPGothic, 9, false);
@@ -108,8 +98,7 @@ void Form2::connectControls() {
 // --- Showing and leaving ----------------------------------------------------------------------------
 
 void Form2::Form_Load() {
-    setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
-    if (parentWidget()) move(parentWidget()->window()->pos());
+    sizeAndPlace();
 
     List3->addItems({kBlackText, kWhiteText});
     List3->setCurrentRow(0);
@@ -128,30 +117,8 @@ void Form2::Form_Activate() {
     Choose(List2, state_.SelectedGameIndex);
 }
 
-void Form2::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Every showing by the program, not the desktop's restoring of a minimised window.
-    if (!event->spontaneous()) Form_Activate();
-}
-
 void Form2::Command2_Click() {
-    hide();
-    if (QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
-        main->show();
-        main->raise();
-        main->activateWindow();
-    }
-    Q_EMIT returned();
-}
-
-void Form2::closeEvent(QCloseEvent* event) {
-    // Closing the frame leaves the window as "戻　る" does; the program's own close at its end goes through.
-    if (event->spontaneous()) {
-        event->ignore();
-        Command2_Click();
-        return;
-    }
-    QWidget::closeEvent(event);
+    leave();
 }
 
 // --- Lists -------------------------------------------------------------------------------------------
@@ -306,10 +273,6 @@ void Form2::List3_MouseMove() {
 }
 
 // --- Registering ---------------------------------------------------------------------------------------
-
-void Form2::tell(const Notice& notice) {
-    platform_.boxes.show(notice.prompt, notice.title);
-}
 
 bool Form2::acceptName(QLineEdit* box, NameKind kind) {
     // What is stored is the code page 932 form of what an input method typed (〜 becomes ～, …).

@@ -21,12 +21,12 @@
 //
 // Controls keep the names of the program's design and are public, as the tests reach them. Positions and
 // sizes are given in twips (form2_look.h).
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/secondary_window.h"
 #include "platform/settings_saver.h"
 #include "registration/record_names.h"
 #include "registration/registration_files.h"
@@ -47,7 +47,7 @@ namespace rupora {
 class Form3;
 class PictureBox;
 
-class Form2 : public QWidget {
+class Form2 : public SecondaryWindow {
     Q_OBJECT
 public:
     // Form_Load runs here.
@@ -98,7 +98,7 @@ public:
 
     // --- Handlers --------------------------------------------------------------------------------------
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void List1_Click();
     void List2_Click();
     void VScroll1_Change();
@@ -150,17 +150,14 @@ public:
     // The board colour window; none until "碁盤色設定" is first clicked.
     Form3* boardColourWindow() const { return form3_; }
 
+    // returned(): "戻　る" (or the frame's close button) has hidden the window.
 Q_SIGNALS:
-    // "戻　る": the window has been hidden.
-    void returned();
     // The board colour window registered a new colour (BoardColour) and saved the settings.
     void boardColourRegistered();
     // The board colour window's "戻　る": it has been hidden and the main window brought to the front.
     void boardColourReturned();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -174,16 +171,11 @@ private:
     // An option box's click: the setting from the box, the settings saved, the chosen game shown again.
     void optionClicked(qint16& setting, const QCheckBox* box);
     void DrawEmptySmallBoard();
-    // Shows a message box; the answer is not needed (every box here has only OK).
-    void tell(const Notice& notice);
     // Checks one of the two names; on a refusal tells why, puts the focus into the box and returns false.
     bool acceptName(QLineEdit* box, NameKind kind);
 
     ProgramState& state_;
-    Platform& platform_;
     QString exportFolder_;
-    bool tallScreen_ = true;
-    bool placed_ = false;
 
     SettingsSaver settingsSaver_;
     std::unique_ptr<SmallBoard> smallBoard_;

@@ -60,8 +60,7 @@ void Form2::Check5_Click() {
 void Form2::Command3_Click() {
     if (!form3_) {
         // Placed over the main window, whose board the preview covers; this window stays open beneath.
-        QWidget* mainWindow = parentWidget() ? parentWidget()->window() : nullptr;
-        form3_ = new Form3(state_, platform_, mainWindow, this);
+        form3_ = new Form3(state_, platform_, mainWindow(), this);
         connect(form3_, &Form3::registered, this, &Form2::boardColourRegistered);
         connect(form3_, &Form3::returned, this, &Form2::boardColourReturned);
     }

@@ -1,13 +1,4 @@
 #pragma once
-// What a registration step has to tell the user: the prompt and the title of a message box.
-#include <QString>
-
-namespace rupora {
-
-struct Notice {
-    QString prompt;
-    QString title;
-    bool operator==(const Notice&) const = default;
-};
-
-} // namespace rupora
+// Notice lives with the message boxes; the registration rules and the main window's notices include it
+// from here as well.
+#include "platform/notice.h"

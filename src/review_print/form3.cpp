@@ -1,12 +1,9 @@
 #include "review_print/form3.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "platform/picture_box.h"
@@ -18,20 +15,10 @@ namespace rupora {
 
 namespace {
 
-constexpr int kWindowWidth = 12000;
-constexpr int kTallWindowHeight = 9255;
-constexpr int kShortWindowHeight = 9000;
-constexpr int kShortScreenPixels = 600;
 constexpr int kPreviewSize = 8595;
 constexpr QColor kFrameGrey(192, 192, 192);
 inline const QString kLabelFont = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString kButtonFont = QStringLiteral("ＭＳ ゴシック");
-
-int ScreenHeight(QWidget* mainWindow, std::optional<QSize> screenPixels) {
-    if (screenPixels) return screenPixels->height();
-    const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 768;
-}
 
 } // namespace
 
@@ -41,9 +28,8 @@ QPoint MainBoardTopLeft(bool tallScreen) {
 
 Form3::Form3(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent,
              std::optional<QSize> screenPixels)
-    : QWidget(parent, Qt::Window), state_(state), platform_(platform), mainWindow_(mainWindow),
+    : SecondaryWindow(platform, mainWindow, parent, screenPixels), state_(state),
       settingsSaver_(state, platform.boxes) {
-    tallScreen_ = ScreenHeight(mainWindow, screenPixels) > kShortScreenPixels;
     setWindowTitle(QStringLiteral("碁盤色の変更"));
     build();
     for (int i = 0; i < 3; ++i)
@@ -97,11 +83,10 @@ void Form3::build() {
 }
 
 void Form3::Form_Load() {
-    setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
     // The same top left as the main window's frame, and the preview where the main window has its board:
     // the windows' frames are alike, so the preview covers the real board exactly.
-    if (mainWindow_) move(mainWindow_->pos());
-    const QPoint board = MainBoardTopLeft(tallScreen_);
+    sizeAndPlace();
+    const QPoint board = MainBoardTopLeft(tallScreen());
     MoveTw(Picture1, board.x(), board.y());
     Form_Activate();
 }
@@ -111,12 +96,6 @@ void Form3::Form_Activate() {
     // A bar that moves runs its change handling, as a user's move would.
     for (int i = 0; i < 3; ++i)
         HScroll1[i]->setValue(int(state_.BoardColourParts[i]));
-}
-
-void Form3::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Every showing by the program, not the desktop's restoring of a minimised window.
-    if (!event->spontaneous()) Form_Activate();
 }
 
 Colour Form3::barsColour() const {
@@ -146,23 +125,7 @@ void Form3::Command1_Click() {
 }
 
 void Form3::Command2_Click() {
-    hide();
-    if (mainWindow_) {
-        mainWindow_->show();
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
-    }
-    Q_EMIT returned();
-}
-
-void Form3::closeEvent(QCloseEvent* event) {
-    // Closing the frame leaves the window as "戻　る" does; the program's own close at its end goes through.
-    if (event->spontaneous()) {
-        event->ignore();
-        Command2_Click();
-        return;
-    }
-    QWidget::closeEvent(event);
+    leave();
 }
 
 } // namespace rupora

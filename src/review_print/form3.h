@@ -11,12 +11,12 @@
 // sizes are given in twips (platform/twips.h).
 #include <QPoint>
 #include <QSize>
-#include <QWidget>
 #include <array>
 #include <optional>
 
 #include "platform/colour.h"
 #include "platform/platform.h"
+#include "platform/secondary_window.h"
 #include "platform/settings_saver.h"
 #include "store/program_state.h"
 
@@ -33,7 +33,7 @@ class PictureBox;
 // 240, 0 on a screen at most 600 pixels high, where the top number strip is hidden.
 QPoint MainBoardTopLeft(bool tallScreen);
 
-class Form3 : public QWidget {
+class Form3 : public SecondaryWindow {
     Q_OBJECT
 public:
     // `mainWindow` is the main window: the window is placed at its top left and the preview over its
@@ -53,7 +53,7 @@ public:
     QPushButton* Command2 = nullptr;       // 戻　る
 
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void HScroll1_Change(int Index);
     void Command1_Click();
     void Command2_Click();
@@ -64,12 +64,8 @@ public:
 Q_SIGNALS:
     // "碁盤色の登録": BoardColour holds the new colour and the settings file has been written.
     void registered();
-    // "戻　る": the window has been hidden and the main window brought back.
-    void returned();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // returned(): "戻　る" (or the frame's close button) has hidden the window and brought the main window
+    // back.
 
 private:
     void build();
@@ -78,10 +74,7 @@ private:
     Colour barsColour() const;
 
     ProgramState& state_;
-    Platform& platform_;
-    QWidget* mainWindow_;
     SettingsSaver settingsSaver_;
-    bool tallScreen_ = true;
 };
 
 } // namespace rupora

@@ -16,7 +16,8 @@ struct ProgramWorld {
     FakeMessageBoxes boxes;
     FakeTextEditor editor;
     FixedClock clock;
-    Platform platform{boxes, editor, clock};
+    FakePrinter printer;
+    Platform platform{boxes, editor, clock, printer};
 
     explicit ProgramWorld(QDate today) : clock(today) {}
 };

@@ -1,0 +1,92 @@
+#pragma once
+// The printer service: one page drawn in twips, sent to the system's default printer or saved as a PDF
+// file, through the same call. Made once by main() and shared by every window through Platform; tests use
+// FakePrinter (platform/fakes.h).
+//
+//   const PrintResult done = platform.printer.print(PageKind::A4Portrait, [&](Surface& page, QSizeF area) {
+//       page.text(0, 0, u"第一譜"_qs, font, kBlack); // twips from the top left of the printable area
+//   });
+//   if (!done.ok()) platform.boxes.show(done.message(), title);
+//
+// A job never changes the printer's stored settings: the paper and orientation are set for the job only.
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/surface.h"
+
+QT_BEGIN_NAMESPACE
+class QImage;
+QT_END_NAMESPACE
+
+namespace rupora {
+
+enum class PageKind {
+    A4Portrait,     // the game figure
+    A4Landscape,    // the screen copy
+    Postcard,       // 100 × 148 mm, upright: both sides of a postcard
+    PrinterDefault, // the printer's own paper and orientation (A4 upright in a PDF file)
+};
+
+// The whole sheet of a page kind in twips (56.7 to a millimetre); PrinterDefault counts as A4 upright.
+QSizeF PageSizeTwips(PageKind kind);
+
+// Where a job goes: the default printer, or a PDF file written whole (temporary file renamed over).
+struct PrintTarget {
+    QString pdfPath; // empty: the default printer
+
+    static PrintTarget defaultPrinter() { return {}; }
+    static PrintTarget pdfFile(const QString& path) { return {path}; }
+    bool isPdf() const { return !pdfPath.isEmpty(); }
+};
+
+// What became of a job. Nothing is reported done that did not reach the printing system or the file.
+struct [[nodiscard]] PrintResult {
+    enum class Status {
+        Ok,
+        NoPrinter,   // no default printer is set up
+        PageRefused, // the printer does not take the page size or orientation
+        CannotStart, // the job or its first page could not be started
+        NotFinished, // the end of the document failed: the job may not have been printed
+        NotSaved,    // the PDF file could not be written
+    };
+    Status status = Status::Ok;
+    QString detail; // the printer's name, the file's path or the system's words
+
+    bool ok() const { return status == Status::Ok; }
+    // Japanese, for a message box.
+    QString message() const;
+    static PrintResult fail(Status s, const QString& d) { return {s, d}; }
+};
+
+class Printer {
+public:
+    // Draws one page in twips from the top left of the printable area; `printable` is that area's size.
+    using PageDrawing = std::function<void(Surface& page, QSizeF printable)>;
+
+    virtual ~Printer() = default;
+
+    virtual bool hasPrinter() const = 0;
+    // Empty when there is no default printer.
+    virtual QString defaultPrinterName() const = 0;
+    // The names of the fonts the printer can print.
+    virtual QStringList fontNames() const = 0;
+
+    // One page of `kind` drawn by `draw`.
+    PrintResult print(PageKind kind, const PageDrawing& draw,
+                      const PrintTarget& target = PrintTarget::defaultPrinter()) {
+        return printPage(kind, draw, target);
+    }
+    // `image` on one page of `kind`, as large as the printable area allows, its proportions kept.
+    PrintResult printImage(const QImage& image, PageKind kind,
+                           const PrintTarget& target = PrintTarget::defaultPrinter()) {
+        return printPicture(image, kind, target);
+    }
+
+private:
+    virtual PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) = 0;
+    virtual PrintResult printPicture(const QImage& image, PageKind kind, const PrintTarget& target) = 0;
+};
+
+} // namespace rupora

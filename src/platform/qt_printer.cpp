@@ -1,0 +1,114 @@
+#include "platform/qt_printer.h"
+
+#include <QBuffer>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/painter_surface.h"
+#include "store/text_file.h"
+
+namespace rupora {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPoint = 20.0;
+constexpr int kPdfResolution = 1200;
+
+using PaintPage = std::function<void(QPainter& painter, QSizeF printable)>;
+
+QPageSize PageSizeOf(PageKind kind) {
+    // Qt's Postcard is the Japanese postcard, 100 × 148 millimetres.
+    return QPageSize(kind == PageKind::Postcard ? QPageSize::Postcard : QPageSize::A4);
+}
+
+QPageLayout::Orientation OrientationOf(PageKind kind) {
+    return kind == PageKind::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// Paints one page on `device`, which is set up for the job: the painter is scaled to draw in twips from the
+// top left of the printable area.
+PrintResult PaintOnePage(QPagedPaintDevice& device, int resolution, const PaintPage& paint,
+                         const QString& where) {
+    QPainter painter;
+    if (!painter.begin(&device)) return PrintResult::fail(PrintResult::Status::CannotStart, where);
+    painter.scale(resolution / kTwipsPerInch, resolution / kTwipsPerInch);
+    paint(painter, device.pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint);
+    if (!painter.end()) return PrintResult::fail(PrintResult::Status::NotFinished, where);
+    return {};
+}
+
+PrintResult ToPrinter(PageKind kind, const PaintPage& paint) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return PrintResult::fail(PrintResult::Status::NoPrinter, QString());
+    QPrinter printer(info, QPrinter::HighResolution);
+    // The job's own paper: the printer's stored settings stay as they are.
+    if (kind != PageKind::PrinterDefault) {
+        if (!printer.setPageSize(PageSizeOf(kind)) || !printer.setPageOrientation(OrientationOf(kind)))
+            return PrintResult::fail(PrintResult::Status::PageRefused, info.printerName());
+    }
+    if (!printer.isValid()) return PrintResult::fail(PrintResult::Status::CannotStart, info.printerName());
+    PrintResult done = PaintOnePage(printer, printer.resolution(), paint, info.printerName());
+    if (done.ok() && printer.printerState() == QPrinter::Error)
+        return PrintResult::fail(PrintResult::Status::NotFinished, info.printerName());
+    return done;
+}
+
+PrintResult ToPdf(PageKind kind, const PaintPage& paint, const QString& path) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kPdfResolution);
+        // The whole sheet is printable in a file.
+        const PageKind sheet = kind == PageKind::PrinterDefault ? PageKind::A4Portrait : kind;
+        if (!pdf.setPageLayout(QPageLayout(PageSizeOf(sheet), OrientationOf(sheet), QMarginsF())))
+            return PrintResult::fail(PrintResult::Status::PageRefused, path);
+        PrintResult done = PaintOnePage(pdf, pdf.resolution(), paint, path);
+        if (!done.ok()) return done;
+    }
+    const SaveResult saved = saveFileBytes(path, buffer.data());
+    if (!saved.ok()) return PrintResult::fail(PrintResult::Status::NotSaved, path);
+    return {};
+}
+
+PrintResult Run(PageKind kind, const PrintTarget& target, const PaintPage& paint) {
+    return target.isPdf() ? ToPdf(kind, paint, target.pdfPath) : ToPrinter(kind, paint);
+}
+
+} // namespace
+
+bool QtPrinter::hasPrinter() const {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+QString QtPrinter::defaultPrinterName() const {
+    return QPrinterInfo::defaultPrinterName();
+}
+
+QStringList QtPrinter::fontNames() const {
+    // Qt embeds the fonts it prints with: the printer prints every font the system has.
+    return QFontDatabase::families();
+}
+
+PrintResult QtPrinter::printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) {
+    return Run(kind, target, [&](QPainter& painter, QSizeF printable) {
+        PainterSurface page(painter, PainterSurface::Kind::Paper);
+        draw(page, printable);
+    });
+}
+
+PrintResult QtPrinter::printPicture(const QImage& image, PageKind kind, const PrintTarget& target) {
+    return Run(kind, target, [&](QPainter& painter, QSizeF printable) {
+        if (image.isNull()) return;
+        const QSizeF size = QSizeF(image.size()).scaled(printable, Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+    });
+}
+
+} // namespace rupora

@@ -1,0 +1,59 @@
+#pragma once
+// What every window beside the main window shares: it is a window of its own, made at its first showing
+// and kept (hidden) for the rest of the run.
+//   - Size: 12000 twips wide, 9255 high, or 9000 on a screen at most 600 pixels high (tallScreen()).
+//   - Place: the main window's top left (its frame's corner), so that it lies over the main window.
+//   - Leaving ("戻　る" or the frame's close button): hidden, the main window shown and raised, returned()
+//     emitted. The program's own close at its end goes through.
+//   - Every showing by the program runs Form_Activate (the desktop's restoring of a minimised window does
+//     not).
+//   - Message boxes: tell() with OK, confirm() with OK and Cancel.
+#include <QSize>
+#include <QWidget>
+#include <optional>
+
+#include "platform/notice.h"
+#include "platform/platform.h"
+
+namespace rupora {
+
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `mainWindow` is the main window, over which the window is placed and which leaving brings back; with
+    // none the window stays where the desktop puts it. `screenPixels` is the size of the screen; without
+    // it, that of the main window's screen.
+    SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidget* parent,
+                    std::optional<QSize> screenPixels = std::nullopt);
+
+    // Runs at every showing by the program.
+    virtual void Form_Activate() = 0;
+
+    bool tallScreen() const { return tallScreen_; }
+    QWidget* mainWindow() const { return mainWindow_; }
+
+Q_SIGNALS:
+    // The window has been left: hidden, and the main window brought back to the front.
+    void returned();
+
+protected:
+    // The window's size by the screen, at the main window's top left.
+    void sizeAndPlace();
+    // Hides the window, shows and raises the main window, emits returned().
+    void leave();
+    // Shows a message box with OK.
+    void tell(const Notice& notice);
+    // Shows a message box with OK and Cancel; whether OK was pressed.
+    bool confirm(const Notice& notice, MsgIcon icon = MsgIcon::None);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    Platform& platform_;
+
+private:
+    QWidget* mainWindow_;
+    bool tallScreen_ = true;
+};
+
+} // namespace rupora
