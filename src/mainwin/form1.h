@@ -13,7 +13,7 @@
 //   corrections.cpp      "指定以降" and "復 元"
 //   comments.cpp         the comment box, the phrase lists, the move description
 //   review_panel.cpp     the review panel: final position, start move, steps, orientation
-//   print_panel.cpp      the print panel: steps, the boxes and the print position
+//   print_panel.cpp      the print panel: steps, the boxes, the print position, the capture list
 //   guides.cpp           the guide label and the mouse over the controls
 #include <QSize>
 #include <QWidget>
@@ -45,6 +45,7 @@ namespace rupora {
 
 class ClickLabel;
 class Form2;
+struct GameFigure;
 class PictureBox;
 
 class Form1 : public QWidget, public BoardHost {
@@ -109,6 +110,7 @@ public:
     std::array<QLabel*, 3> Label8{};        // 印字位置, 左, 上
     QLabel* Label9 = nullptr;               // value of HScroll1
     QLabel* Label10 = nullptr;              // value of HScroll2
+    QListWidget* List4 = nullptr;           // the capture list, filled for printing; not shown
 
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
@@ -192,6 +194,10 @@ public:
     void Check4_Click();
     void HScroll1_Change();
     void HScroll2_Change();
+    // The capture list of the position shown into List4 ("印 字" runs it before printing).
+    void FillCaptureList();
+    // The game figure of the position shown, with the texts of the main window and the print position.
+    GameFigure FigureToPrint() const;
 
     // --- The board (board_host.cpp) ----------------------------------------------------------------
     // Clears the board picture to the colour of the screen shown and draws the empty board.

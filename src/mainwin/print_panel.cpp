@@ -1,6 +1,7 @@
 // The print panel (Picture3(2)): final position, start move and steps as on the review panel, stone
-// numbers for the figure, the box that keeps taken stones on the board and the print position. Printing
-// itself ("印 字", "画面コピー") comes with the figure printing.
+// numbers for the figure, the box that keeps taken stones on the board, the print position, and the
+// capture list and the figure of the position shown. Sending the figure to the printer ("印 字") and the
+// screen copy ("画面コピー") come with the printer.
 //
 // Places of the controls, in twips:
 //   Command3(0) "最終形"  120, 60; 1275 × 375        Command3(1) "開 始"   1440, 60; 1275 × 375
@@ -17,12 +18,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "platform/twips.h"
+#include "review_print/game_figure.h"
 
 namespace rupora {
 namespace {
@@ -82,6 +85,8 @@ void Form1::buildPrintPanel(QWidget* panel) {
     HScroll2 = MakeOffsetBar(panel, 2310);
     Label9 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 1995, 480, 240);
     Label10 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 2325, 480, 240);
+    List4 = new QListWidget(panel);
+    List4->hide();
 
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
@@ -109,9 +114,34 @@ void Form1::Command3_Click(int Index) {
     case 4:
         openInEditor(kPrintHelpFile);
         break;
+    case 5:
+        FillCaptureList();
+        break; // the printing of the figure comes with the printer
     default:
-        break; // 5 "印 字" and 6 "画面コピー" come with the printing
+        break; // 6 "画面コピー" comes with the printer
     }
+}
+
+void Form1::FillCaptureList() {
+    List4->clear();
+    for (const CaptureEntry& entry : rupora::FillCaptureList(board_->moves(), board_->currentRow()))
+        List4->addItem(CaptureListText(entry));
+}
+
+GameFigure Form1::FigureToPrint() const {
+    GameFigure figure;
+    figure.gameName = chosenGame();
+    if (const auto row = board_->SearchLastStoneRow(board_->currentRow()))
+        figure.lastStoneNo = board_->moves()[*row].stoneNo;
+    figure.opponent = Label14[1]->text();
+    figure.handicap = Label14[2]->text();
+    figure.board = board_->board();
+    figure.colourOffset = board_->moves().colourOffset;
+    figure.numberFlags = board_->moves().numberFlags;
+    figure.captures = rupora::FillCaptureList(board_->moves(), board_->currentRow());
+    figure.offsetLeftMm = HScroll1->value();
+    figure.offsetTopMm = HScroll2->value();
+    return figure;
 }
 
 void Form1::Text2_Change() {
