@@ -4,6 +4,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/startup.h"
 #include "platform/clock.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_printer.h"
 #include "platform/xdg_text_editor.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     rupora::XdgTextEditor editor(boxes);
     rupora::SystemClock clock;
     rupora::QtPrinter printer;
-    rupora::Platform platform{boxes, editor, clock, printer};
+    rupora::QtFileDialogs files;
+    rupora::Platform platform{boxes, editor, clock, printer, files};
 
     rupora::Form1 form(state, platform);
     form.show();

@@ -100,17 +100,17 @@ public:
     QListWidget* List3 = nullptr;           // orientation
 
     // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
-    std::array<QPushButton*, 7> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー
-    QCheckBox* Check3 = nullptr;            // 石数字
-    QCheckBox* Check4 = nullptr;            // 抜石を盤に残す
-    QLineEdit* Text2 = nullptr;             // from move
-    QLabel* Label6 = nullptr;               // 手から
-    QScrollBar* HScroll1 = nullptr;         // print position, left, millimetres
-    QScrollBar* HScroll2 = nullptr;         // print position, top, millimetres
-    std::array<QLabel*, 3> Label8{};        // 印字位置, 左, 上
-    QLabel* Label9 = nullptr;               // value of HScroll1
-    QLabel* Label10 = nullptr;              // value of HScroll2
-    QListWidget* List4 = nullptr;           // the capture list, filled for printing; not shown
+    std::array<QPushButton*, 8> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF
+    QCheckBox* Check3 = nullptr;     // 石数字
+    QCheckBox* Check4 = nullptr;     // 抜石を盤に残す
+    QLineEdit* Text2 = nullptr;      // from move
+    QLabel* Label6 = nullptr;        // 手から
+    QScrollBar* HScroll1 = nullptr;  // print position, left, millimetres
+    QScrollBar* HScroll2 = nullptr;  // print position, top, millimetres
+    std::array<QLabel*, 3> Label8{}; // 印字位置, 左, 上
+    QLabel* Label9 = nullptr;        // value of HScroll1
+    QLabel* Label10 = nullptr;       // value of HScroll2
+    QListWidget* List4 = nullptr;    // the capture list, filled for printing; not shown
 
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
@@ -198,6 +198,11 @@ public:
     void FillCaptureList();
     // The game figure of the position shown, with the texts of the main window and the print position.
     GameFigure FigureToPrint() const;
+    // Prints the game figure on A4 upright (no printer: the PDF is offered); saves it as a PDF file.
+    void PrintOut();
+    void SaveFigureAsPdf();
+    // Asks about the paper, then prints an image of the whole window on A4 landscape (or saves it as PDF).
+    void PrintScreenCopy();
 
     // --- The board (board_host.cpp) ----------------------------------------------------------------
     // Clears the board picture to the colour of the screen shown and draws the empty board.

@@ -15,6 +15,7 @@
 //   Command3(4) "操作説明" 2080, 2610; 720 × 345
 //   List4 (the capture list) is not shown: it is filled for printing only.
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "platform/print_flow.h"
 #include "platform/twips.h"
 #include "review_print/game_figure.h"
 
@@ -66,7 +68,11 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 
 void Form1::buildPrintPanel(QWidget* panel) {
     addStepButtons(panel, Command3, &Form1::Command3_Click);
-    addPanelButtons(panel, {{5, u"印 字", 120, 2610, 840, 345}, {6, u"画面コピー", 1020, 2610, 1000, 345}},
+    // "PDF" saves the figure that "印 字" prints as a PDF file.
+    addPanelButtons(panel,
+                    {{5, u"印 字", 120, 2610, 840, 345},
+                     {6, u"画面コピー", 1020, 2610, 1000, 345},
+                     {7, u"PDF", 2070, 2610, 720, 345}},
                     Command3, &Form1::Command3_Click);
     Text2 = makeStartField(panel);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
@@ -116,10 +122,62 @@ void Form1::Command3_Click(int Index) {
         break;
     case 5:
         FillCaptureList();
-        break; // the printing of the figure comes with the printer
+        PrintOut();
+        break;
+    case 6:
+        PrintScreenCopy();
+        break;
+    case 7:
+        FillCaptureList();
+        SaveFigureAsPdf();
+        break;
     default:
-        break; // 6 "画面コピー" comes with the printer
+        break;
     }
+}
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("印刷");
+
+PrintJob FigureJob(Printer& printer, const GameFigure& figure) {
+    return [&printer, figure](const PrintTarget& target) {
+        return printer.print(
+            PageKind::A4Portrait, [&figure](Surface& page, QSizeF) { DrawGameFigure(page, figure); }, target);
+    };
+}
+
+} // namespace
+
+void Form1::PrintOut() {
+    const GameFigure figure = FigureToPrint();
+    PrintOrOfferPdf(
+        platform_, FigureJob(platform_.printer, figure),
+        PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
+        kPrintTitle);
+}
+
+void Form1::SaveFigureAsPdf() {
+    const GameFigure figure = FigureToPrint();
+    SaveAsPdf(platform_, FigureJob(platform_.printer, figure),
+              PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
+              kPrintTitle);
+}
+
+void Form1::PrintScreenCopy() {
+    const MsgAnswer answer =
+        platform_.boxes.show(QStringLiteral("用紙サイズはＡ４としてください。\n印字しますか？"),
+                             QStringLiteral("用紙の確認"), MsgButtons::OkPdfCancel);
+    if (answer == MsgAnswer::Cancel) return;
+    const QImage image = grab().toImage();
+    const PrintJob job = [this, image](const PrintTarget& target) {
+        return platform_.printer.printImage(image, PageKind::A4Landscape, target);
+    };
+    const QString name = PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("画面コピー")});
+    if (answer == MsgAnswer::Pdf)
+        SaveAsPdf(platform_, job, name, kPrintTitle);
+    else
+        PrintOrOfferPdf(platform_, job, name, kPrintTitle);
 }
 
 void Form1::FillCaptureList() {

@@ -1,5 +1,6 @@
 // The print panel's capture list and the figure it hands to the printing, on the real window.
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +92,101 @@ TEST_F(PrintPanel, TakenStoneKeptOnTheBoardIsAlsoListed) {
     EXPECT_EQ(figure.captures.back(), (CaptureEntry{36, 4, 3}));
     EXPECT_EQ(figure.offsetLeftMm, 0);
     EXPECT_EQ(figure.offsetTopMm, 100);
+}
+
+// "印 字" sends the figure to the default printer on A4 upright, with nothing to answer.
+TEST_F(PrintPanel, PrintSendsTheFigureToTheDefaultPrinter) {
+    press(0);
+    press(5);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].kind, PageKind::A4Portrait);
+    EXPECT_FALSE(printer.pages[0].target.isPdf());
+    EXPECT_TRUE(printer.pages[0].calls.filter(u"対局名 : No.第１局  ［ 126 手まで ］"_qs).size() == 1)
+        << printer.pages[0].calls.mid(0, 3).join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(files.suggested.isEmpty());
+}
+
+// With no printer, or a job that fails, the user is told why and may save the same page as a PDF file.
+TEST_F(PrintPanel, WhenPrintingCannotBeDoneThePdfIsOffered) {
+    struct Case {
+        bool printerPresent;
+        std::deque<PrintResult::Status> failures;
+        MsgAnswer answer;
+        const char16_t* told;
+    };
+    const Case cases[] = {
+        {false, {}, MsgAnswer::Ok, u"プリンタが設定されていません。"},
+        {true, {PrintResult::Status::CannotStart}, MsgAnswer::Ok, u"印刷を開始できませんでした。"},
+        {true, {PrintResult::Status::NotFinished}, MsgAnswer::Cancel, u"印刷を完了できませんでした。"},
+    };
+    press(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.told).toStdString());
+        printer.pages.clear();
+        printer.printerPresent = c.printerPresent;
+        printer.failures = c.failures;
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
+        files.suggested.clear();
+        files.answers = {u"/tmp/棋譜図.pdf"_qs};
+        press(5);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QString::fromUtf16(c.told)));
+        EXPECT_TRUE(boxes.shown[0].prompt.endsWith(u"代わりに PDF ファイルに保存しますか？"_qs));
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+        if (c.answer == MsgAnswer::Cancel) {
+            EXPECT_TRUE(printer.pages.empty()) << "nothing printed, nothing saved";
+            EXPECT_TRUE(files.suggested.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(files.suggested, QStringList{QDir::home().filePath(u"山田太郎_第１局_126手.pdf"_qs)});
+        ASSERT_EQ(printer.pages.size(), 1u);
+        EXPECT_EQ(printer.pages[0].target.pdfPath, u"/tmp/棋譜図.pdf"_qs);
+        EXPECT_EQ(printer.pages[0].kind, PageKind::A4Portrait);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.shown[1].prompt.startsWith(u"PDF ファイルに保存しました。"_qs));
+    }
+}
+
+TEST_F(PrintPanel, PdfButtonSavesTheFigureWithoutPrinting) {
+    press(0);
+    files.answers = {u"/tmp/図.pdf"_qs};
+    press(7);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].target.pdfPath, u"/tmp/図.pdf"_qs);
+    EXPECT_EQ(form->List4->count(), 19) << "the capture list is filled first";
+
+    // A cancelled save dialog saves nothing and says nothing.
+    printer.pages.clear();
+    boxes.shown.clear();
+    press(7);
+    EXPECT_TRUE(printer.pages.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PrintPanel, ScreenCopyAsksAboutThePaperThenPrintsTheWindowOnA4Landscape) {
+    const struct {
+        MsgAnswer answer;
+        bool printed;
+        bool pdf;
+    } cases[] = {
+        {MsgAnswer::Cancel, false, false}, {MsgAnswer::Ok, true, false}, {MsgAnswer::Pdf, true, true}};
+    for (const auto& c : cases) {
+        printer.pages.clear();
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
+        files.answers = {u"/tmp/画面.pdf"_qs};
+        press(6);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, u"用紙の確認"_qs);
+        EXPECT_EQ(boxes.shown[0].prompt, u"用紙サイズはＡ４としてください。\n印字しますか？"_qs);
+        ASSERT_EQ(printer.pages.size(), c.printed ? 1u : 0u);
+        if (!c.printed) continue;
+        EXPECT_EQ(printer.pages[0].kind, PageKind::A4Landscape);
+        EXPECT_EQ(printer.pages[0].imageSize, form->size() * form->devicePixelRatio());
+        EXPECT_EQ(printer.pages[0].target.isPdf(), c.pdf);
+    }
 }
 
 } // namespace

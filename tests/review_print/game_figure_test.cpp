@@ -13,11 +13,6 @@ namespace {
 // The recorder, also keeping the pen of the figure's circles.
 class FigureRecorder : public RecordingSurface {
 public:
-    void circleWithPen(double cx, double cy, double r, Colour outline, std::optional<Colour> fill,
-                       int pen) override {
-        circle(cx, cy, r, outline, fill);
-        calls.last() += QStringLiteral(" pen %1").arg(pen);
-    }
     QStringList starting(const QString& prefix) const {
         return calls.filter(QRegularExpression(u"^"_qs + prefix));
     }

@@ -69,6 +69,11 @@ MoveTable loadedRecord(const test::TempHome& home, int newMoves) {
     return t;
 }
 
+// The writer's name in test names and messages.
+[[maybe_unused]] void PrintTo(const Writer& w, std::ostream* out) {
+    *out << w.name;
+}
+
 const Writer kWriters[] = {
     {"着手記録 (append)",
      [](const test::TempHome& h) {
