@@ -101,10 +101,10 @@ public:
 
     // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
     std::array<QPushButton*, 8> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF
-    QCheckBox* Check3 = nullptr;     // 石数字
-    QCheckBox* Check4 = nullptr;     // 抜石を盤に残す
-    QLineEdit* Text2 = nullptr;      // from move
-    QLabel* Label6 = nullptr;        // 手から
+    QCheckBox* Check3 = nullptr;            // 石数字
+    QCheckBox* Check4 = nullptr;            // 抜石を盤に残す
+    QLineEdit* Text2 = nullptr;             // from move
+    QLabel* Label6 = nullptr;               // 手から
     QScrollBar* HScroll1 = nullptr;  // print position, left, millimetres
     QScrollBar* HScroll2 = nullptr;  // print position, top, millimetres
     std::array<QLabel*, 3> Label8{}; // 印字位置, 左, 上
