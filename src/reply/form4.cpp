@@ -106,12 +106,11 @@ void Form4::Form_Load() {
         label->clear();
     List3->addItems({kSendToday, kSendTomorrow});
 
-    for (int i = 0; i < 4; ++i)
-        Label1[i]->setText(QString::number(i == 0   ? HScroll1->value()
-                                           : i == 1 ? VScroll1->value()
-                                           : i == 2 ? VScroll2->value()
-                                                    : VScroll3->value()));
+    // The value boxes show the bars' starting values; a stored value that differs changes them below.
+    Label1[0]->setText(QString::number(HScroll1->value()));
+    Label1[1]->setText(QString::number(VScroll1->value()));
     Label1[2]->setText(LineSpacingText(VScroll2->value()));
+    Label1[3]->setText(QString::number(VScroll3->value()));
     ReplyListInput();
     applyFont();
     placeText();

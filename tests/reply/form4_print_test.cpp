@@ -181,6 +181,7 @@ TEST_F(Form4PrintTest, ARealPdfHoldsThePostcard) {
     f.show();
     f.HScroll1->setValue(6);
     f.VScroll1->setValue(10);
+    Form4Test::type(f, u"\n暑い日が続きますね。"_qs);
     const QString pdf = home.file(u"card.pdf"_qs);
     chooser.answers = {pdf};
     QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
@@ -210,9 +211,11 @@ TEST_F(Form4PrintTest, ARealPdfHoldsThePostcard) {
 
     // The "○" lines are red on the page.
     const QString png = home.file(u"card"_qs);
-    RunTool(u"pdftoppm"_qs, {u"-r"_qs, u"72"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, png});
+    RunTool(u"pdftoppm"_qs, {u"-r"_qs, u"100"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, png});
     const QImage page(png + u".png"_qs);
     ASSERT_FALSE(page.isNull());
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        page.save(QString::fromLocal8Bit(where) + u"/form4_card_pdf.png"_qs);
     int red = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
