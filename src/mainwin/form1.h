@@ -45,6 +45,7 @@ namespace rupora {
 
 class ClickLabel;
 class Form2;
+class Form4;
 struct GameFigure;
 class PictureBox;
 
@@ -142,6 +143,8 @@ public:
     QString recordFile() const;
     // The registration window, once it has been opened.
     Form2* registrationWindow() const { return form2_; }
+    // The reply window, once it has been opened.
+    Form4* replyWindow() const { return form4_; }
     // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
     bool countingArmed() const { return countNext_; }
 
@@ -276,6 +279,7 @@ private:
     bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
     bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;
+    Form4* form4_ = nullptr;
 };
 
 } // namespace rupora
