@@ -33,7 +33,7 @@ BENCHMARK(BM_ParseFullRecord);
 void BM_ReadFullRecordFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("game.txt"));
-    saveTextFile(path, fullRecordText());
+    if (!saveTextFile(path, fullRecordText()).ok()) state.SkipWithError("cannot write the record");
     MoveTable table;
     for (auto _ : state) {
         ReadRecord(path, table, 0, false);
@@ -48,5 +48,21 @@ void BM_EncodeFullRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(encodeCp932(text));
 }
 BENCHMARK(BM_EncodeFullRecord);
+
+// A 20 MB file chosen as a record (a log renamed to .txt, say): only the part a record can fill is read.
+void BM_ReadHugeFileGivenAsRecord(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.txt"));
+    QByteArray bytes = encodeCp932(fullRecordText()).value_or(QByteArray());
+    const QByteArray line = "07-13-2002, 1 , 4 , 4 ,                              \r\n";
+    while (bytes.size() < (20 << 20))
+        bytes += line;
+    if (!saveFileBytes(path, bytes).ok()) state.SkipWithError("cannot write the file");
+    MoveTable table;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadRecord(path, table, 0, false).stopped);
+    }
+}
+BENCHMARK(BM_ReadHugeFileGivenAsRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that rupora needs and that are missing.
 #   install-deps.sh run    what building and running the program needs
-#   install-deps.sh test   that, and what the tests, fuzzers and benchmarks need
+#   install-deps.sh test   that, and what the tests, fuzzers and benchmarks need (cups-filters brings
+#                          pdftopdf for the tests' private printer; the tests start their own cupsd)
 set -euo pipefail
 
 run_pkgs=(
@@ -14,6 +15,7 @@ test_pkgs=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils libx11-dev imagemagick poppler-utils
+  cups-daemon cups-client cups-filters
 )
 
 pkgs=("${run_pkgs[@]}")

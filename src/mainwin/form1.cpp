@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "registration/form2.h"
+#include "reply/form4.h"
 #include "store/folders.h"
 #include "store/starter_files.h"
 
@@ -132,6 +133,9 @@ void Form1::Form_Load() {
 // Refills the lists and chooses again what was chosen: the opponent this window remembers and the game
 // at SelectedGameIndex (which another window may have changed). The board is left empty.
 void Form1::Form_Activate() {
+    // Choosing the same opponent again is no change of opponent: the reply the user is writing is kept.
+    const bool replyNeedsRebuild = state_.ReplyNeedsRebuild;
+    const QString opponent = chosenOpponent();
     ShowRecordsFolderChoice();
     ListOpponents();
     ListGames();
@@ -142,6 +146,7 @@ void Form1::Form_Activate() {
         }
         Combo1_Click();
     }
+    if (!opponent.isEmpty() && chosenOpponent() == opponent) state_.ReplyNeedsRebuild = replyNeedsRebuild;
     if (state_.SelectedGameIndex >= 0 && state_.SelectedGameIndex < List2->count()) {
         {
             const QSignalBlocker quiet(List2);
@@ -207,8 +212,19 @@ void Form1::Label1_Click(int Index) {
         form2_->raise();
         form2_->activateWindow();
         break;
+    case MenuReply:
+        // The reply window, made at its first showing like the registration window.
+        if (!form4_) {
+            form4_ = new Form4(
+                state_, platform_, [this] { return chosenOpponent(); }, this);
+            connect(form4_, &Form4::returned, this, [this] { Form_Activate(); });
+        }
+        form4_->show();
+        form4_->raise();
+        form4_->activateWindow();
+        break;
     default:
-        // 4 reply (Form4), 5 address (Form5), 6 delete/archive (Form6): these windows come later.
+        // 5 address (Form5), 6 delete/archive (Form6): these windows come later.
         break;
     }
 }

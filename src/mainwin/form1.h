@@ -13,7 +13,7 @@
 //   corrections.cpp      "指定以降" and "復 元"
 //   comments.cpp         the comment box, the phrase lists, the move description
 //   review_panel.cpp     the review panel: final position, start move, steps, orientation
-//   print_panel.cpp      the print panel: steps, the boxes and the print position
+//   print_panel.cpp      the print panel: steps, the boxes, the print position, the capture list
 //   guides.cpp           the guide label and the mouse over the controls
 #include <QSize>
 #include <QWidget>
@@ -45,6 +45,8 @@ namespace rupora {
 
 class ClickLabel;
 class Form2;
+class Form4;
+struct GameFigure;
 class PictureBox;
 
 class Form1 : public QWidget, public BoardHost {
@@ -81,7 +83,7 @@ public:
         ResultsLog = 9,    // 対戦記録
         EditTerms = 10,    // 用語編集
     };
-    // Command2 (review panel) and Command3 (print panel): the same step buttons; 5 and 6 only in Command3.
+    // Command2 (review panel) and Command3 (print panel): the same step buttons; 5 to 7 only in Command3.
     enum StepButton : int {
         FinalPosition = 0, // 最終形
         StartAt = 1,       // 開 始
@@ -90,6 +92,7 @@ public:
         PanelHelp = 4,     // 操作説明
         PrintFigure = 5,   // 印 字
         ScreenCopy = 6,    // 画面コピー
+        SavePdf = 7,       // PDF
     };
     // Label3, the prisoner labels of the game panel.
     enum PrisonerLabel : int {
@@ -142,16 +145,17 @@ public:
     QListWidget* List3 = nullptr;           // orientation
 
     // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
-    std::array<QPushButton*, 7> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー
+    std::array<QPushButton*, 8> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF
     QCheckBox* Check3 = nullptr;            // 石数字
     QCheckBox* Check4 = nullptr;            // 抜石を盤に残す
     QLineEdit* Text2 = nullptr;             // from move
     QLabel* Label6 = nullptr;               // 手から
-    QScrollBar* HScroll1 = nullptr;         // print position, left, millimetres
-    QScrollBar* HScroll2 = nullptr;         // print position, top, millimetres
-    std::array<QLabel*, 3> Label8{};        // 印字位置, 左, 上
-    QLabel* Label9 = nullptr;               // value of HScroll1
-    QLabel* Label10 = nullptr;              // value of HScroll2
+    QScrollBar* HScroll1 = nullptr;  // print position, left, millimetres
+    QScrollBar* HScroll2 = nullptr;  // print position, top, millimetres
+    std::array<QLabel*, 3> Label8{}; // 印字位置, 左, 上
+    QLabel* Label9 = nullptr;        // value of HScroll1
+    QLabel* Label10 = nullptr;       // value of HScroll2
+    QListWidget* List4 = nullptr;    // the capture list, filled for printing; not shown
 
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
@@ -183,6 +187,8 @@ public:
     QString recordFile() const;
     // The registration window, once it has been opened.
     Form2* registrationWindow() const { return form2_; }
+    // The reply window, once it has been opened.
+    Form4* replyWindow() const { return form4_; }
     // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
     bool countingArmed() const { return countNext_; }
 
@@ -235,6 +241,15 @@ public:
     void Check4_Click();
     void HScroll1_Change();
     void HScroll2_Change();
+    // The capture list of the position shown into List4 ("印 字" runs it before printing).
+    void FillCaptureList();
+    // The game figure of the position shown, with the texts of the main window and the print position.
+    GameFigure FigureToPrint() const;
+    // Prints the game figure on A4 upright (no printer: the PDF is offered); saves it as a PDF file.
+    void PrintOut();
+    void SaveFigureAsPdf();
+    // Asks about the paper, then prints an image of the whole window on A4 landscape (or saves it as PDF).
+    void PrintScreenCopy();
 
     // --- The board (board_host.cpp) ----------------------------------------------------------------
     // Clears the board picture to the colour of the screen shown and draws the empty board.
@@ -267,6 +282,9 @@ private:
     // The review and print panels' step buttons 最終形, 開 始, 後 退, 前 進, 操作説明 (indexes 0 to 4) and
     // the start-move field below them.
     void addStepButtons(QWidget* panel, std::span<QPushButton*> into, void (Form1::*click)(int));
+    // A click of one of those step buttons: without a chosen game only 操作説明 works. Whether `Index` was
+    // one of them; `startFieldChange` is the panel's start field handler, `helpFile` its help text.
+    bool stepButtonClick(int Index, void (Form1::*startFieldChange)(), const QString& helpFile);
     QLineEdit* makeStartField(QWidget* panel);
     bool guideEvent(QObject* watched);
 
@@ -308,6 +326,7 @@ private:
     bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
     bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;
+    Form4* form4_ = nullptr;
 };
 
 } // namespace rupora

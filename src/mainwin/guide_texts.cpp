@@ -80,10 +80,11 @@ const std::array<QString, 5> kStepButtonTexts = {
     QStringLiteral("操作説明を表示します｡"),
 };
 
-// Command3(5) and (6), the print panel's own.
-const std::array<QString, 2> kPrintButtonTexts = {
+// Command3(5) … (7), the print panel's own.
+const std::array<QString, 3> kPrintButtonTexts = {
     QStringLiteral("表示画面の棋譜を印字します。"),
     QStringLiteral("表示画面をコピー印刷します。"),
+    QStringLiteral("「印 字」と同じ棋譜図を、印刷せずに PDF ファイルに保存します。"),
 };
 
 ButtonGuide guideOf(GuideControl control, int index) {

@@ -1,6 +1,7 @@
 // The print panel (Picture3(2)): final position, start move and steps as on the review panel, stone
-// numbers for the figure, the box that keeps taken stones on the board and the print position. Printing
-// itself ("印 字", "画面コピー") comes with the figure printing.
+// numbers for the figure, the box that keeps taken stones on the board, the print position, and the
+// capture list and the figure of the position shown. Sending the figure to the printer ("印 字") and the
+// screen copy ("画面コピー") come with the printer.
 //
 // Places of the controls, in twips:
 //   Command3(0) "最終形"  120, 60; 1275 × 375        Command3(1) "開 始"   1440, 60; 1275 × 375
@@ -14,15 +15,19 @@
 //   Command3(4) "操作説明" 2080, 2610; 720 × 345
 //   List4 (the capture list) is not shown: it is filled for printing only.
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "platform/print_flow.h"
 #include "platform/twips.h"
+#include "review_print/game_figure.h"
 
 namespace rupora {
 namespace {
@@ -63,7 +68,11 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 
 void Form1::buildPrintPanel(QWidget* panel) {
     addStepButtons(panel, Command3, &Form1::Command3_Click);
-    addPanelButtons(panel, {{5, u"印 字", 120, 2610, 840, 345}, {6, u"画面コピー", 1020, 2610, 1000, 345}},
+    // "PDF" saves the figure that "印 字" prints as a PDF file.
+    addPanelButtons(panel,
+                    {{5, u"印 字", 120, 2610, 840, 345},
+                     {6, u"画面コピー", 1020, 2610, 1000, 345},
+                     {7, u"PDF", 2070, 2610, 720, 345}},
                     Command3, &Form1::Command3_Click);
     Text2 = makeStartField(panel);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
@@ -82,6 +91,8 @@ void Form1::buildPrintPanel(QWidget* panel) {
     HScroll2 = MakeOffsetBar(panel, 2310);
     Label9 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 1995, 480, 240);
     Label10 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 2325, 480, 240);
+    List4 = new QListWidget(panel);
+    List4->hide();
 
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
@@ -89,29 +100,88 @@ void Form1::buildPrintPanel(QWidget* panel) {
 }
 
 void Form1::Command3_Click(int Index) {
-    if (!gameChosen() && Index != PanelHelp) {
-        tellNoGameChosen();
-        return;
-    }
+    if (stepButtonClick(Index, &Form1::Text2_Change, kPrintHelpFile)) return;
     switch (Index) {
-    case FinalPosition:
-        Redisplay();
+    case PrintFigure:
+        FillCaptureList();
+        PrintOut();
         break;
-    case StartAt:
-        Text2_Change();
+    case ScreenCopy:
+        PrintScreenCopy();
         break;
-    case Back:
-        board_->StepBack(0);
-        break;
-    case Forward:
-        board_->StepForward(board_->moves().lastSavedRow);
-        break;
-    case PanelHelp:
-        openInEditor(kPrintHelpFile);
+    case SavePdf:
+        FillCaptureList();
+        SaveFigureAsPdf();
         break;
     default:
-        break; // PrintFigure "印 字" and ScreenCopy "画面コピー" come with the printing
+        break;
     }
+}
+
+namespace {
+
+const QString kPrintTitle = QStringLiteral("印刷");
+
+PrintJob FigureJob(Printer& printer, const GameFigure& figure) {
+    return [&printer, figure](const PrintTarget& target) {
+        return printer.print(
+            PageKind::A4Portrait, [&figure](Surface& page, QSizeF) { DrawGameFigure(page, figure); }, target);
+    };
+}
+
+} // namespace
+
+void Form1::PrintOut() {
+    const GameFigure figure = FigureToPrint();
+    PrintOrOfferPdf(
+        platform_, FigureJob(platform_.printer, figure),
+        PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
+        kPrintTitle);
+}
+
+void Form1::SaveFigureAsPdf() {
+    const GameFigure figure = FigureToPrint();
+    SaveAsPdf(platform_, FigureJob(platform_.printer, figure),
+              PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
+              kPrintTitle);
+}
+
+void Form1::PrintScreenCopy() {
+    const MsgAnswer answer =
+        platform_.boxes.show(QStringLiteral("用紙サイズはＡ４としてください。\n印字しますか？"),
+                             QStringLiteral("用紙の確認"), MsgButtons::OkPdfCancel);
+    if (answer == MsgAnswer::Cancel) return;
+    const QImage image = grab().toImage();
+    const PrintJob job = [this, image](const PrintTarget& target) {
+        return platform_.printer.printImage(image, PageKind::A4Landscape, target);
+    };
+    const QString name = PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("画面コピー")});
+    if (answer == MsgAnswer::Pdf)
+        SaveAsPdf(platform_, job, name, kPrintTitle);
+    else
+        PrintOrOfferPdf(platform_, job, name, kPrintTitle);
+}
+
+void Form1::FillCaptureList() {
+    List4->clear();
+    for (const CaptureEntry& entry : rupora::FillCaptureList(board_->moves(), board_->currentRow()))
+        List4->addItem(CaptureListText(entry));
+}
+
+GameFigure Form1::FigureToPrint() const {
+    GameFigure figure;
+    figure.gameName = chosenGame();
+    if (const auto row = board_->SearchLastStoneRow(board_->currentRow()))
+        figure.lastStoneNo = board_->moves()[*row].stoneNo;
+    figure.opponent = Label14[1]->text();
+    figure.handicap = Label14[2]->text();
+    figure.board = board_->board();
+    figure.colourOffset = board_->moves().colourOffset;
+    figure.numberFlags = board_->moves().numberFlags;
+    figure.captures = rupora::FillCaptureList(board_->moves(), board_->currentRow());
+    figure.offsetLeftMm = HScroll1->value();
+    figure.offsetTopMm = HScroll2->value();
+    return figure;
 }
 
 void Form1::Text2_Change() {

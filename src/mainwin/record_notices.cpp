@@ -11,18 +11,38 @@ const QString kEraseTitle = QStringLiteral("指定以降の抹消");
 const QString kRestoreTitle = QStringLiteral("復元");
 
 QString unreadLine(const RecordReadResult& read) {
+    if (read.problemLine == 0) return QStringLiteral("%1行目：読み取れない文字").arg(read.undecodableLine);
     return QStringLiteral("%1行目：%2").arg(read.problemLine).arg(read.problem);
 }
+
+const QString kUndecodableText =
+    QStringLiteral("棋譜ファイルの%1行目に、読み取れない文字があります（シフト JIS "
+                   "以外の形式で保存されたファイルかもしれません）。\n"
+                   "読み取れない文字は「\uFFFD」と表示されます。ファイルを確かめてください。");
 
 } // namespace
 
 std::optional<Notice> PartialReadNotice(const RecordReadResult& read, const QString& path) {
     if (!read.found || read.whole) return std::nullopt;
-    return Notice{QStringLiteral("棋譜ファイルの%1行目を読めませんでした（%2）。\n"
-                                 "読めなかった行は盤に表示されていません。ファイルを確かめてください。\n%3")
-                      .arg(read.problemLine)
-                      .arg(read.problem, path),
-                  QStringLiteral("棋譜を一部しか読めません")};
+    if (read.problemLine == 0)
+        return Notice{kUndecodableText.arg(read.undecodableLine) + u'\n' + path,
+                      QStringLiteral("棋譜に読み取れない文字があります")};
+    QString prompt = QStringLiteral("棋譜ファイルの%1行目を読めませんでした（%2）。\n"
+                                    "読めなかった行は盤に表示されていません。ファイルを確かめてください。\n")
+                         .arg(read.problemLine)
+                         .arg(read.problem);
+    if (read.undecodable) prompt += kUndecodableText.arg(read.undecodableLine) + u'\n';
+    return Notice{prompt + path, QStringLiteral("棋譜を一部しか読めません")};
+}
+
+Notice ReadStoppedQuestion(const RecordReadResult& read, const QString& path) {
+    return {QStringLiteral(
+                "この棋譜ファイルは%1行目から先を読めません（%2）。\n"
+                "書き足した着手は読み戻せないため、記録しませんでした。盤の着手はそのまま残っています。\n"
+                "ファイルをテキストエディタで開いて直しますか？\n%3")
+                .arg(read.problemLine)
+                .arg(read.problem, path),
+            kSaveTitle};
 }
 
 Notice SaveOverPartialReadQuestion(const RecordReadResult& read) {

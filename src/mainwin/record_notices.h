@@ -13,6 +13,10 @@ namespace rupora {
 // Told when a game is chosen whose record was not read whole; nothing for a whole one.
 std::optional<Notice> PartialReadNotice(const RecordReadResult& read, const QString& path);
 
+// Asked (OK / Cancel) instead of saving new moves into a record whose reading stopped at a line: OK opens
+// the file in the text editor to mend it.
+Notice ReadStoppedQuestion(const RecordReadResult& read, const QString& path);
+
 // Asked (OK / Cancel) before new moves are appended to, or the record rewritten over, a record that was
 // not read whole.
 Notice SaveOverPartialReadQuestion(const RecordReadResult& read);

@@ -168,6 +168,10 @@ void Form1::SaveNewMoves() {
         tell(UnstorableCommentNotice(bad->character, moves[bad->row].stoneNo));
         return;
     }
+    if (moves.readStopped && last >= first) {
+        if (ask(ReadStoppedQuestion(lastRead_, recordFile()))) platform_.editor.open(recordFile());
+        return;
+    }
     bool overPartialRead = false;
     if (!moves.readWhole) {
         // With nothing new only the backup copy is written.

@@ -41,30 +41,34 @@ void Form1::buildReviewPanel(QWidget* panel) {
     });
 }
 
-void Form1::Command2_Click(int Index) {
+bool Form1::stepButtonClick(int Index, void (Form1::*startFieldChange)(), const QString& helpFile) {
     if (!gameChosen() && Index != PanelHelp) {
         tellNoGameChosen();
-        return;
+        return true;
     }
     switch (Index) {
     case FinalPosition:
         Redisplay();
-        break;
+        return true;
     case StartAt:
-        Text1_Change();
-        break;
+        (this->*startFieldChange)();
+        return true;
     case Back:
         board_->StepBack(0);
-        break;
+        return true;
     case Forward:
         board_->StepForward(board_->moves().lastSavedRow);
-        break;
+        return true;
     case PanelHelp:
-        openInEditor(kReviewHelpFile);
-        break;
+        openInEditor(helpFile);
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+void Form1::Command2_Click(int Index) {
+    stepButtonClick(Index, &Form1::Text1_Change, kReviewHelpFile);
 }
 
 void Form1::Text1_Change() {

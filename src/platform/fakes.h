@@ -8,6 +8,7 @@
 #endif
 
 #include "platform/clock.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_boxes.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
@@ -65,6 +66,12 @@ public:
         calls << QStringLiteral("circle %1 %2 %3 outline %4 fill %5")
                      .arg(n(cx), n(cy), n(r), c(outline), fill ? c(*fill) : QStringLiteral("none"));
     }
+    // As circle(), with " pen N" added.
+    void circleWithPen(double cx, double cy, double r, Colour outline, std::optional<Colour> fill,
+                       int pen) override {
+        circle(cx, cy, r, outline, fill);
+        calls.last() += QStringLiteral(" pen %1").arg(pen);
+    }
     void text(double x, double y, const QString& t, const SurfaceFont& f, Colour colour) override {
         calls << QStringLiteral("text %1 %2 \"%3\" %4 %5%6 %7")
                      .arg(n(x), n(y), t, f.family, n(f.points), f.bold ? QStringLiteral(" bold") : QString(),
@@ -79,6 +86,19 @@ public:
 #ifdef QT_GUI_LIB // the image of printImage is a Qt Gui type; the core's tests do without the printer
 // A printer that keeps each page instead of printing it: the drawing calls as a RecordingSurface lists them,
 // or the image's size. `failures` makes the next jobs fail, in order.
+class FakeFileDialogs : public FileDialogs {
+public:
+    QStringList suggested;       // every path proposed
+    std::deque<QString> answers; // answered in order; cancelled (empty) when none is left
+    QString pdfSavePath(const QString& proposed) override {
+        suggested << proposed;
+        if (answers.empty()) return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
 class FakePrinter : public Printer {
 public:
     struct Page {

@@ -4,9 +4,9 @@
 
 namespace rupora {
 
-enum class MsgButtons { Ok, OkCancel };
+enum class MsgButtons { Ok, OkCancel, OkPdfCancel }; // OkPdfCancel: OK, "PDF に保存", Cancel
 enum class MsgIcon { None, Warning };
-enum class MsgAnswer { Ok, Cancel };
+enum class MsgAnswer { Ok, Cancel, Pdf };
 
 class MessageBoxes {
 public:

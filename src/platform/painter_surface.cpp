@@ -67,9 +67,14 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, Colour col
 }
 
 void PainterSurface::circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) {
+    circleWithPen(cx, cy, radius, outline, fill, 1);
+}
+
+void PainterSurface::circleWithPen(double cx, double cy, double radius, Colour outline,
+                                   std::optional<Colour> fill, int penPixels) {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing);
-    p_.setPen(QPen(ToQColor(outline), pixelWidth()));
+    p_.setPen(QPen(ToQColor(outline), std::max(1, penPixels) * pixelWidth()));
     p_.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
     // On the screen centred on the middle of the centre's pixel.
     const double shift = kind_ == Kind::Screen ? 0.5 : 0.0;

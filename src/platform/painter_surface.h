@@ -30,6 +30,8 @@ public:
     void fillRect(double x1, double y1, double x2, double y2, Colour colour) override;
     void line(double x1, double y1, double x2, double y2, Colour colour, int penPixels = 1) override;
     void circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) override;
+    void circleWithPen(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill,
+                       int penPixels) override;
     void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) override;
     double textHeight(const SurfaceFont& font) const override;
 

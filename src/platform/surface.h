@@ -31,6 +31,15 @@ public:
     virtual void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) = 0;
     // Height of one line of text in `font`, in twips.
     virtual double textHeight(const SurfaceFont& font) const = 0;
+
+    // A circle whose outline is `penPixels` device pixels wide, as the printed game figure draws its
+    // stones and star points; filled when `fill` holds a colour. A surface that has only one-pixel
+    // outlines need not override it: it then draws circle() above.
+    virtual void circleWithPen(double cx, double cy, double radius, Colour outline,
+                               std::optional<Colour> fill, int penPixels) {
+        (void)penPixels;
+        circle(cx, cy, radius, outline, fill);
+    }
 };
 
 } // namespace rupora

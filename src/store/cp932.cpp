@@ -74,7 +74,8 @@ std::optional<QByteArray> encodeCp932(QStringView text, QString* bad) {
         if (bad) {
             const qsizetype index = (inPtr - in.data()) / 4;
             const char32_t c = index < ucs4.size() ? ucs4[index] : 0xFFFD;
-            *bad = QString::fromUcs4(&c, 1);
+            // Not QString::fromUcs4, which takes a leading U+FEFF for a byte-order mark and drops it.
+            *bad = QStringView(QChar::fromUcs4(c)).toString();
         }
         return std::nullopt;
     }
@@ -88,9 +89,40 @@ std::optional<QString> firstUnencodable(QStringView text) {
     return bad;
 }
 
+namespace {
+
+// A character that shows as nothing, or as a blank, in a message box: named by its code point.
+bool invisible(const QString& character) {
+    const QList<uint> points = character.toUcs4();
+    if (points.isEmpty()) return true;
+    switch (QChar::category(char32_t(points.front()))) {
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString unencodableMessage(const QString& character) {
     if (character == QString(QChar(0xFFFD)))
         return QStringLiteral("読み取れない文字を含むため、ファイルに保存できません。");
+    if (invisible(character)) {
+        const uint point = character.toUcs4().value(0);
+        return QStringLiteral("目に見えない文字（U+%1）はファイルに保存できない文字です。"
+                              "別の文字に置き換えてください。")
+            .arg(QString::number(point, 16).toUpper().rightJustified(4, u'0'));
+    }
     return QStringLiteral("「%1」はファイルに保存できない文字です。別の文字に置き換えてください。")
         .arg(character);
 }

@@ -18,6 +18,7 @@ void MoveTable::clear() {
     colourOffset = 0;
     numberFlags.clear();
     readWhole = true;
+    readStopped = false;
 }
 
 } // namespace rupora

@@ -54,7 +54,8 @@ struct MoveTable {
     qint16 lastSavedRow = 0; // number of entry lines read from the file
     qint16 colourOffset = 0; // 1 in a handicap game (White makes move 1)
     NumberFlags numberFlags;
-    bool readWhole = true; // false when reading stopped early or skipped a line: never save over blindly
+    bool readWhole = true;    // false when reading stopped early or skipped a line: never save over blindly
+    bool readStopped = false; // reading ended before the end of the file: never append after it
 
     MoveRow& operator[](int r) { return rows[r]; }
     const MoveRow& operator[](int r) const { return rows[r]; }

@@ -5,6 +5,7 @@
 #include "store/field_reader.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace rupora {
 
@@ -56,11 +57,27 @@ namespace {
 
 enum class LineRead { Ok, End, Broken };
 
+// A value that begins with a double quotation mark runs to the next one; without a closing mark on its
+// own line it would take the following lines into itself.
+const QString kUnclosedQuote = QStringLiteral("引用符（\"）が閉じていません。");
+bool spansLines(const QString& value) {
+    return value.contains(u'\r') || value.contains(u'\n');
+}
+
+// What a header's stone-number offset can be: 0, or minus the number of handicap stones.
+bool validOffset(int offset) {
+    return offset <= 0 && offset >= -13;
+}
+
 // Reads one line's five fields into `row`. The first four must be ended by commas and the fifth by the
 // line end, so a line with too few or too many fields is caught and not mixed with its neighbour.
 LineRead readLine(FieldReader& reader, MoveRow& row, QString& problem) {
     if (reader.atEnd() || reader.onlyBlankLeft()) return LineRead::End;
     auto date = reader.next();
+    if (date && spansLines(*date)) {
+        problem = kUnclosedQuote;
+        return LineRead::Broken;
+    }
     if (!date || reader.lastEndedLine()) {
         problem = QStringLiteral("項目が足りません。");
         return LineRead::Broken;
@@ -83,6 +100,10 @@ LineRead readLine(FieldReader& reader, MoveRow& row, QString& problem) {
         problem = QStringLiteral("項目が足りません。");
         return LineRead::Broken;
     }
+    if (spansLines(*text)) {
+        problem = kUnclosedQuote;
+        return LineRead::Broken;
+    }
     if (!reader.lastEndedLine()) {
         problem = QStringLiteral("項目が多すぎます。");
         return LineRead::Broken;
@@ -101,15 +122,25 @@ RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientat
     table.clear();
     RecordReadResult result;
     result.found = true;
-    result.undecodable = text.contains(QChar(0xFFFD));
-    auto stopAt = [&](int line, QString why) {
-        if (result.whole) {
+    auto notRead = [&](int line, QString why) {
+        if (result.problemLine == 0) {
             result.problemLine = line;
             result.problem = std::move(why);
         }
         result.whole = false;
         table.readWhole = false;
     };
+    auto stopAt = [&](int line, QString why) {
+        notRead(line, std::move(why));
+        result.stopped = true;
+        table.readStopped = true;
+    };
+    if (const qsizetype bad = text.indexOf(QChar(0xFFFD)); bad >= 0) {
+        result.undecodable = true;
+        result.undecodableLine = int(QStringView(text).left(bad).count(u'\n')) + 1;
+        result.whole = false;
+        table.readWhole = false;
+    }
 
     FieldReader reader(text);
     MoveRow header;
@@ -123,6 +154,10 @@ RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientat
         return result;
     case LineRead::Ok:
         break;
+    }
+    if (!validOffset(header.stoneNo)) {
+        stopAt(1, QStringLiteral("見出しの石番号（%1）が範囲外です。").arg(header.stoneNo));
+        return result;
     }
     header.setText(header.text.trimmed());
     table[0] = header;
@@ -143,11 +178,11 @@ RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientat
             break;
         }
         if (!onBoard(row.x, row.y)) {
-            stopAt(line, QStringLiteral("盤の外の座標です。"));
+            notRead(line, QStringLiteral("盤の外の座標です。"));
             continue;
         }
         if (!NumberFlags::inRange(row.stoneNo)) {
-            stopAt(line, QStringLiteral("石の番号が範囲外です。"));
+            notRead(line, QStringLiteral("石の番号が範囲外です。"));
             continue;
         }
         ++i;
@@ -166,13 +201,91 @@ RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientat
     return result;
 }
 
+namespace {
+
+// The part of a file that a record can fill: its first lines up to one more than a record holds (the
+// line that tells the file is too long), at most 1 MiB. `cut` when the file goes on after that part with
+// anything but blanks. A file of many megabytes given as a record is so neither read whole nor decoded.
+struct RecordHead {
+    QByteArray bytes;
+    bool cut = false;
+};
+
+bool isBlankByte(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::optional<RecordHead> readRecordHead(const QString& path) {
+    constexpr int kLines = kLastRow + 2;
+    constexpr qsizetype kMaxBytes = qsizetype(1) << 20;
+    constexpr qint64 kChunk = 64 * 1024;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    RecordHead head;
+    QByteArray& buf = head.bytes;
+    qsizetype pos = 0, lastLineEnd = 0;
+    int lines = 0;
+    bool atEof = false;
+    qsizetype end = -1; // where the head ends, once found
+    while (end < 0) {
+        if (!atEof) {
+            const QByteArray chunk = f.read(kChunk);
+            if (f.error() != QFileDevice::NoError) return std::nullopt;
+            atEof = chunk.isEmpty();
+            buf += chunk;
+        }
+        for (; pos < buf.size(); ++pos) {
+            const char c = buf[pos];
+            if (c == '\r' && pos + 1 == buf.size() && !atEof) break; // is it CR LF? read on
+            if (c == '\n' || (c == '\r' && (pos + 1 == buf.size() || buf[pos + 1] != '\n'))) {
+                lastLineEnd = pos + 1;
+                if (++lines == kLines) {
+                    end = pos + 1;
+                    break;
+                }
+            }
+            if (pos + 1 >= kMaxBytes) {
+                end = lastLineEnd > 0 ? lastLineEnd : pos + 1;
+                break;
+            }
+        }
+        if (end < 0 && atEof) return head;
+    }
+    // Anything but blanks after the head?
+    QByteArray rest = buf.mid(end);
+    buf.truncate(end);
+    for (;;) {
+        if (std::any_of(rest.cbegin(), rest.cend(), [](char c) { return !isBlankByte(c); })) {
+            head.cut = true;
+            return head;
+        }
+        rest = f.read(kChunk);
+        if (f.error() != QFileDevice::NoError) return std::nullopt;
+        if (rest.isEmpty()) return head;
+    }
+}
+
+} // namespace
+
 RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientation, bool numberFlagsOn) {
-    auto text = readTextFile(path);
-    if (!text) {
+    auto head = readRecordHead(path);
+    if (!head) {
         table.clear();
         return {};
     }
-    return ParseRecord(*text, table, orientation, numberFlagsOn);
+    const QString text = decodeCp932(head->bytes);
+    RecordReadResult result = ParseRecord(text, table, orientation, numberFlagsOn);
+    if (head->cut && !result.stopped) {
+        if (result.problemLine == 0) {
+            result.problemLine = int(text.count(u'\n')) + 1;
+            result.problem = QStringLiteral("行が多すぎるか、長すぎます（%1行まで）。").arg(kLastRow + 1);
+        }
+        result.whole = false;
+        result.stopped = true;
+        table.readWhole = false;
+        table.readStopped = true;
+    }
+    return result;
 }
 
 QString entryDate(const QDate& date) {
@@ -214,6 +327,19 @@ std::optional<SaveResult> refuse(const QString& record, const MoveTable& table, 
     return std::nullopt;
 }
 
+// Writes the record's new bytes and keeps its old bytes as the backup copy. The backup is made ready
+// first and put in place only after the record has been written, so a failure leaves the old backup
+// copy for "復 元". Should the ready backup then fail to take its place, the stale one is removed: it
+// would bring back a record older than the one just replaced.
+SaveResult replaceKeepingBackup(const QString& record, const QByteArray& newBytes, const QString& backup,
+                                const QByteArray& oldBytes) {
+    PendingSave backupSave(backup);
+    if (SaveResult r = backupSave.write(oldBytes); !r.ok()) return r;
+    if (SaveResult r = saveFileBytes(record, newBytes); !r.ok()) return r;
+    if (!backupSave.commit().ok()) QFile::remove(backup);
+    return {};
+}
+
 } // namespace
 
 SaveResult AppendEntries(const QString& record, const QString& backup, const MoveTable& table, int currentRow,
@@ -227,13 +353,15 @@ SaveResult AppendEntries(const QString& record, const QString& backup, const Mov
     auto added = encodeCp932(lines, &bad);
     if (!added) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
 
+    if (table.readStopped && !added->isEmpty())
+        return SaveResult::fail(SaveResult::Status::ReadStopped, record);
+
     auto old = readFileBytes(record);
     if (!old) return SaveResult::fail(SaveResult::Status::IoError, record);
-    if (SaveResult b = saveFileBytes(backup, *old); !b.ok()) return b;
-    if (added->isEmpty()) return {};
+    if (added->isEmpty()) return saveFileBytes(backup, *old);
     QByteArray bytes = *old;
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
-    return saveFileBytes(record, bytes + *added);
+    return replaceKeepingBackup(record, bytes + *added, backup, *old);
 }
 
 SaveResult RewriteUpToStone(const QString& record, const QString& backup, const MoveTable& table, int stoneNo,
@@ -245,8 +373,9 @@ SaveResult RewriteUpToStone(const QString& record, const QString& backup, const 
     QString bad;
     auto bytes = encodeCp932(lines, &bad);
     if (!bytes) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
-    if (SaveResult b = copyFileOver(record, backup); !b.ok()) return b;
-    return saveFileBytes(record, *bytes);
+    auto old = readFileBytes(record);
+    if (!old) return SaveResult::fail(SaveResult::Status::IoError, record);
+    return replaceKeepingBackup(record, *bytes, backup, *old);
 }
 
 SaveResult RestoreRecord(const QString& record, const QString& backup) {

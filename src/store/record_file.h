@@ -22,16 +22,21 @@ void orientPoint(int orientation, qint16& x, qint16& y);
 
 struct RecordReadResult {
     bool found = false;       // the file exists and could be read
-    bool whole = true;        // every line went into the move table
+    bool whole = true;        // every line went into the move table as it stands in the file
     int problemLine = 0;      // the first line that was not read (1 = the header line), 0 when none
     QString problem;          // Japanese: why that line was not read
+    bool stopped = false;     // reading ended at problemLine: what follows it is not in the move table
     bool undecodable = false; // the file holds bytes that are not code page 932 (shown as U+FFFD)
+    int undecodableLine = 0;  // the first line holding such bytes
 };
 
 // Reads a record into `table` (emptied first). Entry rows are mapped through `orientation`; rows get
 // their kind and colour; each placement's number flag is set to `numberFlagsOn`. Reading stops at a
-// line that cannot be read as five fields (or at a 442nd line); a line whose point lies off the board or
-// whose stone number no record can hold is skipped. Either way `whole` becomes false.
+// line that cannot be read as five fields, at a header whose stone-number offset is not 0 or −1 … −13,
+// or at a 442nd line (`stopped`); a line whose point lies off the board or whose stone number no record
+// can hold is skipped. Either way `whole` becomes false. A file with bytes that are not code page 932 is
+// not whole either (`undecodable`): its text could not be written back as it was. A file far larger
+// than a record can be is read only as far as a record can reach.
 RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientation, bool numberFlagsOn);
 RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientation, bool numberFlagsOn);
 
@@ -45,8 +50,12 @@ QString entryDate(const QDate& date);
 
 // The writers refuse (Status::PartlyRead) to change a file that was not read whole, unless the user has
 // agreed to it (`overPartialRead`). A missing record file is reported (Status::Missing) and never made.
+// The backup copy is replaced only once the record itself has been written: a write that fails leaves
+// both the record and the backup copy as they were.
 
-// Appends rows table.lastSavedRow + 1 … currentRow, dated `today`.
+// Appends rows table.lastSavedRow + 1 … currentRow, dated `today`. A file whose reading stopped before
+// its end is never appended to (Status::ReadStopped), even with the user's consent: the new lines would
+// come after the line that stops the reading and could never be read back.
 SaveResult AppendEntries(const QString& record, const QString& backup, const MoveTable& table, int currentRow,
                          const QDate& today, bool overPartialRead = false);
 

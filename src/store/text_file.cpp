@@ -22,6 +22,9 @@ QString SaveResult::message() const {
     case Status::PartlyRead:
         return QStringLiteral("このファイルは一部しか読めなかったため、書き込みを中止しました。\n%1")
             .arg(detail);
+    case Status::ReadStopped:
+        return QStringLiteral("このファイルは途中の行から先を読めないため、書き足すことができません。\n%1")
+            .arg(detail);
     }
     return {};
 }
@@ -40,12 +43,30 @@ std::optional<QString> readTextFile(const QString& path) {
     return decodeCp932(*bytes);
 }
 
-SaveResult saveFileBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return SaveResult::fail(SaveResult::Status::IoError, path);
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        return SaveResult::fail(SaveResult::Status::IoError, path);
+PendingSave::PendingSave(const QString& path) : path_(path), file_(path) {}
+
+SaveResult PendingSave::write(const QByteArray& bytes) {
+    const auto failed = [this] {
+        file_.cancelWriting();
+        return SaveResult::fail(SaveResult::Status::IoError, path_);
+    };
+    if (written_ || !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
+    if (file_.write(bytes) != bytes.size() || !file_.flush() || file_.error() != QFileDevice::NoError)
+        return failed();
+    written_ = true;
     return {};
+}
+
+SaveResult PendingSave::commit() {
+    if (!written_ || !file_.commit()) return SaveResult::fail(SaveResult::Status::IoError, path_);
+    written_ = false;
+    return {};
+}
+
+SaveResult saveFileBytes(const QString& path, const QByteArray& bytes) {
+    PendingSave save(path);
+    if (SaveResult r = save.write(bytes); !r.ok()) return r;
+    return save.commit();
 }
 
 SaveResult saveTextFile(const QString& path, QStringView text) {

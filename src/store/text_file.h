@@ -1,14 +1,15 @@
 #pragma once
 // Whole-file reads and atomic whole-file writes of the program's text files.
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <optional>
 
 namespace rupora {
 
 // What became of a write. A failed write leaves the file as it was.
-struct SaveResult {
-    enum class Status { Ok, Unencodable, Missing, IoError, PartlyRead };
+struct [[nodiscard]] SaveResult {
+    enum class Status { Ok, Unencodable, Missing, IoError, PartlyRead, ReadStopped };
     Status status = Status::Ok;
     QString detail; // the character that cannot be stored, or the file's path
 
@@ -22,6 +23,26 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 
 // The text of a code page 932 file; nothing when it is missing or cannot be read.
 std::optional<QString> readTextFile(const QString& path);
+
+// A whole-file write in two steps: `write` puts the bytes into a temporary file beside `path` and makes
+// sure every byte reached the disk; `commit` renames it over the old file. Until then the old file stays
+// as it is, and a PendingSave dropped without commit leaves no trace. A full disk or any other write
+// error is found in `write` (the file is opened unbuffered, so no byte waits in a buffer for the commit)
+// and the old file is kept. Every file the program stores is written through this class.
+class PendingSave {
+public:
+    explicit PendingSave(const QString& path);
+    PendingSave(const PendingSave&) = delete;
+    PendingSave& operator=(const PendingSave&) = delete;
+
+    SaveResult write(const QByteArray& bytes);
+    SaveResult commit();
+
+private:
+    QString path_;
+    QSaveFile file_;
+    bool written_ = false;
+};
 
 // Writes bytes through a temporary file renamed over the old one.
 SaveResult saveFileBytes(const QString& path, const QByteArray& bytes);

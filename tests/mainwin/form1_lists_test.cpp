@@ -161,11 +161,13 @@ TEST_F(Lists, RecordNotReadWholeIsToldWhenChosenAndAskedBeforeSaving) {
     EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
     EXPECT_EQ(form->board().currentRow(), 2) << "the entry stays";
 
+    // The reading stopped at line 3: a move appended after it could never be read back, so OK opens the
+    // file to mend it instead of saving.
     boxes.answers = {MsgAnswer::Ok};
     QTest::mouseClick(form->Command1[1], Qt::LeftButton);
-    EXPECT_EQ(gameText(u"鈴木"_qs, u"第２局"_qs),
-              broken + RecordText({RecordLine(u"05-01-2024"_qs, 2, 3, 3, u"左上隅三々"_qs)}));
-    EXPECT_EQ(home.text(u"Tmp.txt"_qs), broken);
+    EXPECT_EQ(gameText(u"鈴木"_qs, u"第２局"_qs), broken);
+    EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
+    EXPECT_EQ(editor.opened, QStringList{home.file(gameFile(u"鈴木"_qs, u"第２局"_qs))});
 }
 
 TEST_F(Lists, OrientationListAndTheRecordingScreen) {

@@ -75,6 +75,33 @@ TEST(RecordNotices, PartialReadNamesTheLineAndTheReason) {
     }
 }
 
+TEST(RecordNotices, UndecodableCharactersAreToldWithTheirLine) {
+    RecordReadResult read;
+    read.found = true;
+    read.whole = false;
+    read.undecodable = true;
+    read.undecodableLine = 3;
+    const auto notice = PartialReadNotice(read, u"/x/第１局.txt"_qs);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->prompt.contains(u"3行目に、読み取れない文字"_qs)) << notice->prompt.toStdString();
+    EXPECT_FALSE(notice->prompt.contains(u"盤に表示されていません"_qs)) << "every line is on the board";
+    EXPECT_TRUE(SaveOverPartialReadQuestion(read).prompt.contains(u"3行目：読み取れない文字"_qs));
+}
+
+TEST(RecordNotices, ReadStoppedQuestionNamesTheLineAndOffersTheEditor) {
+    RecordReadResult read;
+    read.found = true;
+    read.whole = false;
+    read.stopped = true;
+    read.problemLine = 9;
+    read.problem = u"項目が足りません。"_qs;
+    const Notice q = ReadStoppedQuestion(read, u"/x/第１局.txt"_qs);
+    EXPECT_TRUE(q.prompt.contains(u"9行目から先を読めません（項目が足りません。）"_qs))
+        << q.prompt.toStdString();
+    EXPECT_TRUE(q.prompt.contains(u"テキストエディタで開いて直しますか？"_qs));
+    EXPECT_TRUE(q.prompt.contains(u"/x/第１局.txt"_qs));
+}
+
 TEST(RecordNotices, MissingRecordIsToldWithItsPath) {
     const SaveResult missing = SaveResult::fail(SaveResult::Status::Missing, u"/x/第１局.txt"_qs);
     for (const Notice& n : {SaveFailedNotice(missing), EraseFailedNotice(missing)}) {

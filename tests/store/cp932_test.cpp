@@ -48,6 +48,23 @@ TEST(Cp932, NamesTheFirstCharacterItLacks) {
     EXPECT_EQ(firstUnencodable(u"本因坊　秀策〜"), std::nullopt);
 }
 
+TEST(Cp932, AnInvisibleCharacterIsNamedByItsCodePoint) {
+    struct Case {
+        QString bad, named;
+    };
+    const Case cases[] = {{u"\uFEFF"_qs, u"U+FEFF"_qs},
+                          {u"\u200B"_qs, u"U+200B"_qs},
+                          {u"\u202E"_qs, u"U+202E"_qs},
+                          {u"\u0301"_qs, u"U+0301"_qs}};
+    for (const Case& c : cases) {
+        const QString text = u"右上"_qs + c.bad + u"隅"_qs;
+        ASSERT_EQ(firstUnencodable(text), c.bad) << c.named.toStdString();
+        const QString message = unencodableMessage(c.bad);
+        EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+        EXPECT_FALSE(message.contains(c.bad)) << c.named.toStdString();
+    }
+}
+
 TEST(Cp932, UndecodableBytesBecomeReplacementCharacters) {
     // 0x82 0x20 is a lead byte with an invalid trail byte; a lone lead byte ends the text.
     const QString text = decodeCp932(QByteArray("A\x82\x20"

@@ -114,6 +114,8 @@ TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
         {u"07-13-2002, x , 5 , 5 ,\r\n"_qs, u"text in a number field"_qs},
         {u"07-13-2002, 99999 , 5 , 5 ,\r\n"_qs, u"number too large"_qs},
         {u"\r\n"_qs, u"empty line in the middle"_qs},
+        {u"07-13-2002, 3 , 5 , 5 ,\"open quote\r\n"_qs, u"comment whose quote is not closed on its line"_qs},
+        {u"\"07-13-2002, 3 , 5 , 5 ,\r\n"_qs, u"date whose quote is not closed on its line"_qs},
     };
     for (const Case& c : cases) {
         MoveTable t;
@@ -121,7 +123,9 @@ TEST(RecordRead, StopsAtALineThatIsNotFiveFields) {
                                                    c.bad + EntryLine({3, 6, 6}),
                                                t, 0, false);
         EXPECT_FALSE(r.whole) << c.why.toStdString();
+        EXPECT_TRUE(r.stopped) << c.why.toStdString();
         EXPECT_FALSE(t.readWhole);
+        EXPECT_TRUE(t.readStopped);
         EXPECT_EQ(r.problemLine, 4) << c.why.toStdString();
         EXPECT_EQ(t.lastSavedRow, 2) << c.why.toStdString();
         EXPECT_EQ(t[3].kind, u' ');
@@ -136,6 +140,8 @@ TEST(RecordRead, SkipsEntriesOffTheBoardOrOutsideTheStoneNumbers) {
                         EntryLine({2, 16, 16}),
                     t, 0, true);
     EXPECT_FALSE(r.whole);
+    EXPECT_FALSE(r.stopped) << "skipped lines do not stop the reading";
+    EXPECT_FALSE(t.readStopped);
     EXPECT_EQ(r.problemLine, 3);
     EXPECT_EQ(t.lastSavedRow, 2);
     EXPECT_EQ(t[2].stoneNo, 2);
@@ -169,6 +175,7 @@ TEST(RecordRead, FullTableAndA442ndLine) {
 
     const RecordReadResult r = ParseRecord(text + EntryLine({441, 1, 1}), t, 0, false);
     EXPECT_FALSE(r.whole);
+    EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.problemLine, 442);
     EXPECT_EQ(t.lastSavedRow, 440);
 }
@@ -203,6 +210,99 @@ TEST(RecordRead, UndecodableBytesAreShownAndFlagged) {
     MoveTable t;
     const RecordReadResult r = ReadRecord(home.file("g.txt"), t, 0, false);
     EXPECT_TRUE(r.undecodable);
+    EXPECT_EQ(r.undecodableLine, 2);
+    EXPECT_FALSE(r.whole) << "its text could not be written back as it stands";
+    EXPECT_FALSE(r.stopped);
+    EXPECT_FALSE(t.readWhole);
     EXPECT_EQ(t.lastSavedRow, 1);
     EXPECT_TRUE(t[1].text.contains(QChar(0xFFFD)));
+}
+
+TEST(RecordRead, FilesInAnotherEncodingAreNotWhole) {
+    struct Case {
+        QByteArray bytes;
+        const char* why;
+    };
+    const QByteArray utf8 =
+        (HeaderLine(0, 1, 31, u"黒"_qs) + EntryLine({1, 4, 4, u"右上隅小目"_qs})).toUtf8();
+    const Case cases[] = {
+        {utf8, "UTF-8 text"},
+        {QByteArray("\xEF\xBB\xBF") + encodeCp932(HeaderLine(0) + EntryLine({1, 4, 4})).value(),
+         "a UTF-8 byte-order mark"},
+    };
+    for (const Case& c : cases) {
+        test::TempHome home;
+        home.writeBytes("g.txt", c.bytes);
+        MoveTable t;
+        const RecordReadResult r = ReadRecord(home.file("g.txt"), t, 0, false);
+        EXPECT_TRUE(r.undecodable) << c.why;
+        EXPECT_FALSE(r.whole) << c.why;
+        EXPECT_FALSE(t.readWhole) << c.why;
+    }
+}
+
+TEST(RecordRead, HeaderStoneNumberOffsetOutsideZeroToMinusThirteenStopsTheReading) {
+    for (int offset : {1, 2, -14, 32767, -32768}) {
+        MoveTable t;
+        const RecordReadResult r =
+            ParseRecord(HeaderLine(offset) + EntryLine({offset + 1, 4, 4}), t, 0, false);
+        EXPECT_FALSE(r.whole) << offset;
+        EXPECT_TRUE(r.stopped) << offset;
+        EXPECT_EQ(r.problemLine, 1) << offset;
+        EXPECT_EQ(t.lastSavedRow, 0) << offset;
+    }
+    for (int offset : {0, -1, -2, -13}) {
+        MoveTable t;
+        EXPECT_TRUE(ParseRecord(HeaderLine(offset) + EntryLine({offset + 1, 4, 4}), t, 0, false).whole)
+            << offset;
+        EXPECT_EQ(t.lastSavedRow, 1) << offset;
+    }
+}
+
+// A file of megabytes given as a record is read only as far as a record can reach, and what lies past
+// that is never taken for whole.
+TEST(RecordRead, AHugeFileIsReadOnlyAsFarAsARecordReaches) {
+    struct Case {
+        QByteArray tail;
+        bool whole;
+        const char* why;
+    };
+    QByteArray lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += "07-13-2002, 1 , 4 , 4 ,\r\n";
+    const QByteArray oneLine(20 << 20, 'x');
+    const QByteArray blanks = QByteArray(3 << 20, ' ') + "\r\n\r\n";
+    const Case cases[] = {
+        {lines, false, "100000 more lines"},
+        {oneLine, false, "a 20 MB line without a line end"},
+        {blanks, true, "megabytes of blanks after the last entry"},
+    };
+    const QByteArray head = encodeCp932(HeaderLine(0) + EntryLine({1, 4, 4})).value();
+    for (const Case& c : cases) {
+        test::TempHome home;
+        home.writeBytes("g.txt", head + c.tail);
+        MoveTable t;
+        const RecordReadResult r = ReadRecord(home.file("g.txt"), t, 0, false);
+        EXPECT_EQ(r.whole, c.whole) << c.why;
+        EXPECT_EQ(r.stopped, !c.whole) << c.why;
+        EXPECT_EQ(t[1].stoneNo, 1) << c.why;
+        EXPECT_LE(t.lastSavedRow, kLastRow) << c.why;
+    }
+}
+
+// The last of the 442 lines a record can reach, ended by CR LF split over the reading's chunks, is one
+// line, not two: a record of exactly 441 lines stays whole.
+TEST(RecordRead, AFullRecordOnDiskIsWhole) {
+    QString text = HeaderLine(0);
+    for (int s = 1; s <= 440; ++s)
+        text += EntryLine({s, (s - 1) % 19 + 1, (s - 1) / 19 % 19 + 1, u"長いコメント長いコメント"_qs});
+    test::TempHome home;
+    home.write("g.txt", text + u"\r\n\r\n"_qs);
+    MoveTable t;
+    EXPECT_TRUE(ReadRecord(home.file("g.txt"), t, 0, false).whole);
+    EXPECT_EQ(t.lastSavedRow, 440);
+    home.write("g.txt", text + EntryLine({441, 1, 1}));
+    const RecordReadResult r = ReadRecord(home.file("g.txt"), t, 0, false);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.problemLine, 442);
 }

@@ -136,6 +136,62 @@ TEST_F(RecordFixture, WritersRefuseARecordNotReadWholeUnlessTheUserAgrees) {
     EXPECT_EQ(recordText(), u"2002/07/13, 0 , 1 , 31 ,"_qs + fixedWidth(u"黒", 30) + u"\r\n"_qs);
 }
 
+// New lines after a line that stops the reading could never be read back: such a record is not appended
+// to even when the user agrees. After a line that was only skipped, the new lines read back.
+TEST_F(RecordFixture, AppendWithConsentOnlyWhereTheNewLinesReadBack) {
+    struct Case {
+        QString bad;
+        bool appended;
+        const char* why;
+    };
+    const Case cases[] = {
+        {u"broken line\r\n"_qs, false, "a line that stops the reading"},
+        {line("07-01-2002", 2, 4, 20), true, "a line off the board, skipped"},
+    };
+    for (const Case& c : cases) {
+        const QString old = kHeader + line("07-01-2002", 1, 16, 4) + c.bad;
+        home.write(u"対局中棋譜/山田/第１局.txt"_qs, old);
+        home.write(u"Tmp.txt"_qs, u"previous backup"_qs);
+        MoveTable t;
+        ReadRecord(record(), t, 0, false);
+        ASSERT_FALSE(t.readWhole) << c.why;
+        const int next = t.lastSavedRow + 1;
+        t[next] = t[1];
+        t[next].stoneNo = 2;
+        t[next].x = 3;
+        const SaveResult r = AppendEntries(record(), backup(), t, next, QDate(2026, 12, 15), true);
+        EXPECT_EQ(r.ok(), c.appended) << c.why;
+        if (!c.appended) {
+            EXPECT_EQ(r.status, SaveResult::Status::ReadStopped) << c.why;
+            EXPECT_EQ(recordText(), old) << c.why;
+            EXPECT_EQ(home.text(u"Tmp.txt"_qs), u"previous backup"_qs) << c.why;
+            continue;
+        }
+        MoveTable again;
+        ReadRecord(record(), again, 0, false);
+        EXPECT_EQ(again.lastSavedRow, 2) << c.why;
+        EXPECT_EQ(again[2].x, 3) << c.why;
+    }
+}
+
+// Appending to a record with bytes that are not code page 932 (with the user's consent) keeps those bytes
+// as they were; a rewrite, which would have to encode them, is refused.
+TEST_F(RecordFixture, UndecodableBytesAreNeverRewritten) {
+    const QByteArray old = encodeCp932(kHeader).value() + QByteArray("07-01-2002, 1 , 16 , 4 ,\x82\x20\r\n");
+    home.writeBytes(u"対局中棋譜/山田/第１局.txt"_qs, old);
+    MoveTable t;
+    ReadRecord(record(), t, 0, false);
+    ASSERT_FALSE(t.readWhole);
+    ASSERT_FALSE(t.readStopped);
+    EXPECT_EQ(RewriteUpToStone(record(), backup(), t, 2, 1, true).status, SaveResult::Status::Unencodable);
+    EXPECT_EQ(home.bytes(u"対局中棋譜/山田/第１局.txt"_qs), old);
+    t[2] = t[1];
+    t[2].stoneNo = 2;
+    t[2].setText({});
+    ASSERT_TRUE(AppendEntries(record(), backup(), t, 2, QDate(2026, 12, 15), true).ok());
+    EXPECT_TRUE(home.bytes(u"対局中棋譜/山田/第１局.txt"_qs).startsWith(old));
+}
+
 TEST_F(RecordFixture, RewriteKeepsHeaderAndHandicapStonesAndPadsTheColour) {
     const QString old = kHandicapHeader + line("07-01-2002", -1, 4, 4) + line("07-01-2002", 0, 16, 16) +
                         line("07-02-2002", 1, 16, 4, u"白の初手"_qs) + line("07-03-2002", 2, 4, 16);

@@ -17,7 +17,8 @@ struct ProgramWorld {
     FakeTextEditor editor;
     FixedClock clock;
     FakePrinter printer;
-    Platform platform{boxes, editor, clock, printer};
+    FakeFileDialogs files;
+    Platform platform{boxes, editor, clock, printer, files};
 
     explicit ProgramWorld(QDate today) : clock(today) {}
 };

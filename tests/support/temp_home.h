@@ -12,6 +12,10 @@ namespace rupora::test {
 struct TempHome {
     QTemporaryDir dir;
     TempHome() { EXPECT_TRUE(dir.isValid()); }
+    // A program folder inside `parent` (a file system of the test's own, say).
+    explicit TempHome(const QString& parent) : dir(parent + QStringLiteral("/home-XXXXXX")) {
+        EXPECT_TRUE(dir.isValid());
+    }
     QString path() const { return dir.path(); }
     QString file(const QString& name) const { return dir.filePath(name); }
 

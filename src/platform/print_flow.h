@@ -1,0 +1,26 @@
+#pragma once
+// The two ways every print of the program goes: to the default printer, with the PDF offered when that
+// cannot be done, or straight into a PDF file. The user is always told what did not happen; a print is
+// never reported done that was not.
+#include <QString>
+#include <functional>
+
+#include "platform/platform.h"
+
+namespace rupora {
+
+// One print job, sent where `target` says (the caller picks the page for a printer or for a file).
+using PrintJob = std::function<PrintResult(const PrintTarget& target)>;
+
+// Sends the job to the default printer. With no printer, or when the job fails, tells why and offers to
+// save it as a PDF file instead (`pdfName`: the file name proposed in the home folder). True when the page
+// was printed or saved.
+bool PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);
+
+// Asks where to save and saves the job as a PDF file. True when it was saved.
+bool SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);
+
+// A file name made of the parts joined by "_", with characters that cannot stand in a file name replaced.
+QString PdfFileName(const QStringList& parts);
+
+} // namespace rupora

@@ -1,0 +1,170 @@
+#pragma once
+// The reply window "はがき返信": composes the message side of the postcard to the current opponent (the
+// send date, then every game's moves of its last recording day), lets the user edit it, lays it out on a
+// postcard-sized preview with the font, size, margins and line spacing of the print adjustments, prints it
+// on the default printer or saves it as PDF, and files every printed message.
+//
+// For the main window:
+//   - Make it once, at its first showing: `new Form4(state, platform, [this] { return chosenOpponent(); },
+//     this)`. Every showing by the program runs Form_Activate: when ReplyNeedsRebuild is set the text is
+//     composed anew for the opponent the function gives.
+//   - "戻　る" (and closing its frame) hides it, brings the main window back and emits returned().
+//   - "宛名画面へ" emits addressRequested(): the address window is to be shown; this window stays open.
+//
+// Controls keep the names of the program's design and are public, as the tests reach them. Positions are
+// in twips (form4_layout.cpp).
+#include <QHash>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/platform.h"
+#include "platform/secondary_window.h"
+#include "platform/surface.h"
+#include "reply/pdf_file_chooser.h"
+#include "reply/reply_values.h"
+#include "store/program_state.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace rupora {
+
+class Form4 : public SecondaryWindow {
+    Q_OBJECT
+public:
+    // The name of the opponent chosen in the main window; empty when none is.
+    using OpponentSource = std::function<QString()>;
+
+    // Form_Load runs here.
+    Form4(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent = nullptr);
+    ~Form4() override;
+
+    // The save dialog of "PDF に保存"; the desktop's unless set (the tests set their own).
+    void setPdfFileChooser(PdfFileChooser* chooser) { chooser_ = chooser ? chooser : ownChooser_.get(); }
+
+    // --- The postcard preview ------------------------------------------------------------------------
+    QFrame* Picture1 = nullptr;       // 100 × 148 mm
+    QPlainTextEdit* Text1 = nullptr;  // the reply text (input mode)
+    std::array<QLabel*, 32> Label7{}; // one printed line each (layout mode)
+    QLabel* Label5 = nullptr;         // 対局者
+    QLabel* Label6 = nullptr;         // the opponent, blue
+    QLabel* Label8 = nullptr;         // the mode note
+
+    // --- Print adjustments (Frame1) ------------------------------------------------------------------
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLabel*, 4> Label3{}; // captions: 左ｽﾍﾟｰｽ 上ｽﾍﾟｰｽ 行間 文字サイズ
+    std::array<QLabel*, 4> Label1{}; // their values
+    QScrollBar* HScroll1 = nullptr;  // left margin, mm
+    QScrollBar* VScroll1 = nullptr;  // top margin, mm
+    QScrollBar* VScroll2 = nullptr;  // line spacing, tenths
+    QScrollBar* VScroll3 = nullptr;  // font size, points
+    QLabel* Label2 = nullptr;        // 「行間」は「レイアウト」時に変更できます。
+
+    // --- Print characters and send date (Frame2) -------------------------------------------------------
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label4 = nullptr;     // フォント
+    QListWidget* List1 = nullptr; // fonts
+    QListWidget* List3 = nullptr; // 本日発信 / 明日発信
+
+    // --- Buttons ---------------------------------------------------------------------------------------
+    QPushButton* Command4 = nullptr;   // 印字実行
+    QPushButton* CommandPdf = nullptr; // PDF に保存
+    QPushButton* Command7 = nullptr;   // レイアウトへ / 入力へ
+    QPushButton* Command1 = nullptr;   // 通信文流用
+    QPushButton* Command2 = nullptr;   // 通信文参照
+    QPushButton* Command8 = nullptr;   // 発信記録参照
+    QPushButton* Command3 = nullptr;   // 操作説明
+    QPushButton* Command6 = nullptr;   // 宛名画面へ
+    QPushButton* Command5 = nullptr;   // 戻　る
+
+    // --- Handlers --------------------------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate() override;
+    void Command4_Click();
+    void CommandPdf_Click();
+    void Command7_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command8_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void Command5_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void VScroll3_Change();
+    void List1_Click();
+    void List3_Click();
+    void Text1_Change();
+
+    // --- Operations ------------------------------------------------------------------------------------
+    void ComposeReplyText();
+    void LayOutReplyLines();
+    void ReplyListOutput();
+    void ReplyListInput();
+
+    // The reply text with CR LF line ends, and setting it as the program (no character check).
+    QString replyText() const;
+    void setReplyText(const QString& text);
+    bool layoutMode() const { return layoutMode_; }
+    // The six layout values as the controls hold them.
+    ReplyValues values() const;
+    // The font of the text and of the print.
+    SurfaceFont textFont() const;
+    // One line's height on paper and in the preview, in twips, for the current font.
+    double lineHeight();
+    // Where Text1 sits in the preview, and the top of line i, in twips.
+    double textLeftTwips() const;
+    double textTopTwips() const;
+    double lineTopTwips(int i);
+    // The opponent the text was composed for.
+    const QString& opponent() const { return opponent_; }
+
+Q_SIGNALS:
+    // "宛名画面へ": the address window is to be shown over this one.
+    void addressRequested();
+
+private:
+    void buildPreview();
+    void buildAdjustments();
+    void buildButtons();
+    void connectControls();
+
+    void showMode();
+    void placeText();
+    void placeLabels();
+    void applyFont();
+    // The lines to print, asking first when the text has more than fit; nothing when the user declined.
+    std::optional<QStringList> linesToPrint();
+    // Draws the lines on a page, `offset` twips in from the top left of the printable area.
+    void drawCard(Surface& page, const QStringList& lines, double offset);
+    // Saves the card as PDF through the save dialog; whether it was saved.
+    bool saveAsPdf(const QStringList& lines);
+    // Files a printed message; tells the user in one message what could not be filed (`done` says what
+    // did happen: "はがきは印字しました").
+    void fileMessage(const QStringList& lines, const QString& done);
+    QString suggestedPdfPath() const;
+
+    ProgramState& state_;
+    OpponentSource opponentSource_;
+    std::unique_ptr<PdfFileChooser> ownChooser_;
+    PdfFileChooser* chooser_ = nullptr;
+
+    QString opponent_;
+    bool layoutMode_ = false;
+    bool loading_ = false;     // the layout values are being applied: no saving
+    bool settingText_ = false; // the program writes Text1: no character check
+    QString acceptedText_;     // Text1 before the user's last change
+    ReplyValuesFile::Status fileStatus_ = ReplyValuesFile::Status::Missing;
+    bool keepUnreadableFile_ = false; // the user chose not to replace a file that could not be read
+    bool saveFailureTold_ = false;
+    QHash<QString, double> lineHeights_; // by font name and size
+};
+
+} // namespace rupora

@@ -1,0 +1,35 @@
+#pragma once
+// The reply window's measures and colours.
+#include <QColor>
+#include <QString>
+
+#include "platform/colour.h"
+#include "platform/widget_look.h"
+
+namespace rupora::form4 {
+
+// The postcard preview: 100 × 148 mm at (540, 360).
+constexpr int kPreviewLeft = 540;
+constexpr int kPreviewTop = 360;
+constexpr int kPreviewWidth = 5670;
+constexpr int kPreviewHeight = 8390;
+// The text box sits 170 twips (3 mm) in from the card's edge, plus the margins.
+constexpr double kCardInset = 170;
+constexpr int kTextBoxWidth = 5310;
+constexpr int kTextBoxHeight = 8190;
+constexpr double kTwipsPerMillimetre = 56.7;
+
+constexpr QColor kWindowColour(208, 216, 240);
+constexpr QColor kLayoutGreen(232, 253, 232);
+constexpr QColor kInputNote(0, 128, 0);
+constexpr QColor kLayoutNote(255, 0, 0);
+constexpr Colour kWhiteLine = kRed; // lines beginning with "○"
+
+inline const QString kTextBoxFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold) {
+    rupora::SetFont(w, QString::fromUtf16(family), points, bold);
+}
+inline const char16_t* const kPGothic = u"ＭＳ Ｐゴシック";
+
+} // namespace rupora::form4

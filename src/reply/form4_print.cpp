@@ -1,0 +1,123 @@
+// Printing the reply: on the default printer's own paper, or as a PDF page of a postcard's size; then the
+// message is filed, only after a print that really happened.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "reply/form4.h"
+#include "reply/form4_look.h"
+#include "reply/message_files.h"
+#include "reply/reply_text.h"
+
+namespace rupora {
+
+using namespace form4;
+
+namespace {
+
+inline const QString kPrintTitle = QStringLiteral("印字実行");
+
+} // namespace
+
+void Form4::Command4_Click() {
+    LayOutReplyLines();
+    const std::optional<QStringList> lines = linesToPrint();
+    if (!lines) return;
+    // The margins are measured from the printer's printable area.
+    const PrintResult printed =
+        platform_.printer.hasPrinter()
+            ? platform_.printer.print(PageKind::PrinterDefault,
+                                      [&](Surface& page, QSizeF) { drawCard(page, *lines, 0); })
+            : PrintResult::fail(PrintResult::Status::NoPrinter, QString());
+    if (printed.ok()) {
+        fileMessage(*lines, QStringLiteral("はがきは印字しました"));
+        return;
+    }
+    if (confirm({printed.message() + QStringLiteral("\n\n代わりにPDFファイルに保存しますか？"), kPrintTitle},
+                MsgIcon::Warning))
+        saveAsPdf(*lines);
+}
+
+void Form4::CommandPdf_Click() {
+    LayOutReplyLines();
+    if (const std::optional<QStringList> lines = linesToPrint()) saveAsPdf(*lines);
+}
+
+std::optional<QStringList> Form4::linesToPrint() {
+    QStringList lines = ReplyLines(replyText());
+    if (lines.size() <= kReplyLineCount) return lines;
+    if (!confirm({QStringLiteral("通信文は%1行あります。はがきに印字できるのは%2行までです。\n"
+                                 "最初の%2行を印字しますか？")
+                      .arg(lines.size())
+                      .arg(kReplyLineCount),
+                  kPrintTitle}))
+        return std::nullopt;
+    lines.resize(kReplyLineCount);
+    return lines;
+}
+
+// Line i at the left margin and the top margin plus i line heights times the spacing; lines beginning with
+// "○" in red. Empty lines print nothing but keep their place.
+void Form4::drawCard(Surface& page, const QStringList& lines, double offset) {
+    const SurfaceFont font = textFont();
+    const double left = offset + HScroll1->value() * kTwipsPerMillimetre;
+    const double top = offset + VScroll1->value() * kTwipsPerMillimetre;
+    const double step = lineHeight() * VScroll2->value() / 10.0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) continue;
+        page.text(left, top + i * step, lines[i], font, lines[i].startsWith(u'○') ? kWhiteLine : kBlack);
+    }
+}
+
+QString Form4::suggestedPdfPath() const {
+    const QString date = platform_.clock.today().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString name =
+        (opponent_.isEmpty() ? QString() : opponent_ + u'_') + QStringLiteral("返信_") + date;
+    return QDir::homePath() + u'/' + name + QStringLiteral(".pdf");
+}
+
+// A PDF page of the card's size. Its whole sheet is printable, so the text keeps the preview's 3 mm from
+// the card's edge, as a printer's unprintable border would give it.
+bool Form4::saveAsPdf(const QStringList& lines) {
+    const std::optional<QString> path = chooser_->choose(this, suggestedPdfPath());
+    if (!path) return false;
+    const PrintResult saved = platform_.printer.print(
+        PageKind::Postcard, [&](Surface& page, QSizeF) { drawCard(page, lines, kCardInset); },
+        PrintTarget::pdfFile(*path));
+    if (!saved.ok()) {
+        tell({saved.message(), kPrintTitle});
+        return false;
+    }
+    fileMessage(lines, QStringLiteral("PDFファイルは保存しました"));
+    tell({QStringLiteral("PDFファイルに保存しました。\n%1").arg(QDir::toNativeSeparators(*path)),
+          kPrintTitle});
+    return true;
+}
+
+// The message history, the reuse file and the send log, in this order. A step that fails does not stop the
+// others; what was not filed is told in one message.
+void Form4::fileMessage(const QStringList& lines, const QString& done) {
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    const QString& app = state_.AppFolder;
+    QStringList notFiled;
+    QString reason;
+    const auto note = [&](const SaveResult& r, const QString& what) {
+        if (r.ok()) return;
+        notFiled << what;
+        if (reason.isEmpty()) reason = r.message();
+    };
+    if (opponent_.isEmpty())
+        notFiled << QStringLiteral("通信文の履歴（対局者が選ばれていません）");
+    else
+        note(FileMessageHistory(app, opponent_, text),
+             QStringLiteral("通信文の履歴 ") + QDir::toNativeSeparators(MessageHistoryPath(app, opponent_)));
+    note(AddToReuseFile(app, text), kReuseFileName);
+    note(AppendSendLog(app, platform_.clock.today(), opponent_), kSendLogFileName);
+    if (notFiled.isEmpty()) return;
+    tell({done + QStringLiteral("が、次のファイルに記録できませんでした。\n・") +
+              notFiled.join(QStringLiteral("\n・")) + (reason.isEmpty() ? QString() : u"\n\n"_qs + reason),
+          kPrintTitle});
+}
+
+} // namespace rupora

@@ -1,0 +1,192 @@
+// The print panel's capture list and the figure it hands to the printing, on the real window.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "form1_fixture.h"
+#include "review_print/game_figure.h"
+
+using namespace rupora;
+using rupora::test::FixtureText;
+using rupora::test::Form1Test;
+
+namespace {
+
+class PrintPanel : public Form1Test {
+protected:
+    void SetUp() override {
+        // A four-stone handicap game of 126 moves, 149 rows; its 19 taking-off rows include the handicap
+        // stone −3 (row 145) and stone 36 (row 146), after which come moves 124 to 126.
+        writeGame(u"山田太郎"_qs, u"第１局"_qs, FixtureText(u"handicap_game.txt"_qs));
+        startShown();
+        chooseOpponent(0);
+        QTest::mouseClick(form->Label1[2], Qt::LeftButton);
+        chooseGame(0);
+    }
+    void press(int index, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(form->Command3[index], Qt::LeftButton);
+    }
+    QStringList captureList() const {
+        QStringList list;
+        for (int i = 0; i < form->List4->count(); ++i)
+            list << form->List4->item(i)->text();
+        return list;
+    }
+};
+
+TEST_F(PrintPanel, PrintButtonFillsTheCaptureListUpToThePositionShown) {
+    press(0);
+    press(5);
+    QStringList list = captureList();
+    ASSERT_EQ(list.size(), 19);
+    EXPECT_EQ(list.first(), u"027: 19･9"_qs);
+    EXPECT_EQ(list.mid(16), (QStringList{u"086: 7･14"_qs, u"置石: 4･4"_qs, u"036: 4･3"_qs}));
+    EXPECT_FALSE(form->List4->isVisible());
+
+    press(2, 4); // row 145
+    press(5);
+    list = captureList();
+    ASSERT_EQ(list.size(), 18) << "rebuilt, not added to";
+    EXPECT_EQ(list.last(), u"置石: 4･4"_qs);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PrintPanel, FigureNumbersTheStonesSteppedThroughWithTheBoxTicked) {
+    form->Check3->setChecked(false);
+    press(0);
+    form->Check3->setChecked(true);
+    press(2, 3);
+    press(3, 3);
+    const GameFigure figure = form->FigureToPrint();
+    EXPECT_EQ(figure.gameName, u"第１局"_qs);
+    EXPECT_EQ(figure.lastStoneNo, 126);
+    EXPECT_EQ(figure.opponent, form->Label14[1]->text());
+    EXPECT_TRUE(figure.opponent.contains(u"山田太郎"_qs));
+    EXPECT_EQ(figure.handicap, form->Label14[2]->text());
+    EXPECT_EQ(figure.colourOffset, 1);
+    for (int n : {124, 125, 126})
+        EXPECT_TRUE(figure.numberFlags.get(n)) << n;
+    for (int n : {1, 36, 122})
+        EXPECT_FALSE(figure.numberFlags.get(n)) << n;
+    EXPECT_EQ(figure.board.at(12, 5), 126);
+    EXPECT_EQ(figure.board.at(4, 3), kEmptyPoint) << "stone 36 was taken off";
+    EXPECT_EQ(figure.captures.size(), 19u);
+    EXPECT_EQ(figure.offsetLeftMm, form->HScroll1->value());
+    EXPECT_EQ(figure.offsetTopMm, form->HScroll2->value());
+}
+
+TEST_F(PrintPanel, TakenStoneKeptOnTheBoardIsAlsoListed) {
+    form->Check3->setChecked(true);
+    form->Check4->setChecked(true);
+    press(0);
+    form->HScroll1->setValue(0);
+    form->HScroll2->setValue(100);
+    const GameFigure figure = form->FigureToPrint();
+    EXPECT_EQ(figure.board.at(4, 3), 36);
+    EXPECT_TRUE(figure.numberFlags.get(36)) << "it prints with its number";
+    ASSERT_FALSE(figure.captures.empty());
+    EXPECT_EQ(figure.captures.back(), (CaptureEntry{36, 4, 3}));
+    EXPECT_EQ(figure.offsetLeftMm, 0);
+    EXPECT_EQ(figure.offsetTopMm, 100);
+}
+
+// "印 字" sends the figure to the default printer on A4 upright, with nothing to answer.
+TEST_F(PrintPanel, PrintSendsTheFigureToTheDefaultPrinter) {
+    press(0);
+    press(5);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].kind, PageKind::A4Portrait);
+    EXPECT_FALSE(printer.pages[0].target.isPdf());
+    EXPECT_TRUE(printer.pages[0].calls.filter(u"対局名 : No.第１局  ［ 126 手まで ］"_qs).size() == 1)
+        << printer.pages[0].calls.mid(0, 3).join(u'\n').toStdString();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(files.suggested.isEmpty());
+}
+
+// With no printer, or a job that fails, the user is told why and may save the same page as a PDF file.
+TEST_F(PrintPanel, WhenPrintingCannotBeDoneThePdfIsOffered) {
+    struct Case {
+        bool printerPresent;
+        std::deque<PrintResult::Status> failures;
+        MsgAnswer answer;
+        const char16_t* told;
+    };
+    const Case cases[] = {
+        {false, {}, MsgAnswer::Ok, u"プリンタが設定されていません。"},
+        {true, {PrintResult::Status::CannotStart}, MsgAnswer::Ok, u"印刷を開始できませんでした。"},
+        {true, {PrintResult::Status::NotFinished}, MsgAnswer::Cancel, u"印刷を完了できませんでした。"},
+    };
+    press(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.told).toStdString());
+        printer.pages.clear();
+        printer.printerPresent = c.printerPresent;
+        printer.failures = c.failures;
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
+        files.suggested.clear();
+        files.answers = {u"/tmp/棋譜図.pdf"_qs};
+        press(5);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QString::fromUtf16(c.told)));
+        EXPECT_TRUE(boxes.shown[0].prompt.endsWith(u"代わりに PDF ファイルに保存しますか？"_qs));
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+        if (c.answer == MsgAnswer::Cancel) {
+            EXPECT_TRUE(printer.pages.empty()) << "nothing printed, nothing saved";
+            EXPECT_TRUE(files.suggested.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(files.suggested, QStringList{QDir::home().filePath(u"山田太郎_第１局_126手.pdf"_qs)});
+        ASSERT_EQ(printer.pages.size(), 1u);
+        EXPECT_EQ(printer.pages[0].target.pdfPath, u"/tmp/棋譜図.pdf"_qs);
+        EXPECT_EQ(printer.pages[0].kind, PageKind::A4Portrait);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.shown[1].prompt.startsWith(u"PDF ファイルに保存しました。"_qs));
+    }
+}
+
+TEST_F(PrintPanel, PdfButtonSavesTheFigureWithoutPrinting) {
+    press(0);
+    files.answers = {u"/tmp/図.pdf"_qs};
+    press(7);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].target.pdfPath, u"/tmp/図.pdf"_qs);
+    EXPECT_EQ(form->List4->count(), 19) << "the capture list is filled first";
+
+    // A cancelled save dialog saves nothing and says nothing.
+    printer.pages.clear();
+    boxes.shown.clear();
+    press(7);
+    EXPECT_TRUE(printer.pages.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PrintPanel, ScreenCopyAsksAboutThePaperThenPrintsTheWindowOnA4Landscape) {
+    const struct {
+        MsgAnswer answer;
+        bool printed;
+        bool pdf;
+    } cases[] = {
+        {MsgAnswer::Cancel, false, false}, {MsgAnswer::Ok, true, false}, {MsgAnswer::Pdf, true, true}};
+    for (const auto& c : cases) {
+        printer.pages.clear();
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
+        files.answers = {u"/tmp/画面.pdf"_qs};
+        press(6);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, u"用紙の確認"_qs);
+        EXPECT_EQ(boxes.shown[0].prompt, u"用紙サイズはＡ４としてください。\n印字しますか？"_qs);
+        ASSERT_EQ(printer.pages.size(), c.printed ? 1u : 0u);
+        if (!c.printed) continue;
+        EXPECT_EQ(printer.pages[0].kind, PageKind::A4Landscape);
+        EXPECT_EQ(printer.pages[0].imageSize, form->size() * form->devicePixelRatio());
+        EXPECT_EQ(printer.pages[0].target.isPdf(), c.pdf);
+    }
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// Printing the reply: the lines at their twips in their colours, on the printer's own paper or on a PDF
+// page of a postcard's size; filing only after a print that happened.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "form4_fixture.h"
+#include "platform/qt_printer.h"
+#include "reply/message_files.h"
+#include "store/cp932.h"
+#include "store/folders.h"
+
+using namespace rupora;
+using rupora::test::Form4Test;
+
+namespace {
+
+// The text calls a card of `lines` gives: line i at (left, top + i × step), "○" lines red.
+QStringList TextCalls(const QStringList& lines, double left, double top, double step, const QString& font,
+                      int points) {
+    QStringList calls;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) continue;
+        calls << QStringLiteral("text %1 %2 \"%3\" %4 %5 %6")
+                     .arg(RecordingSurface::n(left), RecordingSurface::n(top + i * step), lines[i], font)
+                     .arg(points)
+                     .arg(lines[i].startsWith(u'○') ? u"255,0,0"_qs : u"0,0,0"_qs);
+    }
+    return calls;
+}
+
+QByteArray RunTool(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+class Form4PrintTest : public Form4Test {
+protected:
+    const QString typed = u"  お元気ですか, 暑いですね  "_qs;
+
+    // The composed reply with one typed line, laid out at 6 mm from the left, 10 mm from the top, spacing
+    // 1.5, 12 points.
+    Form4& prepared() {
+        writeGames();
+        Form4& f = openReply();
+        type(f, typed);
+        f.HScroll1->setValue(6);
+        f.VScroll1->setValue(10);
+        f.VScroll3->setValue(12);
+        QTest::mouseClick(f.Command7, Qt::LeftButton);
+        f.VScroll2->setValue(15);
+        return f;
+    }
+    bool filed() const {
+        return home.exists(u"Message/山田.txt"_qs) || home.exists(kReuseFileName) ||
+               home.exists(kSendLogFileName);
+    }
+};
+
+TEST_F(Form4PrintTest, PrintsEveryLineAtItsPlaceAndFilesTheMessage) {
+    Form4& f = prepared();
+    const QStringList lines = ReplyLines(f.replyText());
+    ASSERT_EQ(lines.last(), typed);
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+
+    ASSERT_EQ(printer.pages.size(), 1u);
+    const FakePrinter::Page& page = printer.pages[0];
+    EXPECT_EQ(page.kind, PageKind::PrinterDefault) << "the printer's own paper";
+    EXPECT_FALSE(page.target.isPdf());
+    // No 3 mm inset on paper: the margins count from the printable area.
+    EXPECT_EQ(page.calls,
+              TextCalls(lines, 6 * 56.7, 10 * 56.7, f.lineHeight() * 1.5, u"ＭＳ Ｐゴシック"_qs, 12));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Filed with the exact bytes, the typed line whole.
+    const QString text = lines.join(u"\r\n"_qs) + u"\r\n"_qs;
+    EXPECT_EQ(home.bytes(u"Message/山田.txt"_qs), encodeCp932(text + u"\r\n"_qs).value());
+    EXPECT_EQ(home.bytes(kReuseFileName),
+              encodeCp932(u"発信 2024/05/02\r\n"_qs + typed + u"\r\n\r\n\r\n"_qs).value());
+    EXPECT_EQ(home.bytes(kSendLogFileName),
+              QByteArrayLiteral("05-01-2024:") + encodeCp932(u"山田\r\n"_qs).value());
+    EXPECT_EQ(home.text(kLastMessageFileName), text);
+}
+
+TEST_F(Form4PrintTest, AFailedPrintFilesNothingAndOffersThePdf) {
+    Form4& f = prepared();
+    printer.failures = {PrintResult::Status::NotFinished};
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_TRUE(printer.pages.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"印刷を完了できませんでした"_qs));
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"PDFファイルに保存しますか"_qs));
+    EXPECT_TRUE(chooser.suggested.isEmpty());
+    EXPECT_FALSE(filed());
+}
+
+TEST_F(Form4PrintTest, WithNoPrinterThePdfIsSavedOnAPostcardPageAndFiled) {
+    printer.printerPresent = false;
+    Form4& f = prepared();
+    const QString pdf = home.file(u"返信.pdf"_qs);
+    chooser.answers = {pdf};
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+
+    ASSERT_GE(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"プリンタが設定されていません"_qs));
+    ASSERT_EQ(chooser.suggested.size(), 1);
+    EXPECT_EQ(chooser.suggested[0], QDir::homePath() + u"/山田_返信_2024-05-01.pdf"_qs);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].kind, PageKind::Postcard);
+    EXPECT_EQ(printer.pages[0].target.pdfPath, pdf);
+    // The whole sheet is the page: the text keeps the card's 3 mm inset, as in the preview.
+    EXPECT_EQ(printer.pages[0].calls, TextCalls(ReplyLines(f.replyText()), 170 + 6 * 56.7, 170 + 10 * 56.7,
+                                                f.lineHeight() * 1.5, u"ＭＳ Ｐゴシック"_qs, 12));
+    EXPECT_TRUE(filed());
+}
+
+TEST_F(Form4PrintTest, ACancelledSaveDialogFilesNothing) {
+    Form4& f = prepared();
+    QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
+    EXPECT_EQ(chooser.suggested.size(), 1);
+    EXPECT_TRUE(printer.pages.empty());
+    EXPECT_FALSE(filed());
+}
+
+TEST_F(Form4PrintTest, MoreThan32LinesAreToldAndOnlyTheFirst32Print) {
+    writeGames();
+    Form4& f = openReply();
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("行%1").arg(i);
+    f.setReplyText(lines.join(u"\r\n"_qs));
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"40行"_qs));
+    EXPECT_TRUE(printer.pages.empty());
+    EXPECT_FALSE(filed());
+    // The preview keeps the first 32 lines too.
+    EXPECT_EQ(f.Label7[31]->text(), u"行32"_qs);
+
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].calls,
+              TextCalls(lines.mid(0, 32), 0, 0, f.lineHeight(), u"ＭＳ Ｐゴシック"_qs, 13));
+    EXPECT_EQ(home.text(u"Message/山田.txt"_qs), lines.mid(0, 32).join(u"\r\n"_qs) + u"\r\n\r\n"_qs);
+}
+
+TEST_F(Form4PrintTest, WhatCouldNotBeFiledIsToldInOneMessage) {
+    Form4& f = prepared();
+    ASSERT_TRUE(QDir(home.path()).mkdir(kReuseFileName));
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"はがきは印字しましたが"_qs));
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(kReuseFileName));
+    EXPECT_FALSE(boxes.shown[0].prompt.contains(kSendLogFileName));
+    EXPECT_TRUE(home.exists(u"Message/山田.txt"_qs));
+    EXPECT_TRUE(home.exists(kSendLogFileName)) << "the other steps still run";
+}
+
+// Through the real printer service into a real PDF: a postcard page with the lines at their places.
+TEST_F(Form4PrintTest, ARealPdfHoldsThePostcard) {
+    QtPrinter qtPrinter;
+    Platform real{boxes, editor, clock, qtPrinter, files};
+    writeGames();
+    state.AppFolder = home.path();
+    MakeDataFolders(home.path());
+    state.setFolders(home.path());
+    state.ReplyNeedsRebuild = true;
+    Form4 f(state, real, [] { return u"山田"_qs; });
+    f.setPdfFileChooser(&chooser);
+    f.show();
+    f.HScroll1->setValue(6);
+    f.VScroll1->setValue(10);
+    Form4Test::type(f, u"\n暑い日が続きますね。"_qs);
+    const QString pdf = home.file(u"card.pdf"_qs);
+    chooser.answers = {pdf};
+    QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
+    ASSERT_TRUE(QFileInfo::exists(pdf))
+        << (boxes.shown.empty() ? "" : boxes.shown.back().prompt.toStdString());
+
+    const QString info = QString::fromUtf8(RunTool(u"pdfinfo"_qs, {pdf}));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), 100 * 72 / 25.4, 1);
+    EXPECT_NEAR(size.captured(2).toDouble(), 148 * 72 / 25.4, 1);
+
+    // Each line's text, and its top within a point of where it belongs (20 twips to a point).
+    const QString text = QString::fromUtf8(RunTool(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs}));
+    for (const char16_t* line :
+         {u"発信 2024/05/02", u"No.01", u"●37:１６・四(右上隅星)", u"○38:３・十七", u"○1:１７・十六"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(line))) << QString::fromUtf16(line).toStdString();
+    const QString boxesXml = QString::fromUtf8(RunTool(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs}));
+    const QRegularExpressionMatch no =
+        QRegularExpression(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>No\.01</word>)re"))
+            .match(boxesXml);
+    ASSERT_TRUE(no.hasMatch()) << boxesXml.toStdString();
+    EXPECT_NEAR(no.captured(1).toDouble() * 20, 170 + 6 * 56.7, 20);
+    // The word box starts near the glyphs' top; the line starts at its top: allow a little.
+    EXPECT_NEAR(no.captured(2).toDouble() * 20, 170 + 10 * 56.7 + 2 * f.lineHeight(), 60);
+
+    // The "○" lines are red on the page.
+    const QString png = home.file(u"card"_qs);
+    RunTool(u"pdftoppm"_qs, {u"-r"_qs, u"100"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, png});
+    const QImage page(png + u".png"_qs);
+    ASSERT_FALSE(page.isNull());
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        page.save(QString::fromLocal8Bit(where) + u"/form4_card_pdf.png"_qs);
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++red;
+        }
+    EXPECT_GT(red, 10);
+    EXPECT_TRUE(home.exists(kSendLogFileName)) << "a saved PDF is filed";
+}

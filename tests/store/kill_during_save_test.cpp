@@ -1,0 +1,69 @@
+// A program killed in the middle of saving leaves every file either as it was or as it was to become.
+#include "store/field_reader.h"
+#include "store/record_file.h"
+#include "support/qt_print.h"
+#include "support/temp_home.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace rupora;
+
+TEST(KillDuringSave, EveryFileIsOldOrNew) {
+    test::TempHome home;
+    const QString record = home.file(u"対局中棋譜/山田/第１局.txt"_qs), backup = home.file(u"Tmp.txt"_qs);
+    QString text = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
+    for (int s = 1; s <= 120; ++s)
+        text += u"07-13-2002,"_qs + numberText(s) + u',' + numberText((s - 1) % 19 + 1) + u',' +
+                numberText((s - 1) / 19 + 1) + u',' + fixedWidth(u"ツケ"_qs, 30) + u"\r\n"_qs;
+    home.write(u"対局中棋譜/山田/第１局.txt"_qs, text);
+    const QByteArray before = home.bytes(u"対局中棋譜/山田/第１局.txt"_qs);
+
+    MoveTable table;
+    ReadRecord(record, table, 0, false);
+    MoveRow& added = table[table.lastSavedRow + 1];
+    added.stoneNo = 121;
+    added.x = 19;
+    added.y = 19;
+    added.kind = u'U';
+    const int last = table.lastSavedRow + 1;
+
+    // One save made to the end gives the only other state the record may be in.
+    ASSERT_TRUE(AppendEntries(record, backup, table, last, QDate(2026, 12, 15)).ok());
+    const QByteArray after = readFileBytes(record).value();
+    ASSERT_TRUE(RestoreRecord(record, backup).ok());
+    ASSERT_EQ(readFileBytes(record).value(), before);
+
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    int killedMidway = 0;
+    for (int i = 0; i < 300; ++i) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (;;) {
+                (void)AppendEntries(record, backup, table, last, QDate(2026, 12, 15));
+                (void)RestoreRecord(record, backup);
+            }
+        }
+        ASSERT_GT(child, 0);
+        usleep(useconds_t(delayMicroseconds(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const QByteArray now = readFileBytes(record).value_or("<missing>");
+        ASSERT_TRUE(now == before || now == after)
+            << "kill " << i << ": record of " << now.size() << " bytes";
+        if (QFile::exists(backup)) ASSERT_EQ(readFileBytes(backup).value_or("<unreadable>"), before) << i;
+        if (now == after) ++killedMidway;
+        // Start the next round from the old record.
+        if (now == after)
+            ASSERT_TRUE(RestoreRecord(record, backup).ok() || saveFileBytes(record, before).ok());
+        if (readFileBytes(record).value() != before) ASSERT_TRUE(saveFileBytes(record, before).ok());
+    }
+    RecordProperty("killed_with_the_new_record", killedMidway);
+}

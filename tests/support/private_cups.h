@@ -1,0 +1,83 @@
+#pragma once
+// The private CUPS server of the printing tests (tests/support/cups/private_cups.sh), seen from a test
+// program. Under ctest the fixture "private_cups" has started it and RUPORA_CUPS_DIR names its folder;
+// a test program started by hand starts a server of its own in a fresh
+// folder below /tmp and stops it at the end. Either way the queue "rupora-test" is the default printer
+// and writes each job to printedPdf().
+//
+// Make one PrivateCups before anything asks CUPS for a printer: the CUPS library reads CUPS_SERVER once.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QThread>
+#include <QUuid>
+
+namespace rupora::test {
+
+class PrivateCups {
+public:
+    PrivateCups() {
+        dir_ = qEnvironmentVariable("RUPORA_CUPS_DIR"); // the ctest fixture's server
+        if (dir_.isEmpty()) {
+            // /tmp, not $TMPDIR: the filters run as lp and must reach the folder.
+            dir_ = QStringLiteral("/tmp/rupora-cups-") +
+                   QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+            owned_ = true;
+            started_ = run(QStringLiteral("start"));
+        }
+        qputenv("CUPS_SERVER", (dir_ + QStringLiteral("/cups.sock")).toLocal8Bit());
+    }
+    ~PrivateCups() {
+        if (owned_) run(QStringLiteral("stop"));
+    }
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    static QString queueName() { return QStringLiteral("rupora-test"); }
+    // False when the server is not listening (setupOutput() says why when it was ours to start).
+    bool ready() const { return (!owned_ || started_) && QFile::exists(dir_ + QStringLiteral("/cups.sock")); }
+    QString printedPdf() const { return dir_ + QStringLiteral("/printed.pdf"); }
+    // Removes the last job's output, so that a job that fails leaves no old page behind.
+    void forgetPrinted() const { QFile::remove(printedPdf()); }
+
+    // Waits until the queue holds no unfinished job; false after `timeoutMs` or when lpstat fails.
+    bool waitUntilIdle(int timeoutMs = 30000) const {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            QProcess lpstat;
+            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queueName()});
+            if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return false;
+            if (lpstat.readAllStandardOutput().trimmed().isEmpty()) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    // The server's log, for the message of a failed test.
+    QString log() const {
+        QFile f(dir_ + QStringLiteral("/log/error_log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll().right(4000)) : QString();
+    }
+    QString setupOutput() const { return owned_ ? setupOutput_ : QStringLiteral("no socket in ") + dir_; }
+
+private:
+    bool run(const QString& command) {
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(QStringLiteral(RUPORA_SOURCE_DIR "/tests/support/cups/private_cups.sh"),
+                     {command, dir_});
+        const bool ok = script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit &&
+                        script.exitCode() == 0;
+        setupOutput_ += QString::fromLocal8Bit(script.readAll());
+        return ok;
+    }
+
+    QString dir_;
+    QString setupOutput_;
+    bool owned_ = false;
+    bool started_ = false;
+};
+
+} // namespace rupora::test
