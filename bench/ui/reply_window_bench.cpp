@@ -19,7 +19,8 @@ void BM_ReplyLayoutModeWith32Lines(benchmark::State& state) {
     FakeTextEditor editor;
     FixedClock clock{QDate(2026, 12, 15)};
     FakePrinter printer;
-    Platform platform{boxes, editor, clock, printer};
+    FakeFileDialogs files;
+    Platform platform{boxes, editor, clock, printer, files};
     Form4 form(programState, platform, [] { return QString(); });
     form.show();
     QStringList lines;
