@@ -30,7 +30,8 @@ protected:
     FakeTextEditor editor;
     FixedClock clock{QDate(2024, 5, 1)};
     FakePrinter printer;
-    Platform platform{boxes, editor, clock, printer};
+    FakeFileDialogs files;
+    Platform platform{boxes, editor, clock, printer, files};
     ProgramState state;
     std::unique_ptr<Form6> form;
 
