@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "archive/form6.h"
 #include "mainwin/click_label.h"
 #include "mainwin/terms_list.h"
+#include "mainwin/territory_count.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -223,8 +225,18 @@ void Form1::Label1_Click(int Index) {
         form4_->raise();
         form4_->activateWindow();
         break;
+    case MenuArchive:
+        // The delete/archive/restore window, made and kept like the registration window.
+        if (!form6_) {
+            form6_ = new Form6(state_, platform_, this);
+            connect(form6_, &Form6::returned, this, [this] { Form_Activate(); });
+        }
+        form6_->show();
+        form6_->raise();
+        form6_->activateWindow();
+        break;
     default:
-        // 5 address (Form5), 6 delete/archive (Form6): these windows come later.
+        // MenuAddress (Form5): this window comes later.
         break;
     }
 }

@@ -47,7 +47,9 @@ class ClickLabel;
 class Form2;
 class Form4;
 struct GameFigure;
+class Form6;
 class PictureBox;
+class TerritoryCounter;
 
 class Form1 : public QWidget, public BoardHost {
     Q_OBJECT
@@ -189,6 +191,8 @@ public:
     Form2* registrationWindow() const { return form2_; }
     // The reply window, once it has been opened.
     Form4* replyWindow() const { return form4_; }
+    // The delete/archive/restore window, once it has been opened.
+    Form6* archiveWindow() const { return form6_; }
     // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
     bool countingArmed() const { return countNext_; }
 
@@ -217,6 +221,10 @@ public:
     void Picture1_MouseDown(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
     void SaveNewMoves();
+
+    // --- Counting and the results log (counting.cpp) ---------------------------------------------
+    void CountTerritory(int reach);
+    void AppendResultLog();
 
     // --- Corrections (corrections.cpp) -----------------------------------------------------------
     void ReviseLabelDisp();
@@ -327,6 +335,8 @@ private:
     bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;
     Form4* form4_ = nullptr;
+    Form6* form6_ = nullptr;
+    std::unique_ptr<TerritoryCounter> counter_; // made at the first press of "終局後計算"
 };
 
 } // namespace rupora

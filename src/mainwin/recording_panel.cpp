@@ -19,6 +19,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "mainwin/record_notices.h"
+#include "mainwin/territory_count.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -93,12 +94,14 @@ void Form1::Command1_Click(int Index) {
         RestoreRecord();
         break;
     case CountGame:
-        break; // "終局後計算": the counting comes with its own part of the window
+        CountTerritory(kCountReach);
+        break;
     case RecordingHelp:
         openInEditor(kRecordingHelpFile);
         break;
     case ResultsLog:
-        break; // "対戦記録": the results log comes with the counting
+        AppendResultLog();
+        break;
     case EditTerms:
         openInEditor(kTermsFile);
         break;

@@ -4,27 +4,29 @@
 
 namespace rupora {
 
-bool SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title) {
+PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
+                       const QString& title) {
     const QString path = platform.files.pdfSavePath(QDir::home().filePath(pdfName));
-    if (path.isEmpty()) return false;
+    if (path.isEmpty()) return PrintOutcome::NotDone;
     const PrintResult saved = job(PrintTarget::pdfFile(path));
     if (!saved.ok()) {
         platform.boxes.show(saved.message(), title, MsgButtons::Ok, MsgIcon::Warning);
-        return false;
+        return PrintOutcome::NotDone;
     }
     platform.boxes.show(
         QStringLiteral("PDF ファイルに保存しました。\n%1").arg(QDir::toNativeSeparators(path)), title);
-    return true;
+    return PrintOutcome::SavedAsPdf;
 }
 
-bool PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title) {
+PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
+                             const QString& title) {
     const PrintResult printed = platform.printer.hasPrinter()
                                     ? job(PrintTarget::defaultPrinter())
                                     : PrintResult::fail(PrintResult::Status::NoPrinter, QString());
-    if (printed.ok()) return true;
+    if (printed.ok()) return PrintOutcome::Printed;
     const QString offer = printed.message() + QStringLiteral("\n\n代わりに PDF ファイルに保存しますか？");
     if (platform.boxes.show(offer, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
-        return false;
+        return PrintOutcome::NotDone;
     return SaveAsPdf(platform, job, pdfName, title);
 }
 

@@ -12,13 +12,16 @@ namespace rupora {
 // One print job, sent where `target` says (the caller picks the page for a printer or for a file).
 using PrintJob = std::function<PrintResult(const PrintTarget& target)>;
 
-// Sends the job to the default printer. With no printer, or when the job fails, tells why and offers to
-// save it as a PDF file instead (`pdfName`: the file name proposed in the home folder). True when the page
-// was printed or saved.
-bool PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);
+// What became of the page.
+enum class PrintOutcome { NotDone, Printed, SavedAsPdf };
 
-// Asks where to save and saves the job as a PDF file. True when it was saved.
-bool SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);
+// Sends the job to the default printer. With no printer, or when the job fails, tells why and offers to
+// save it as a PDF file instead (`pdfName`: the file name proposed in the home folder).
+PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
+                             const QString& title);
+
+// Asks where to save and saves the job as a PDF file; a successful save is confirmed with its path.
+PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);
 
 // A file name made of the parts joined by "_", with characters that cannot stand in a file name replaced.
 QString PdfFileName(const QStringList& parts);

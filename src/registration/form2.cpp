@@ -15,6 +15,7 @@
 #include "registration/game_listing.h"
 #include "registration/komi_label.h"
 #include "registration/netora_export.h"
+#include "registration/record_lists.h"
 #include "store/code_tables.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
@@ -28,27 +29,6 @@ namespace {
 constexpr int kEnter = 13;
 
 inline const QString kHelpFileName = QStringLiteral("登録説明.txt");
-
-QString ChosenText(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-int ChosenRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? -1 : list->row(chosen.first());
-}
-
-bool Lists(const QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return true;
-    return false;
-}
-
-// Chooses entry `index`, as a click on it would; an index the list does not have chooses nothing.
-void Choose(QListWidget* list, int index) {
-    if (index >= 0 && index < list->count()) list->setCurrentRow(index);
-}
 
 } // namespace
 
@@ -113,8 +93,8 @@ void Form2::Form_Load() {
 void Form2::Form_Activate() {
     ListOpponents();
     ListGames();
-    Choose(List1, state_.SelectedOpponentIndex);
-    Choose(List2, state_.SelectedGameIndex);
+    ChooseRow(List1, state_.SelectedOpponentIndex);
+    ChooseRow(List2, state_.SelectedGameIndex);
 }
 
 void Form2::Command2_Click() {
@@ -131,20 +111,18 @@ QString Form2::chosenGame() const {
 }
 
 void Form2::ListOpponents() {
-    List1->clear();
-    List1->addItems(ListOpponentNames(state_.RecordsFolder));
+    FillOpponentList(List1, state_.RecordsFolder);
 }
 
 void Form2::ListGames() {
-    List2->clear();
-    List2->addItems(ListGameNames(state_.RecordsFolder, chosenOpponent()));
+    FillGameList(List2, state_.RecordsFolder, chosenOpponent());
 }
 
 bool Form2::IsOpponentListed() const {
-    return Lists(List1, Text1->text());
+    return ListHolds(List1, Text1->text());
 }
 bool Form2::IsGameListed() const {
-    return Lists(List2, Text2->text());
+    return ListHolds(List2, Text2->text());
 }
 
 void Form2::List1_Click() {

@@ -11,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "registration/form2.h"
 #include "registration/form2_look.h"
+#include "registration/record_lists.h"
 
 namespace rupora {
 
@@ -19,19 +20,7 @@ using namespace form2;
 namespace {
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int width, int height) {
-    auto* frame = new QGroupBox(caption, parent);
-    PlaceTw(frame, x, y, width, height);
-    SetColours(frame, kPanelGreyQ, kFrameText);
-    SetFont(frame, kPGothic, 11.25, true);
-    // Flat grey with an etched line all round and the caption on the line at the top left, so that the
-    // controls sit on one even grey.
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: rgb(224,224,224); border: 1px solid rgb(160,160,160); margin-top: 9px;"
-        " background-clip: margin; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
-        "2px;"
-        " color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
-    return frame;
+    return MakeCaptionFrame(parent, caption, x, y, width, height, kPanelGreyQ);
 }
 
 // A label of its text's size with its top left at (x, y).
@@ -157,23 +146,13 @@ void Form2::buildOptionsFrame() {
 }
 
 void Form2::buildListsAndButtons() {
-    Picture4 = new QWidget(this);
-    PlaceTw(Picture4, 6240, 180, 2985, 3195);
-    SetColours(Picture4, kPanelGreyQ, Qt::black);
-    List1 = new QListWidget(Picture4);
-    PlaceTw(List1, 120, 120, 1905, 2955);
-    SetFont(List1, kPGothic, 11.25, false);
-    List2 = new QListWidget(Picture4);
-    PlaceTw(List2, 2100, 120, 735, 2955);
-    SetFont(List2, kGothic, 11.25, true);
-    for (QListWidget* list : {List1, List2}) {
-        SetColours(list, Qt::white, Qt::black);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    const RecordLists lists = MakeRecordLists(this);
+    Picture4 = lists.Picture4;
+    List1 = lists.List1;
+    List2 = lists.List2;
 
     // The small board: the chosen game's final position.
-    Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
-    PlaceTw(Picture1, 6240, 3480, 5175, 5175);
+    Picture1 = MakeSmallBoardPicture(this, Colour::fromStored(state_.BoardColour));
 
     Command1 = MakeButton(this, QStringLiteral("登録の実行"), 9300, 180, 2115, 1095, kGothic);
     // Enter in the game name moves here; the next Enter carries out the registration.

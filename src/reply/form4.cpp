@@ -52,8 +52,7 @@ void SetTextColour(QWidget* w, QColor colour) {
 
 Form4::Form4(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent)
     : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
-      opponentSource_(std::move(opponent)), ownChooser_(std::make_unique<QtPdfFileChooser>()),
-      chooser_(ownChooser_.get()) {
+      opponentSource_(std::move(opponent)) {
     setWindowTitle(kTitle);
     SetColours(this, kWindowColour, Qt::black);
     SetFont(this, kPGothic, 9, false);

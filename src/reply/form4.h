@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/print_flow.h"
 #include "platform/secondary_window.h"
 #include "platform/surface.h"
-#include "reply/pdf_file_chooser.h"
 #include "reply/reply_values.h"
 #include "store/program_state.h"
 
@@ -44,9 +44,6 @@ public:
     // Form_Load runs here.
     Form4(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent = nullptr);
     ~Form4() override;
-
-    // The save dialog of "PDF に保存"; the desktop's unless set (the tests set their own).
-    void setPdfFileChooser(PdfFileChooser* chooser) { chooser_ = chooser ? chooser : ownChooser_.get(); }
 
     // --- The postcard preview ------------------------------------------------------------------------
     QFrame* Picture1 = nullptr;       // 100 × 148 mm
@@ -144,17 +141,18 @@ private:
     std::optional<QStringList> linesToPrint();
     // Draws the lines on a page, `offset` twips in from the top left of the printable area.
     void drawCard(Surface& page, const QStringList& lines, double offset);
-    // Saves the card as PDF through the save dialog; whether it was saved.
-    bool saveAsPdf(const QStringList& lines);
+    // The card as a print job: the printer's own paper, or a postcard-sized PDF page.
+    PrintJob cardJob(const QStringList& lines);
+    // Files the message when the card was printed or saved.
+    void fileWhenDone(PrintOutcome outcome, const QStringList& lines);
     // Files a printed message; tells the user in one message what could not be filed (`done` says what
     // did happen: "はがきは印字しました").
     void fileMessage(const QStringList& lines, const QString& done);
-    QString suggestedPdfPath() const;
+    // The PDF file name proposed in the home folder: <相手>_返信_<yyyy-MM-dd>.pdf.
+    QString pdfName() const;
 
     ProgramState& state_;
     OpponentSource opponentSource_;
-    std::unique_ptr<PdfFileChooser> ownChooser_;
-    PdfFileChooser* chooser_ = nullptr;
 
     QString opponent_;
     bool layoutMode_ = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "platform/print_flow.h"
 #include "reply/form4.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
@@ -22,26 +23,31 @@ inline const QString kPrintTitle = QStringLiteral("印字実行");
 
 void Form4::Command4_Click() {
     LayOutReplyLines();
-    const std::optional<QStringList> lines = linesToPrint();
-    if (!lines) return;
-    // The margins are measured from the printer's printable area.
-    const PrintResult printed =
-        platform_.printer.hasPrinter()
-            ? platform_.printer.print(PageKind::PrinterDefault,
-                                      [&](Surface& page, QSizeF) { drawCard(page, *lines, 0); })
-            : PrintResult::fail(PrintResult::Status::NoPrinter, QString());
-    if (printed.ok()) {
-        fileMessage(*lines, QStringLiteral("はがきは印字しました"));
-        return;
-    }
-    if (confirm({printed.message() + QStringLiteral("\n\n代わりにPDFファイルに保存しますか？"), kPrintTitle},
-                MsgIcon::Warning))
-        saveAsPdf(*lines);
+    if (const std::optional<QStringList> lines = linesToPrint())
+        fileWhenDone(PrintOrOfferPdf(platform_, cardJob(*lines), pdfName(), kPrintTitle), *lines);
 }
 
 void Form4::CommandPdf_Click() {
     LayOutReplyLines();
-    if (const std::optional<QStringList> lines = linesToPrint()) saveAsPdf(*lines);
+    if (const std::optional<QStringList> lines = linesToPrint())
+        fileWhenDone(SaveAsPdf(platform_, cardJob(*lines), pdfName(), kPrintTitle), *lines);
+}
+
+// On the printer the card's own paper, its margins measured from the printable area; in a PDF file a page
+// of the card's size whose whole sheet is printable, so the text keeps the preview's 3 mm from the card's
+// edge, as a printer's unprintable border would give it.
+PrintJob Form4::cardJob(const QStringList& lines) {
+    return [this, lines](const PrintTarget& target) {
+        const double offset = target.isPdf() ? kCardInset : 0;
+        return platform_.printer.print(
+            target.isPdf() ? PageKind::Postcard : PageKind::PrinterDefault,
+            [&](Surface& page, QSizeF) { drawCard(page, lines, offset); }, target);
+    };
+}
+
+void Form4::fileWhenDone(PrintOutcome outcome, const QStringList& lines) {
+    if (outcome == PrintOutcome::Printed) fileMessage(lines, QStringLiteral("はがきは印字しました"));
+    if (outcome == PrintOutcome::SavedAsPdf) fileMessage(lines, QStringLiteral("PDFファイルは保存しました"));
 }
 
 std::optional<QStringList> Form4::linesToPrint() {
@@ -70,29 +76,11 @@ void Form4::drawCard(Surface& page, const QStringList& lines, double offset) {
     }
 }
 
-QString Form4::suggestedPdfPath() const {
+QString Form4::pdfName() const {
     const QString date = platform_.clock.today().toString(QStringLiteral("yyyy-MM-dd"));
-    const QString name =
-        (opponent_.isEmpty() ? QString() : opponent_ + u'_') + QStringLiteral("返信_") + date;
-    return QDir::homePath() + u'/' + name + QStringLiteral(".pdf");
-}
-
-// A PDF page of the card's size. Its whole sheet is printable, so the text keeps the preview's 3 mm from
-// the card's edge, as a printer's unprintable border would give it.
-bool Form4::saveAsPdf(const QStringList& lines) {
-    const std::optional<QString> path = chooser_->choose(this, suggestedPdfPath());
-    if (!path) return false;
-    const PrintResult saved = platform_.printer.print(
-        PageKind::Postcard, [&](Surface& page, QSizeF) { drawCard(page, lines, kCardInset); },
-        PrintTarget::pdfFile(*path));
-    if (!saved.ok()) {
-        tell({saved.message(), kPrintTitle});
-        return false;
-    }
-    fileMessage(lines, QStringLiteral("PDFファイルは保存しました"));
-    tell({QStringLiteral("PDFファイルに保存しました。\n%1").arg(QDir::toNativeSeparators(*path)),
-          kPrintTitle});
-    return true;
+    QStringList parts{QStringLiteral("返信"), date};
+    if (!opponent_.isEmpty()) parts.prepend(opponent_);
+    return PdfFileName(parts);
 }
 
 // The message history, the reuse file and the send log, in this order. A step that fails does not stop the

@@ -15,24 +15,8 @@
 
 namespace rupora::test {
 
-// Answers the save dialog: the paths in order; cancelled when none is left.
-class FakePdfFileChooser : public PdfFileChooser {
-public:
-    std::deque<QString> answers;
-    QStringList suggested;
-    std::optional<QString> choose(QWidget*, const QString& s) override {
-        suggested << s;
-        if (answers.empty()) return std::nullopt;
-        QString a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
 class Form4Test : public Form1Test {
 protected:
-    FakePdfFileChooser chooser;
-
     // Two games against 山田: 01 with moves 37 and 38 on its last day (the first with a comment), 02 a
     // handicap game with a comment holding a comma.
     void writeGames() {
@@ -52,7 +36,6 @@ protected:
         QTest::mouseClick(form->Label1[4], Qt::LeftButton);
         Form4* reply = form->replyWindow();
         EXPECT_NE(reply, nullptr);
-        reply->setPdfFileChooser(&chooser);
         return *reply;
     }
 

@@ -96,8 +96,8 @@ TEST_F(Form4PrintTest, AFailedPrintFilesNothingAndOffersThePdf) {
     EXPECT_TRUE(printer.pages.empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"印刷を完了できませんでした"_qs));
-    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"PDFファイルに保存しますか"_qs));
-    EXPECT_TRUE(chooser.suggested.isEmpty());
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"PDF ファイルに保存しますか"_qs));
+    EXPECT_TRUE(files.suggested.isEmpty());
     EXPECT_FALSE(filed());
 }
 
@@ -105,14 +105,14 @@ TEST_F(Form4PrintTest, WithNoPrinterThePdfIsSavedOnAPostcardPageAndFiled) {
     printer.printerPresent = false;
     Form4& f = prepared();
     const QString pdf = home.file(u"返信.pdf"_qs);
-    chooser.answers = {pdf};
+    files.answers = {pdf};
     boxes.answers = {MsgAnswer::Ok};
     QTest::mouseClick(f.Command4, Qt::LeftButton);
 
     ASSERT_GE(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"プリンタが設定されていません"_qs));
-    ASSERT_EQ(chooser.suggested.size(), 1);
-    EXPECT_EQ(chooser.suggested[0], QDir::homePath() + u"/山田_返信_2024-05-01.pdf"_qs);
+    ASSERT_EQ(files.suggested.size(), 1);
+    EXPECT_EQ(files.suggested[0], QDir::homePath() + u"/山田_返信_2024-05-01.pdf"_qs);
     ASSERT_EQ(printer.pages.size(), 1u);
     EXPECT_EQ(printer.pages[0].kind, PageKind::Postcard);
     EXPECT_EQ(printer.pages[0].target.pdfPath, pdf);
@@ -125,7 +125,7 @@ TEST_F(Form4PrintTest, WithNoPrinterThePdfIsSavedOnAPostcardPageAndFiled) {
 TEST_F(Form4PrintTest, ACancelledSaveDialogFilesNothing) {
     Form4& f = prepared();
     QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
-    EXPECT_EQ(chooser.suggested.size(), 1);
+    EXPECT_EQ(files.suggested.size(), 1);
     EXPECT_TRUE(printer.pages.empty());
     EXPECT_FALSE(filed());
 }
@@ -177,13 +177,12 @@ TEST_F(Form4PrintTest, ARealPdfHoldsThePostcard) {
     state.setFolders(home.path());
     state.ReplyNeedsRebuild = true;
     Form4 f(state, real, [] { return u"山田"_qs; });
-    f.setPdfFileChooser(&chooser);
     f.show();
     f.HScroll1->setValue(6);
     f.VScroll1->setValue(10);
     Form4Test::type(f, u"\n暑い日が続きますね。"_qs);
     const QString pdf = home.file(u"card.pdf"_qs);
-    chooser.answers = {pdf};
+    files.answers = {pdf};
     QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
     ASSERT_TRUE(QFileInfo::exists(pdf))
         << (boxes.shown.empty() ? "" : boxes.shown.back().prompt.toStdString());

@@ -1,0 +1,46 @@
+#pragma once
+// What the archive window asks and tells: the prompts and titles of its message boxes.
+#include <QString>
+#include <QStringList>
+
+#include "archive/archive_operations.h"
+#include "platform/notice.h"
+
+namespace rupora {
+
+Notice NoOpponentChosenNotice();
+Notice NoGameChosenNotice();
+
+Notice DeleteGameQuestion(const QString& opponent, const QString& game);
+Notice GameDeletedNotice(const QString& opponent, const QString& game);
+Notice DeleteOpponentQuestion(const QString& opponent);
+Notice OpponentDeletedNotice(const QString& opponent);
+
+Notice MoveGameQuestion(ArchiveDirection direction, const QString& opponent, const QString& game);
+Notice GameMovedNotice(ArchiveDirection direction, const QString& opponent, const QString& game);
+Notice MoveOpponentQuestion(ArchiveDirection direction, const QString& opponent);
+Notice OpponentMovedNotice(ArchiveDirection direction, const QString& opponent);
+
+// The refusals and failures.
+Notice SameFolderNotice(ArchiveDirection direction);
+Notice GameVanishedNotice(const QString& opponent, const QString& game);
+Notice OpponentVanishedNotice(const QString& opponent);
+Notice LinkedFolderNotice(const QString& path);
+Notice TargetHoldsGameNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
+                             const QString& target);
+Notice GamesAppearedNotice(const QString& opponent);
+Notice SubfolderNotice(const QString& opponent, const QString& subfolder);
+Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, const QString& path,
+                              const QString& reason);
+Notice FilesNotDeletedNotice(const QString& opponent, const QStringList& names, int deleted);
+Notice FolderNotRemovedNotice(const QString& opponent, const QString& path, const QString& reason);
+Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path, const QString& reason);
+Notice GameMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
+                            const QString& reason);
+Notice OpponentMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& path,
+                                const QString& reason);
+
+// The system's reason for a failure (errno), in Japanese where it is a common one.
+QString FailureReason(int error);
+
+} // namespace rupora

@@ -1,0 +1,197 @@
+#include "archive/archive_operations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "archive/archive_notices.h"
+#include "store/record_file.h"
+
+namespace rupora {
+
+namespace {
+
+using Status = ArchiveResult::Status;
+
+ArchiveResult Result(Status status, Notice notice) {
+    return {status, std::move(notice)};
+}
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+enum class Kind { Missing, Folder, Link, Other };
+
+// What is at `path`, without following a symbolic link.
+Kind KindOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0) return Kind::Missing;
+    if (S_ISLNK(st.st_mode)) return Kind::Link;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    return Kind::Other;
+}
+
+bool Exists(const QString& path) {
+    return KindOf(path) != Kind::Missing;
+}
+
+QString OpponentFolder(const QString& recordsFolder, const QString& opponent) {
+    return recordsFolder + u'/' + opponent;
+}
+
+// The opponent's folder as a real folder inside the records folder; else why not.
+std::optional<ArchiveResult> CheckOpponentFolder(const QString& recordsFolder, const QString& opponent) {
+    const QString folder = OpponentFolder(recordsFolder, opponent);
+    if (!IsPlainName(opponent)) return Result(Status::OutOfDate, OpponentVanishedNotice(opponent));
+    switch (KindOf(folder)) {
+    case Kind::Folder:
+        return std::nullopt;
+    case Kind::Link:
+        return Result(Status::Refused, LinkedFolderNotice(folder));
+    case Kind::Missing:
+    case Kind::Other:
+        break;
+    }
+    return Result(Status::OutOfDate, OpponentVanishedNotice(opponent));
+}
+
+// The record file of a game that is there.
+std::optional<ArchiveResult> CheckGame(const QString& recordsFolder, const QString& opponent,
+                                       const QString& game) {
+    if (auto refused = CheckOpponentFolder(recordsFolder, opponent)) return refused;
+    if (!IsPlainName(game + QStringLiteral(".txt")) || !Exists(recordPath(recordsFolder, opponent, game)))
+        return Result(Status::OutOfDate, GameVanishedNotice(opponent, game));
+    return std::nullopt;
+}
+
+// The opponent's folder in the target records folder, made when missing (`made` tells so).
+std::optional<ArchiveResult> PrepareTargetFolder(ArchiveDirection direction, const QString& folder,
+                                                 bool& made) {
+    made = false;
+    switch (KindOf(folder)) {
+    case Kind::Folder:
+        return std::nullopt;
+    case Kind::Link:
+        return Result(Status::Refused, LinkedFolderNotice(folder));
+    case Kind::Other:
+        return Result(Status::Failed, TargetFolderFailedNotice(direction, folder, FailureReason(ENOTDIR)));
+    case Kind::Missing:
+        break;
+    }
+    if (::mkdir(Native(folder).constData(), 0777) != 0)
+        return Result(Status::Failed, TargetFolderFailedNotice(direction, folder, FailureReason(errno)));
+    made = true;
+    return std::nullopt;
+}
+
+// Renames `from` to `to` unless `to` exists; errno tells why not. The check and the rename are one
+// step where the file system can do it; elsewhere a hard link, which fails on an existing name, takes
+// the new name before the old one is removed.
+bool RenameNoReplace(const QString& from, const QString& to) {
+    const QByteArray f = Native(from), t = Native(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(f.constData(), t.constData()) != 0) return false;
+    if (::unlink(f.constData()) != 0) {
+        const int error = errno;
+        ::unlink(t.constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SameRecordsFolder(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    if (ca.isEmpty() || cb.isEmpty()) return QDir::cleanPath(a) == QDir::cleanPath(b);
+    return ca == cb;
+}
+
+bool IsPlainName(const QString& name) {
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
+           !name.contains(QChar(0));
+}
+
+ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, const QString& game) {
+    if (auto refused = CheckGame(recordsFolder, opponent, game)) return *refused;
+    const QString path = recordPath(recordsFolder, opponent, game);
+    // unlink removes a symbolic link itself, never what it points to.
+    if (::unlink(Native(path).constData()) != 0)
+        return Result(Status::Failed, GameDeleteFailedNotice(opponent, game, path, FailureReason(errno)));
+    return Result(Status::Done, GameDeletedNotice(opponent, game));
+}
+
+ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent) {
+    if (auto refused = CheckOpponentFolder(recordsFolder, opponent)) return *refused;
+    const QString folder = OpponentFolder(recordsFolder, opponent);
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // The user was asked about an opponent without games: a record that has appeared since is not
+    // deleted with the folder, nor is a folder inside it.
+    for (const QString& name : names) {
+        const Kind kind = KindOf(dir.filePath(name));
+        if (kind == Kind::Folder) return Result(Status::Refused, SubfolderNotice(opponent, name));
+        if (kind != Kind::Link && name.endsWith(QStringLiteral(".txt")))
+            return Result(Status::OutOfDate, GamesAppearedNotice(opponent));
+    }
+    QStringList failed;
+    int deleted = 0;
+    for (const QString& name : names) {
+        if (::unlink(Native(dir.filePath(name)).constData()) == 0)
+            ++deleted;
+        else
+            failed << name + QStringLiteral("（") + FailureReason(errno) + QStringLiteral("）");
+    }
+    if (!failed.isEmpty()) return Result(Status::Failed, FilesNotDeletedNotice(opponent, failed, deleted));
+    if (::rmdir(Native(folder).constData()) != 0)
+        return Result(Status::Failed, FolderNotRemovedNotice(opponent, folder, FailureReason(errno)));
+    return Result(Status::Done, OpponentDeletedNotice(opponent));
+}
+
+ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QString& to,
+                       const QString& opponent, const QString& game) {
+    if (SameRecordsFolder(from, to)) return Result(Status::Refused, SameFolderNotice(direction));
+    if (auto refused = CheckGame(from, opponent, game)) return *refused;
+    const QString targetFolder = OpponentFolder(to, opponent);
+    const QString target = recordPath(to, opponent, game);
+    bool madeFolder = false;
+    if (auto refused = PrepareTargetFolder(direction, targetFolder, madeFolder)) return *refused;
+    if (Exists(target))
+        return Result(Status::Refused, TargetHoldsGameNotice(direction, opponent, game, target));
+    if (!RenameNoReplace(recordPath(from, opponent, game), target)) {
+        const int error = errno;
+        if (madeFolder) ::rmdir(Native(targetFolder).constData());
+        if (error == EEXIST)
+            return Result(Status::Refused, TargetHoldsGameNotice(direction, opponent, game, target));
+        return Result(Status::Failed, GameMoveFailedNotice(direction, opponent, game, FailureReason(error)));
+    }
+    return Result(Status::Done, GameMovedNotice(direction, opponent, game));
+}
+
+ArchiveResult MoveOpponent(ArchiveDirection direction, const QString& from, const QString& to,
+                           const QString& opponent) {
+    if (SameRecordsFolder(from, to)) return Result(Status::Refused, SameFolderNotice(direction));
+    if (auto refused = CheckOpponentFolder(from, opponent)) return *refused;
+    const QString source = OpponentFolder(from, opponent);
+    const QString targetFolder = OpponentFolder(to, opponent);
+    bool madeFolder = false;
+    if (auto refused = PrepareTargetFolder(direction, targetFolder, madeFolder)) return *refused;
+    if (::rmdir(Native(source).constData()) != 0) {
+        const int error = errno;
+        if (madeFolder) ::rmdir(Native(targetFolder).constData());
+        return Result(Status::Failed,
+                      OpponentMoveFailedNotice(direction, opponent, source, FailureReason(error)));
+    }
+    return Result(Status::Done, OpponentMovedNotice(direction, opponent));
+}
+
+} // namespace rupora

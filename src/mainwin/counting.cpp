@@ -1,0 +1,54 @@
+// "終局後計算" and "対戦記録" of the recording panel: counting a finished game and logging its result.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "mainwin/form1.h"
+#include "mainwin/results_log.h"
+#include "mainwin/territory_count.h"
+#include "platform/picture_box.h"
+
+namespace rupora {
+
+// A press that counts marks every counted point and shows both scores and the result; the next press
+// empties the three labels and takes the marks off again (TerritoryCounter::Clear). A redisplay of the
+// recording screen draws the board anew and makes the next press count.
+void Form1::CountTerritory(int reach) {
+    if (!counter_) counter_ = std::make_unique<TerritoryCounter>(*board_, *Picture1);
+    if (countNext_) {
+        countNext_ = false;
+        const CountLabels labels = counter_->Count(reach);
+        Label5[1]->setText(labels.blackScore);
+        Label5[3]->setText(labels.whiteScore);
+        Label12->setText(labels.result);
+    } else {
+        countNext_ = true;
+        Label5[1]->clear();
+        Label5[3]->clear();
+        Label12->clear();
+        counter_->Clear();
+    }
+}
+
+// Appends the result shown to the results log and opens the log in the text editor; without a result
+// only opens it. A log that cannot be written is told, and the result stays on the screen.
+void Form1::AppendResultLog() {
+    const QString path = state_.AppFolder + u'/' + kResultsLogName;
+    if (Label12->text().trimmed().isEmpty()) {
+        tell({QStringLiteral("「計算結果」が実行されていないため、対戦記録の表示のみをします。"),
+              QStringLiteral("対戦記録を表示します。")});
+    } else {
+        const MoveRow& header = board_->moves()[0];
+        const QString line =
+            ResultLogLine(chosenOpponent(), chosenGame(), header.x, board_->moves().userColour(), header.y,
+                          Label12->text(), platform_.clock.today());
+        if (const SaveResult saved = AppendResultLine(path, line); !saved.ok()) {
+            tell({QStringLiteral("対戦記録に書き込めませんでした。\n") + saved.message(),
+                  QStringLiteral("対戦記録")});
+            return;
+        }
+    }
+    platform_.editor.open(path);
+}
+
+} // namespace rupora

@@ -1,0 +1,96 @@
+#include "registration/record_lists.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QListWidget>
+
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/widget_look.h"
+#include "registration/game_listing.h"
+
+namespace rupora {
+
+namespace {
+
+constexpr QColor kListPanelGrey(224, 224, 224);
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+
+} // namespace
+
+RecordLists MakeRecordLists(QWidget* window) {
+    RecordLists lists;
+    lists.Picture4 = new QWidget(window);
+    PlaceTw(lists.Picture4, 6240, 180, 2985, 3195);
+    SetColours(lists.Picture4, kListPanelGrey, Qt::black);
+    lists.List1 = new QListWidget(lists.Picture4);
+    PlaceTw(lists.List1, 120, 120, 1905, 2955);
+    SetFont(lists.List1, kPGothic, 11.25, false);
+    lists.List2 = new QListWidget(lists.Picture4);
+    PlaceTw(lists.List2, 2100, 120, 735, 2955);
+    SetFont(lists.List2, kGothic, 11.25, true);
+    for (QListWidget* list : {lists.List1, lists.List2}) {
+        SetColours(list, Qt::white, Qt::black);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return lists;
+}
+
+PictureBox* MakeSmallBoardPicture(QWidget* window, Colour background) {
+    auto* picture = new PictureBox(background, window);
+    PlaceTw(picture, 6240, 3480, 5175, 5175);
+    return picture;
+}
+
+QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int y, int width, int height,
+                            const QColor& background) {
+    auto* frame = new QGroupBox(caption, parent);
+    PlaceTw(frame, x, y, width, height);
+    SetColours(frame, background, QColor(64, 64, 64));
+    SetFont(frame, kPGothic, 11.25, true);
+    // One even colour with an etched line all round and the caption on the line at the top left, so that
+    // the controls sit on one even ground.
+    const QString rgb =
+        QStringLiteral("rgb(%1,%2,%3)").arg(background.red()).arg(background.green()).arg(background.blue());
+    frame->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox { background-color: %1; border: 1px solid rgb(160,160,160); margin-top: 9px;"
+            " background-clip: margin; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+            " padding: 0 2px; color: rgb(64,64,64); background-color: %1; }")
+            .arg(rgb));
+    return frame;
+}
+
+void FillOpponentList(QListWidget* list, const QString& recordsFolder) {
+    list->clear();
+    list->addItems(ListOpponentNames(recordsFolder));
+}
+
+void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent) {
+    list->clear();
+    list->addItems(ListGameNames(recordsFolder, opponent));
+}
+
+QString ChosenText(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+int ChosenRow(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
+void ChooseRow(QListWidget* list, int index) {
+    if (index >= 0 && index < list->count()) list->setCurrentRow(index);
+}
+
+bool ListHolds(const QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text) return true;
+    return false;
+}
+
+} // namespace rupora

@@ -1,0 +1,50 @@
+#pragma once
+// What the registration window and the archive window share beside their own controls: the grey panel
+// Picture4 with the opponent list List1 and the game list List2, the listing of the records folder into
+// them and the choosing in them, the picture area of the small board, and the grey frames.
+#include <QString>
+
+#include "platform/colour.h"
+
+class QColor;
+class QGroupBox;
+class QListWidget;
+class QWidget;
+
+namespace rupora {
+
+class PictureBox;
+
+struct RecordLists {
+    QWidget* Picture4 = nullptr;
+    QListWidget* List1 = nullptr; // opponents
+    QListWidget* List2 = nullptr; // games of the opponent chosen in List1
+};
+
+// Picture4 at 6240, 180 (2985 × 3195 twips) in `window`: List1 in ＭＳ Ｐゴシック 11.25 pt, List2 in
+// ＭＳ ゴシック 11.25 pt bold, both white.
+RecordLists MakeRecordLists(QWidget* window);
+
+// The picture area of the small board at 6240, 3480 (5175 × 5175 twips), showing `background` until
+// drawn on.
+PictureBox* MakeSmallBoardPicture(QWidget* window, Colour background);
+
+// A frame with its caption on the line at the top left, in ＭＳ Ｐゴシック 11.25 pt bold, RGB(64, 64, 64)
+// text on `background`.
+QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int y, int width, int height,
+                            const QColor& background);
+
+// ListOpponents: the opponents of `recordsFolder` into List1, nothing chosen.
+void FillOpponentList(QListWidget* list, const QString& recordsFolder);
+// ListGames: the games of `opponent` (with none, the records folder itself) into List2, nothing chosen.
+void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent);
+
+// The text and the row of a list's chosen entry; empty and −1 when none is chosen.
+QString ChosenText(const QListWidget* list);
+int ChosenRow(const QListWidget* list);
+// Chooses entry `index` as a click on it would; an index the list does not have chooses nothing.
+void ChooseRow(QListWidget* list, int index);
+// Whether some entry of the list reads exactly `text`.
+bool ListHolds(const QListWidget* list, const QString& text);
+
+} // namespace rupora

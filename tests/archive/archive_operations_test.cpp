@@ -1,0 +1,231 @@
+// Deleting, archiving and restoring on a program folder: every byte of every record where it should be.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "archive/archive_notices.h"
+#include "archive/archive_operations.h"
+#include "archive/data_folder.h"
+#include "support/qt_print.h"
+
+using namespace rupora;
+using namespace rupora::test;
+using Status = ArchiveResult::Status;
+
+namespace {
+
+const QString kYamada = u"山田"_qs;
+
+class ArchiveOperationsTest : public ::testing::Test, protected DataFolder {
+protected:
+    QMap<QString, QByteArray> before = Snapshot(home.path());
+
+    QMap<QString, QByteArray> now() const { return Snapshot(home.path()); }
+    // `before` with the entry `from` under the name `to`.
+    QMap<QString, QByteArray> moved(const QString& from, const QString& to) const {
+        QMap<QString, QByteArray> m = before;
+        m[to] = m.take(from);
+        return m;
+    }
+    void symlink(const QString& target, const QString& link) const {
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(home.file(link)).constData()),
+            0);
+    }
+};
+
+// --- Deleting ------------------------------------------------------------------------------------------
+
+TEST_F(ArchiveOperationsTest, DeletingAGameRemovesItsRecordAndNothingElse) {
+    const ArchiveResult r = DeleteGame(ip(), kYamada, u"01"_qs);
+    EXPECT_EQ(r.status, Status::Done);
+    EXPECT_EQ(r.notice, (Notice{u"山田 さんの 01 局を消去しました。"_qs, u"棋譜データを消去しました。"_qs}));
+    QMap<QString, QByteArray> expected = before;
+    expected.remove(kIP + u"/山田/01.txt"_qs);
+    EXPECT_EQ(now(), expected);
+}
+
+TEST_F(ArchiveOperationsTest, AGameThatHasGoneIsToldAndNothingChanges) {
+    struct Case {
+        const char16_t* opponent;
+        const char16_t* game;
+        Status status;
+        const char16_t* title;
+    } cases[] = {
+        {u"山田", u"09", Status::OutOfDate, u"棋譜が見つかりません。"},
+        {u"佐藤", u"01", Status::OutOfDate, u"対局者が見つかりません。"},
+        {u"..", u"01", Status::OutOfDate, u"対局者が見つかりません。"},
+    };
+    for (const Case& c : cases) {
+        const QString o = QString::fromUtf16(c.opponent), g = QString::fromUtf16(c.game);
+        for (const ArchiveResult& r :
+             {DeleteGame(ip(), o, g), MoveGame(ArchiveDirection::Archive, ip(), ar(), o, g)}) {
+            EXPECT_EQ(r.status, c.status) << o.toStdString();
+            EXPECT_EQ(r.notice.title, QString::fromUtf16(c.title));
+            EXPECT_TRUE(r.notice.prompt.contains(u"一覧を新しくします"_qs));
+        }
+    }
+    EXPECT_EQ(now(), before) << "not even the archive folder of the opponent is made";
+}
+
+TEST_F(ArchiveOperationsTest, NothingIsDeletedOrMovedThroughALinkedOpponentFolder) {
+    QTemporaryDir outside;
+    const QString keep = outside.filePath(u"01.txt"_qs);
+    ASSERT_TRUE(saveFileBytes(keep, "precious").ok());
+    symlink(outside.path(), kIP + u"/外部"_qs);
+    before = now();
+    for (const ArchiveResult& r : {DeleteGame(ip(), u"外部"_qs, u"01"_qs), DeleteOpponent(ip(), u"外部"_qs),
+                                   MoveGame(ArchiveDirection::Archive, ip(), ar(), u"外部"_qs, u"01"_qs)}) {
+        EXPECT_EQ(r.status, Status::Refused);
+        EXPECT_TRUE(r.notice.prompt.contains(ip() + u"/外部"_qs)) << r.notice.prompt.toStdString();
+    }
+    EXPECT_EQ(now(), before);
+    EXPECT_EQ(readFileBytes(keep), QByteArray("precious"));
+}
+
+TEST_F(ArchiveOperationsTest, ALinkedRecordIsDeletedAsALinkOnly) {
+    QTemporaryDir outside;
+    const QString keep = outside.filePath(u"x.txt"_qs);
+    ASSERT_TRUE(saveFileBytes(keep, "precious").ok());
+    symlink(keep, kIP + u"/山田/03.txt"_qs);
+    EXPECT_EQ(DeleteGame(ip(), kYamada, u"03"_qs).status, Status::Done);
+    EXPECT_EQ(now(), before);
+    EXPECT_EQ(readFileBytes(keep), QByteArray("precious"));
+}
+
+TEST_F(ArchiveOperationsTest, AGameThatCannotBeDeletedIsToldWithItsPath) {
+    QDir().mkpath(home.file(kIP + u"/山田/03.txt/inner"_qs));
+    before = now();
+    const ArchiveResult r = DeleteGame(ip(), kYamada, u"03"_qs);
+    EXPECT_EQ(r.status, Status::Failed);
+    EXPECT_EQ(r.notice.title, u"消去できませんでした。"_qs);
+    EXPECT_TRUE(r.notice.prompt.contains(ip() + u"/山田/03.txt"_qs));
+    EXPECT_TRUE(r.notice.prompt.contains(u"何も変更していません。"_qs));
+    EXPECT_EQ(now(), before);
+}
+
+TEST_F(ArchiveOperationsTest, DeletingAnOpponentRemovesEveryFileOfItsFolderOnly) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(saveFileBytes(outside.filePath(u"kept"_qs), "kept").ok());
+    home.writeBytes(kIP + u"/佐藤/memo.doc"_qs, "notes");
+    home.writeBytes(kIP + u"/佐藤/.hidden"_qs, "h");
+    home.writeBytes(kIP + u"/佐藤/01.TXT"_qs, "upper case, not listed");
+    symlink(outside.filePath(u"kept"_qs), kIP + u"/佐藤/link"_qs);
+    const ArchiveResult r = DeleteOpponent(ip(), u"佐藤"_qs);
+    EXPECT_EQ(r.status, Status::Done);
+    EXPECT_EQ(r.notice, (Notice{u"佐藤 さんを消去しました。"_qs, u"対局者を消去しました。"_qs}));
+    EXPECT_EQ(now(), before);
+    EXPECT_EQ(readFileBytes(outside.filePath(u"kept"_qs)), QByteArray("kept")) << "only the link went";
+}
+
+TEST_F(ArchiveOperationsTest, AnOpponentIsNotDeletedWithAGameOrAFolderInIt) {
+    // A game added since the lists were filled: the lists are out of date.
+    const ArchiveResult withGame = DeleteOpponent(ip(), kYamada);
+    EXPECT_EQ(withGame.status, Status::OutOfDate);
+    EXPECT_EQ(withGame.notice.title, u"対局者に棋譜があります。"_qs);
+
+    home.writeBytes(kIP + u"/佐藤/sub/a"_qs, "a");
+    home.writeBytes(kIP + u"/佐藤/b"_qs, "b");
+    before = now();
+    const ArchiveResult withFolder = DeleteOpponent(ip(), u"佐藤"_qs);
+    EXPECT_EQ(withFolder.status, Status::Refused);
+    EXPECT_TRUE(withFolder.notice.prompt.contains(u"「sub」"_qs));
+    EXPECT_EQ(now(), before);
+}
+
+// --- Archiving and restoring ---------------------------------------------------------------------------
+
+TEST_F(ArchiveOperationsTest, ArchivingMovesTheRecordByteForByteAndMakesTheOpponentsFolder) {
+    const ArchiveResult r = MoveGame(ArchiveDirection::Archive, ip(), ar(), kYamada, u"02"_qs);
+    EXPECT_EQ(r.status, Status::Done);
+    EXPECT_EQ(r.notice, (Notice{u"山田 さんの 02 局を退避しました。"_qs, u"棋譜データを退避しました。"_qs}));
+    QMap<QString, QByteArray> expected = moved(kIP + u"/山田/02.txt"_qs, kAR + u"/山田/02.txt"_qs);
+    expected[kAR + u"/山田"_qs] = "/";
+    EXPECT_EQ(now(), expected);
+
+    // Restored into the folder that is still there.
+    const ArchiveResult back = MoveGame(ArchiveDirection::Restore, ar(), ip(), kYamada, u"02"_qs);
+    EXPECT_EQ(back.notice,
+              (Notice{u"山田 さんの 02 局を復帰しました。"_qs, u"棋譜データを復帰しました。"_qs}));
+    expected = before;
+    expected[kAR + u"/山田"_qs] = "/";
+    EXPECT_EQ(now(), expected);
+}
+
+TEST_F(ArchiveOperationsTest, ARecordOfTheSameNameInTheTargetIsNeverReplaced) {
+    home.writeBytes(kAR + u"/山田/01.txt"_qs, "archived earlier");
+    before = now();
+    const ArchiveResult r = MoveGame(ArchiveDirection::Archive, ip(), ar(), kYamada, u"01"_qs);
+    EXPECT_EQ(r.status, Status::Refused);
+    EXPECT_EQ(r.notice.title, u"退避できません。"_qs);
+    EXPECT_TRUE(r.notice.prompt.contains(ar() + u"/山田/01.txt"_qs));
+    EXPECT_TRUE(r.notice.prompt.contains(u"何も変更していません。"_qs));
+    EXPECT_EQ(now(), before);
+}
+
+TEST_F(ArchiveOperationsTest, SourceAndTargetTheSameFolderIsRefused) {
+    for (auto d : {ArchiveDirection::Archive, ArchiveDirection::Restore}) {
+        EXPECT_EQ(MoveGame(d, ar(), ar() + u"/"_qs, u"田中"_qs, u"05"_qs).status, Status::Refused);
+        EXPECT_EQ(MoveOpponent(d, ip(), ip(), kYamada).notice, SameFolderNotice(d));
+    }
+    EXPECT_EQ(SameFolderNotice(ArchiveDirection::Archive).title, u"退避できません。"_qs);
+    EXPECT_EQ(now(), before);
+}
+
+TEST_F(ArchiveOperationsTest, ATargetFolderThatIsAFileIsToldAndNothingChanges) {
+    home.writeBytes(kAR + u"/山田"_qs, "a file");
+    before = now();
+    const ArchiveResult r = MoveGame(ArchiveDirection::Archive, ip(), ar(), kYamada, u"01"_qs);
+    EXPECT_EQ(r.status, Status::Failed);
+    EXPECT_TRUE(r.notice.prompt.contains(u"何も変更していません。"_qs));
+    EXPECT_EQ(now(), before);
+}
+
+TEST_F(ArchiveOperationsTest, AnOpponentWithoutGamesMovesAsItsFolder) {
+    QDir().mkpath(home.file(kAR + u"/佐藤"_qs));
+    before = now();
+    const ArchiveResult r = MoveOpponent(ArchiveDirection::Restore, ar(), ip(), u"佐藤"_qs);
+    EXPECT_EQ(r.notice, (Notice{u"佐藤 さんを復帰しました。"_qs, u"対局者を復帰しました。"_qs}));
+    EXPECT_EQ(now(), moved(kAR + u"/佐藤"_qs, kIP + u"/佐藤"_qs));
+
+    // Into a folder the opponent has there already.
+    QDir().mkpath(home.file(kAR + u"/佐藤"_qs));
+    EXPECT_EQ(MoveOpponent(ArchiveDirection::Archive, ip(), ar(), u"佐藤"_qs).status, Status::Done);
+    EXPECT_EQ(now(), before);
+}
+
+TEST_F(ArchiveOperationsTest, AnOpponentWhoseFolderIsNotEmptyStaysWhereItWas) {
+    home.writeBytes(kIP + u"/佐藤/added meanwhile.txt"_qs, "a game");
+    before = now();
+    const ArchiveResult r = MoveOpponent(ArchiveDirection::Archive, ip(), ar(), u"佐藤"_qs);
+    EXPECT_EQ(r.status, Status::Failed);
+    EXPECT_EQ(r.notice.title, u"退避できませんでした。"_qs);
+    EXPECT_TRUE(r.notice.prompt.contains(ip() + u"/佐藤"_qs));
+    EXPECT_TRUE(r.notice.prompt.contains(u"フォルダーが空ではありません。"_qs));
+    EXPECT_EQ(now(), before) << "the folder made among the archived games is removed again";
+}
+
+TEST(ArchiveNotices, QuestionsAndAnswersAsTheWindowShowsThem) {
+    const QString o = u"A"_qs, g = u"01"_qs;
+    const std::pair<Notice, Notice> cases[] = {
+        {NoOpponentChosenNotice(), {u"対局者を選択してください。"_qs, u"対局者が指定されていません。"_qs}},
+        {NoGameChosenNotice(), {u"対局名を選択してください。"_qs, u"対局名が指定されていません。"_qs}},
+        {DeleteGameQuestion(o, g),
+         {u"A さんの 01 局を消去します。よろしいですか？"_qs, u"棋譜データ消去の確認"_qs}},
+        {DeleteOpponentQuestion(o), {u"A さんを消去します。よろしいですか？"_qs, u"対局者消去の確認"_qs}},
+        {MoveGameQuestion(ArchiveDirection::Archive, o, g),
+         {u"A さんの 01 局を退避します。よろしいですか？"_qs, u"棋譜データ退避の確認"_qs}},
+        {MoveGameQuestion(ArchiveDirection::Restore, o, g),
+         {u"A さんの 01 局を復帰します。よろしいですか？"_qs, u"棋譜データ復帰の確認"_qs}},
+        {MoveOpponentQuestion(ArchiveDirection::Archive, o),
+         {u"A さんを退避します。よろしいですか？"_qs, u"対局者退避の確認"_qs}},
+        {MoveOpponentQuestion(ArchiveDirection::Restore, o),
+         {u"A さんを復帰します。よろしいですか？"_qs, u"対局者復帰の確認"_qs}},
+        {OpponentMovedNotice(ArchiveDirection::Archive, o),
+         {u"A さんを退避しました。"_qs, u"対局者を退避しました。"_qs}},
+    };
+    for (const auto& [made, expected] : cases)
+        EXPECT_EQ(made, expected) << expected.prompt.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// "終局後計算", "対戦記録" and the menu item "消去" on the real main window.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "archive/form6.h"
+#include "form1_fixture.h"
+#include "support/qt_print.h"
+
+using namespace rupora;
+using rupora::test::Form1Test;
+using rupora::test::RecordLine;
+using rupora::test::RecordText;
+
+namespace {
+
+const QString kLog = u"対戦記録.txt"_qs;
+
+// Black 1 at (3, 3), white 2 at (7, 3): black's 20 points to white's 30.
+const QString kGameText = RecordText({
+    u"2024/03/02, 0 , 1 , 20 ,黒"_qs,
+    RecordLine(u"03-09-2024"_qs, 1, 3, 3),
+    RecordLine(u"03-16-2024"_qs, 2, 7, 3),
+});
+
+class Counting : public Form1Test {
+protected:
+    void SetUp() override {
+        writeGame(u"山田"_qs, u"01"_qs, kGameText);
+        startShown();
+        chooseOpponent(0);
+        chooseGame(0);
+        boxes.shown.clear();
+    }
+    void press(int index) { QTest::mouseClick(form->Command1[index], Qt::LeftButton); }
+    QStringList labels() const {
+        return {form->Label5[1]->text(), form->Label5[3]->text(), form->Label12->text()};
+    }
+    // What the board shows at the point (x, y).
+    QColor shownAt(int x, int y) const {
+        return form->Picture1->pixmap().toImage().pixelColor(PixelOf(x, y));
+    }
+    QColor boardColour() const {
+        const Colour c = Colour::fromStored(state.BoardColour);
+        return {c.r, c.g, c.b};
+    }
+};
+
+TEST_F(Counting, PressesAlternateBetweenCountingAndClearing) {
+    press(6);
+    EXPECT_EQ(labels(), (QStringList{u"20"_qs, u"30"_qs, u"黒10目負け"_qs}));
+    EXPECT_EQ(shownAt(1, 3), QColor(0, 0, 255)) << "black's point";
+    EXPECT_EQ(shownAt(7, 10), QColor(255, 0, 0)) << "white's point";
+    EXPECT_FALSE(form->countingArmed());
+
+    press(6);
+    EXPECT_EQ(labels(), (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(shownAt(7, 10), boardColour());
+    EXPECT_TRUE(form->countingArmed());
+    press(6);
+    EXPECT_EQ(labels()[2], u"黒10目負け"_qs) << "and counts again";
+}
+
+TEST_F(Counting, StonesTakenOffForTheCountStayOffWhenTheMarksAreCleared) {
+    clickBoard(3, 3); // the black stone taken off as dead: one black prisoner
+    ASSERT_EQ(form->board().board().at(3, 3), kEmptyPoint);
+    press(6);
+    EXPECT_EQ(labels(), (QStringList{u"-1"_qs, u"36"_qs, u"黒37目負け"_qs}));
+    press(6);
+    EXPECT_EQ(form->board().board().at(3, 3), kEmptyPoint) << "the entry not yet saved is kept";
+    EXPECT_EQ(form->board().currentRow(), 3);
+    EXPECT_EQ(shownAt(9, 3), boardColour());
+}
+
+TEST_F(Counting, ARedisplayRearmsTheCountAndKeepsTheResult) {
+    press(6);
+    press(0); // 再表示
+    EXPECT_TRUE(form->countingArmed());
+    EXPECT_EQ(labels()[2], u"黒10目負け"_qs);
+    EXPECT_EQ(shownAt(1, 3), boardColour()) << "the board drawn anew";
+}
+
+TEST_F(Counting, EachLogPressAppendsTheResultShownAndOpensTheLog) {
+    press(6);
+    press(9);
+    press(9);
+    const QByteArray line = u"山田 01局 互先(黒) コミなし [黒10目負け] 2024/05/01\r\n"_qs.toUtf8();
+    EXPECT_EQ(home.text(kLog).toUtf8(), line + line);
+    EXPECT_EQ(home.bytes(kLog).left(4), QByteArray("\x8e\x52\x93\x63")) << "code page 932";
+    EXPECT_EQ(editor.opened, (QStringList{home.file(kLog), home.file(kLog)}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Counting, WithoutACountTheLogIsOnlyOpened) {
+    press(9);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, u"「計算結果」が実行されていないため、対戦記録の表示のみをします。"_qs);
+    EXPECT_EQ(boxes.shown[0].title, u"対戦記録を表示します。"_qs);
+    EXPECT_EQ(editor.opened, QStringList{home.file(kLog)});
+    EXPECT_FALSE(home.exists(kLog));
+}
+
+TEST_F(Counting, ALogThatCannotBeWrittenIsToldAndTheCountStays) {
+    QDir(home.path()).mkdir(kLog); // a folder in the log's place
+    press(6);
+    press(9);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"対戦記録に書き込めませんでした。"_qs));
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(home.file(kLog)));
+    EXPECT_EQ(labels()[2], u"黒10目負け"_qs);
+    EXPECT_TRUE(editor.opened.isEmpty());
+}
+
+TEST_F(Counting, TheMenuItemOpensTheArchiveWindowOnceAndItsFolderReachesTheMainWindow) {
+    QTest::mouseClick(form->Label1[6], Qt::LeftButton);
+    Form6* archive = form->archiveWindow();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_TRUE(archive->isVisible());
+    EXPECT_EQ(archive->pos(), form->pos());
+
+    // Archive the game, show the archived games, go back.
+    QTest::mouseClick(archive->List2->viewport(), Qt::LeftButton, {},
+                      archive->List2->visualItemRect(archive->List2->item(0)).center());
+    QTest::mouseClick(archive->Command3, Qt::LeftButton);
+    QTest::mouseClick(archive->Option2, Qt::LeftButton);
+    QTest::mouseClick(archive->Command2, Qt::LeftButton);
+    EXPECT_FALSE(archive->isVisible());
+    EXPECT_TRUE(form->Option2->isChecked());
+    EXPECT_EQ(form->Combo1->itemText(0), u"山田"_qs);
+    chooseOpponent(0);
+    EXPECT_EQ(form->List2->count(), 1);
+    EXPECT_EQ(home.text(u"退避後棋譜/山田/01.txt"_qs), kGameText);
+
+    QTest::mouseClick(form->Label1[6], Qt::LeftButton);
+    EXPECT_EQ(form->archiveWindow(), archive) << "kept, not made again";
+}
+
+} // namespace
