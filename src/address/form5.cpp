@@ -188,7 +188,8 @@ void Form5::List2_Click() {
 }
 
 void Form5::LoadCardLayout() {
-    layoutFileName_ = CardLayoutFileName(List2->currentRow());
+    const QList<QListWidgetItem*> chosen = List2->selectedItems();
+    layoutFileName_ = CardLayoutFileName(chosen.isEmpty() ? -1 : List2->row(chosen.first()));
     const CardLayoutFile file = ReadCardLayout(state_.AppFolder + u'/' + layoutFileName_, layout_);
     layoutUnreadable_ = file.status == CardLayoutFile::Status::Unreadable;
     layout_ = file.layout;
