@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "address/form5.h"
 #include "archive/form6.h"
 #include "mainwin/click_label.h"
 #include "mainwin/terms_list.h"
@@ -168,6 +169,21 @@ void Form1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) Form_Activate();
 }
 
+namespace {
+
+// Shows a window of the program over the others; one shown already is activated again, as the program
+// shows it anew.
+void Bring(SecondaryWindow* window) {
+    if (window->isVisible())
+        window->Form_Activate();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void Form1::Label1_Click(int Index) {
     if (Index == MenuExit) {
         if (ConfirmExit()) EndProgram();
@@ -215,15 +231,10 @@ void Form1::Label1_Click(int Index) {
         form2_->activateWindow();
         break;
     case MenuReply:
-        // The reply window, made at its first showing like the registration window.
-        if (!form4_) {
-            form4_ = new Form4(
-                state_, platform_, [this] { return chosenOpponent(); }, this);
-            connect(form4_, &Form4::returned, this, [this] { Form_Activate(); });
-        }
-        form4_->show();
-        form4_->raise();
-        form4_->activateWindow();
+        showReplyWindow();
+        break;
+    case MenuAddress:
+        showAddressWindow();
         break;
     case MenuArchive:
         // The delete/archive/restore window, made and kept like the registration window.
@@ -231,14 +242,33 @@ void Form1::Label1_Click(int Index) {
             form6_ = new Form6(state_, platform_, this);
             connect(form6_, &Form6::returned, this, [this] { Form_Activate(); });
         }
-        form6_->show();
-        form6_->raise();
-        form6_->activateWindow();
+        Bring(form6_);
         break;
     default:
-        // MenuAddress (Form5): this window comes later.
         break;
     }
+}
+
+// The reply window, made at its first showing like the registration window.
+void Form1::showReplyWindow() {
+    if (!form4_) {
+        form4_ = new Form4(
+            state_, platform_, [this] { return chosenOpponent(); }, this);
+        connect(form4_, &Form4::returned, this, [this] { Form_Activate(); });
+        connect(form4_, &Form4::addressRequested, this, [this] { showAddressWindow(); });
+    }
+    Bring(form4_);
+}
+
+// The address window, likewise.
+void Form1::showAddressWindow() {
+    if (!form5_) {
+        form5_ = new Form5(
+            state_, platform_, [this] { return chosenOpponent(); }, this);
+        connect(form5_, &Form5::returned, this, [this] { Form_Activate(); });
+        connect(form5_, &Form5::replyRequested, this, [this] { showReplyWindow(); });
+    }
+    Bring(form5_);
 }
 
 // Closing the window through its frame asks the same question as "終了": a stray click on the frame

@@ -46,6 +46,7 @@ namespace rupora {
 class ClickLabel;
 class Form2;
 class Form4;
+class Form5;
 struct GameFigure;
 class Form6;
 class PictureBox;
@@ -191,6 +192,8 @@ public:
     Form2* registrationWindow() const { return form2_; }
     // The reply window, once it has been opened.
     Form4* replyWindow() const { return form4_; }
+    // The address window, once it has been opened.
+    Form5* addressWindow() const { return form5_; }
     // The delete/archive/restore window, once it has been opened.
     Form6* archiveWindow() const { return form6_; }
     // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
@@ -335,6 +338,10 @@ private:
     bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;
     Form4* form4_ = nullptr;
+    Form5* form5_ = nullptr;
+    // The reply and address windows, made at their first showing and kept; each opens the other.
+    void showReplyWindow();
+    void showAddressWindow();
     Form6* form6_ = nullptr;
     std::unique_ptr<TerritoryCounter> counter_; // made at the first press of "終局後計算"
 };

@@ -1,0 +1,396 @@
+#include "address/form5.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "address/address_box.h"
+#include "address/form5_look.h"
+#include "platform/painter_surface.h"
+#include "platform/twips.h"
+#include "platform/widget_look.h"
+#include "registration/registration_files.h"
+#include "store/cp932.h"
+
+namespace rupora {
+
+using namespace form5;
+
+namespace {
+
+QString ChosenText(const QListWidget* list) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.first()->text();
+}
+
+// Chooses the entry with exactly this text; with none, the list keeps its choice.
+void ChooseText(QListWidget* list, const QString& text) {
+    if (text.isEmpty()) return;
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (!found.isEmpty()) list->setCurrentItem(found.first());
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent)
+    : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
+      opponentSource_(std::move(opponent)) {
+    setWindowTitle(kTitle);
+    SetColours(this, kWindowColour, Qt::black);
+    SetFont(this, kPGothic, 9, false);
+    for (int i = 0; i < kPlaceCount; ++i)
+        heights_[i] = DefaultFieldSizes()[i].height;
+    buildCard();
+    buildFrames();
+    buildButtons();
+    connectControls();
+
+    Form_Load();
+}
+
+Form5::~Form5() = default;
+
+void Form5::connectControls() {
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    for (int i = 0; i < int(Command2.size()); ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(CommandPdf, &QPushButton::clicked, this, [this] { CommandPdf_Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty()) List1_Click();
+    });
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List2->selectedItems().isEmpty()) List2_Click();
+    });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    for (int i = 0; i < kPostalBoxCount; ++i)
+        connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { Text1_Change(i); });
+    for (int i = 0; i < kAddressFieldCount; ++i) {
+        connect(Text2[i], &AddressBox::clicked, this, [this, i] { Text2_Click(i); });
+        connect(Text2[i], &QLineEdit::returnPressed, this, [this, i] { Text2_Enter(i); });
+        connect(Text2[i], &QLineEdit::textEdited, this,
+                [this, i] { acceptTyped(Text2[i], accepted_[kPostalBoxCount + i]); });
+    }
+}
+
+// --- Loading, showing, leaving -------------------------------------------------------------------------
+
+void Form5::Form_Load() {
+    sizeAndPlace();
+    // The printer's fonts without the vertical-writing ones; with no printer, the system's.
+    QStringList fonts =
+        platform_.printer.hasPrinter() ? platform_.printer.fontNames() : QFontDatabase::families();
+    fonts.removeIf([](const QString& f) { return f.startsWith(u'@'); });
+    List1->addItems(fonts);
+    List2->addItems(CardKinds());
+    placeAll();
+    showCheck();
+
+    const SenderFile sender = ReadSenderFile(state_.AppFolder + u'/' + kSenderFileName);
+    senderUnreadable_ = sender.status == BookFileStatus::Unreadable;
+    settingText_ = true;
+    for (int i = 0; i < sender.lines.size(); ++i)
+        Text2[kAddressLineCount + i]->setText(sender.lines[i]);
+    settingText_ = false;
+    for (int i = 0; i < kSenderLineCount; ++i)
+        accepted_[kPostalBoxCount + kAddressLineCount + i] = Text2[kAddressLineCount + i]->text();
+}
+
+void Form5::Form_Activate() {
+    // 1. The font and the card kind; choosing them applies the font and loads the card's layout.
+    const AddressSettingsFile settings =
+        ReadAddressSettings(state_.AppFolder + u'/' + kAddressSettingsFileName);
+    settingsUnreadable_ = settings.status == BookFileStatus::Unreadable;
+    if (settings.status == BookFileStatus::Read) {
+        ChooseText(List1, settings.settings.fontName);
+        ChooseText(List2, settings.settings.cardKind);
+    }
+    // 2. The layout again: the chosen kind may have been chosen already.
+    LoadCardLayout();
+    // 3. The opponent's address.
+    readAddress();
+    // 4.
+    Text1[0]->setFocus();
+
+    QStringList unreadable;
+    if (settingsUnreadable_) unreadable << kAddressSettingsFileName;
+    if (layoutUnreadable_) unreadable << layoutFileName_;
+    if (addressUnreadable_) unreadable << Native(AddressFilePath(state_.AppFolder, opponent_));
+    if (senderUnreadable_) unreadable << kSenderFileName;
+    if (!unreadable.isEmpty())
+        tell({QStringLiteral("次のファイルを読めませんでした。\n・%1\n\n"
+                             "「設定登録／変更」のときは、書き換えてよいかを先に尋ねます。")
+                  .arg(unreadable.join(QStringLiteral("\n・"))),
+              kTitle});
+}
+
+// The opponent's address into the boxes and fields 0 to 4. An opponent without an address file gets the
+// lines registration writes (the name with "様"), never the previous opponent's address; lines a file
+// lacks are empty.
+void Form5::readAddress() {
+    opponent_ = opponentSource_ ? opponentSource_() : QString();
+    QStringList lines;
+    addressUnreadable_ = false;
+    if (!opponent_.isEmpty()) {
+        const AddressFile file = ReadAddressFile(AddressFilePath(state_.AppFolder, opponent_));
+        addressUnreadable_ = file.status == BookFileStatus::Unreadable;
+        lines =
+            file.status == BookFileStatus::Missing ? WholeLines(AddressTemplate(opponent_), 6) : file.lines;
+    }
+    settingText_ = true;
+    const QString code = lines.value(0);
+    for (int i = 0; i < kPostalBoxCount; ++i)
+        Text1[i]->setText(PostalBoxText(code, i));
+    for (int i = 0; i < kAddressLineCount; ++i)
+        Text2[i]->setText(lines.value(1 + i));
+    settingText_ = false;
+    for (int i = 0; i < kPostalBoxCount + kAddressLineCount; ++i)
+        accepted_[i] = i < kPostalBoxCount ? Text1[i]->text() : Text2[i - kPostalBoxCount]->text();
+}
+
+void Form5::Command6_Click() {
+    leave();
+}
+
+void Form5::Command7_Click() {
+    Q_EMIT replyRequested();
+}
+
+void Form5::Command4_Click() {
+    platform_.editor.open(state_.AppFolder + u'/' + kHelpFileName);
+}
+
+// --- Fonts, card kinds, the layout ----------------------------------------------------------------------
+
+QString Form5::fontName() const {
+    const QString chosen = ChosenText(List1);
+    return chosen.isEmpty() ? kDefaultFont : chosen;
+}
+
+void Form5::List1_Click() {
+    placeAll();
+}
+
+void Form5::List2_Click() {
+    LoadCardLayout();
+}
+
+void Form5::LoadCardLayout() {
+    const QList<QListWidgetItem*> chosen = List2->selectedItems();
+    layoutFileName_ = CardLayoutFileName(chosen.isEmpty() ? -1 : List2->row(chosen.first()));
+    const CardLayoutFile file = ReadCardLayout(state_.AppFolder + u'/' + layoutFileName_, layout_);
+    layoutUnreadable_ = file.status == CardLayoutFile::Status::Unreadable;
+    layout_ = file.layout;
+    placeAll();
+}
+
+void Form5::place(int i) {
+    AddressBox* box = i < kPostalBoxCount ? Text1[i] : Text2[i - kPostalBoxCount];
+    const FieldPlace& p = layout_[i];
+    PlaceTw(box, p.left, p.top, DefaultFieldSizes()[i].width, heights_[i]);
+    box->setFont(ToQFont({fontName(), p.points, false}));
+}
+
+void Form5::placeAll() {
+    for (int i = 0; i < kPlaceCount; ++i)
+        place(i);
+}
+
+// Each box moves by itself; a box at the left limit stays while the others move.
+void Form5::Command1_Click(int Index) {
+    for (int i = 0; i < kPostalBoxCount; ++i) {
+        FieldPlace& p = layout_[i];
+        switch (Index) {
+        case 0:
+            if (p.left > 10) p.left -= 10;
+            break;
+        case 1:
+            p.left += 10;
+            break;
+        case 2:
+            if (p.top > 10) p.top -= 10;
+            break;
+        case 3:
+            p.top += 10;
+            break;
+        case 4:
+            if (p.points > 8) p.points -= 1;
+            break;
+        case 5:
+            p.points = std::min(p.points + 1, kLargestPoints);
+            break;
+        case 6:
+            p.left -= 5 * i;
+            break;
+        case 7:
+            p.left += 5 * i;
+            break;
+        default:
+            return;
+        }
+        place(i);
+    }
+}
+
+// The selected field moves without limits; its size stays within the sizes a layout may hold, and its
+// height becomes that of "あ" in its new size.
+void Form5::Command2_Click(int Index) {
+    const int i = kPostalBoxCount + selectedField_;
+    FieldPlace& p = layout_[i];
+    switch (Index) {
+    case 0:
+        p.left -= 60;
+        break;
+    case 1:
+        p.left += 60;
+        break;
+    case 2:
+        p.top -= 60;
+        break;
+    case 3:
+        p.top += 60;
+        break;
+    case 4:
+    case 5:
+        p.points = std::clamp(p.points + (Index == 4 ? -1 : 1), kSmallestPoints, kLargestPoints);
+        heights_[i] = int(std::lround(PainterSurface::screenTextHeight({fontName(), p.points, false}, this)));
+        break;
+    default:
+        return;
+    }
+    place(i);
+}
+
+// --- The box option ------------------------------------------------------------------------------------
+
+void Form5::Check1_Click() {
+    showCheck();
+}
+
+void Form5::showCheck() {
+    const bool framed = Check1->isChecked();
+    Check1->setText(framed ? QStringLiteral("〒No.枠あり") : QStringLiteral("〒No.枠なし"));
+    QPalette p = Check1->palette();
+    p.setColor(QPalette::WindowText, framed ? kFrameRed : QColor(Qt::black));
+    Check1->setPalette(p);
+}
+
+// --- Typing --------------------------------------------------------------------------------------------
+
+bool Form5::acceptTyped(AddressBox* box, QString& accepted) {
+    if (settingText_) return false;
+    const QString text = box->text();
+    if (const std::optional<QString> bad = firstUnencodable(text)) {
+        settingText_ = true;
+        box->setText(accepted);
+        settingText_ = false;
+        tell({unencodableMessage(*bad), kTitle});
+        return false;
+    }
+    accepted = text;
+    return true;
+}
+
+// A typed character passes the focus on; a character deleted leaves it, so that another can be typed.
+void Form5::Text1_Change(int Index) {
+    if (!acceptTyped(Text1[Index], accepted_[Index]) || Text1[Index]->text().isEmpty()) return;
+    if (Index + 1 < kPostalBoxCount) {
+        Text1[Index + 1]->setFocus();
+        Text1[Index + 1]->selectAll();
+    } else
+        Text2[0]->setFocus();
+}
+
+void Form5::Text2_Click(int Index) {
+    for (int i = 0; i < kAddressFieldCount; ++i)
+        SetColours(Text2[i], i == Index ? kSelectedCyan : QGuiApplication::palette().color(QPalette::Base),
+                   Qt::black);
+    selectedField_ = Index;
+}
+
+void Form5::Text2_Enter(int Index) {
+    if (Index + 1 < kAddressFieldCount) Text2[Index + 1]->setFocus();
+}
+
+// --- Registering -----------------------------------------------------------------------------------------
+
+// The settings line, the card's layout, the opponent's address and the sender's lines, each file replaced
+// whole. A file that could not be read is replaced only when the user agrees; what could not be written is
+// told in one message. Success says nothing.
+void Form5::Command3_Click() {
+    const QString& app = state_.AppFolder;
+    struct Step {
+        QString path;
+        bool unreadable;
+        std::function<SaveResult(const QString&)> save;
+    };
+    std::vector<Step> steps;
+    steps.push_back({app + u'/' + kAddressSettingsFileName, settingsUnreadable_, [this](const QString& path) {
+                         return SaveAddressSettings(path, {ChosenText(List1), ChosenText(List2)});
+                     }});
+    steps.push_back({app + u'/' + layoutFileName_, layoutUnreadable_,
+                     [this](const QString& path) { return SaveCardLayout(path, layout_); }});
+    if (!opponent_.isEmpty()) {
+        steps.push_back({AddressFilePath(app, opponent_), addressUnreadable_, [this](const QString& path) {
+                             AddressEntry entry;
+                             for (AddressBox* box : Text1)
+                                 entry.postalCode += box->text();
+                             for (int i = 0; i < kAddressLineCount; ++i)
+                                 entry.lines[i] = Text2[i]->text();
+                             QDir().mkpath(QFileInfo(path).path());
+                             return SaveAddressFile(path, entry);
+                         }});
+    }
+    steps.push_back({app + u'/' + kSenderFileName, senderUnreadable_, [this](const QString& path) {
+                         std::array<QString, kSenderLineCount> lines;
+                         for (int i = 0; i < kSenderLineCount; ++i)
+                             lines[i] = Text2[kAddressLineCount + i]->text();
+                         return SaveSenderFile(path, lines);
+                     }});
+
+    QStringList unreadable;
+    for (const Step& step : steps)
+        if (step.unreadable) unreadable << Native(step.path);
+    const bool replaceUnreadable =
+        unreadable.isEmpty() ||
+        confirm({QStringLiteral("次のファイルは読めなかったファイルです。今の内容で書き換えますか？\n・%1\n\n"
+                                "（キャンセルすると、これらのファイルには書き込みません。）")
+                     .arg(unreadable.join(QStringLiteral("\n・"))),
+                 kTitle},
+                MsgIcon::Warning);
+
+    QStringList failed;
+    QString reason;
+    for (const Step& step : steps) {
+        if (step.unreadable && !replaceUnreadable) continue;
+        const SaveResult saved = step.save(step.path);
+        if (saved.ok()) continue;
+        failed << Native(step.path);
+        if (reason.isEmpty()) reason = saved.message();
+    }
+    if (replaceUnreadable)
+        settingsUnreadable_ = layoutUnreadable_ = addressUnreadable_ = senderUnreadable_ = false;
+
+    QStringList told;
+    if (opponent_.isEmpty())
+        told << QStringLiteral("対局者が選ばれていないため、宛名は登録しませんでした。"
+                               "メイン画面で対局者を選んでください。");
+    if (!failed.isEmpty())
+        told << QStringLiteral("次のファイルに書き込めませんでした。\n・%1\n\n%2")
+                    .arg(failed.join(QStringLiteral("\n・")), reason);
+    if (!told.isEmpty()) tell({told.join(QStringLiteral("\n\n")), QStringLiteral("設定登録／変更")});
+}
+
+} // namespace rupora

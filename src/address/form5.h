@@ -1,0 +1,146 @@
+#pragma once
+// The address window "はがき宛名": the opponent's postal code, address and name and the sender's own
+// lines on a postcard-sized preview, placed per kind of card, registered in the address book and printed
+// on the address side of the postcard.
+//
+// For the main window:
+//   - Make it once, at its first showing: `new Form5(state, platform, [this] { return chosenOpponent(); },
+//     this)`. Every showing by the program runs Form_Activate, which reloads the chosen font and card kind,
+//     the card's layout and the opponent's address (unregistered edits are dropped).
+//   - "戻　る" (and closing its frame) hides it, brings the main window back and emits returned().
+//   - "返信画面へ" emits replyRequested(): the reply window is to be shown; this window stays open.
+//
+// Controls keep the names of the program's design and are public, as the tests reach them. Positions are
+// in twips (form5_layout.cpp); the places of the boxes and fields on the card are layout().
+#include <array>
+#include <functional>
+
+#include "address/address_book.h"
+#include "address/address_side.h"
+#include "address/card_layout.h"
+#include "platform/print_flow.h"
+#include "platform/secondary_window.h"
+#include "store/program_state.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace rupora {
+
+class AddressBox;
+
+class Form5 : public SecondaryWindow {
+    Q_OBJECT
+public:
+    // The name of the opponent chosen in the main window; empty when none is.
+    using OpponentSource = std::function<QString()>;
+
+    // Form_Load runs here.
+    Form5(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent = nullptr);
+    ~Form5() override;
+
+    // --- The card -------------------------------------------------------------------------------------
+    QFrame* Picture1 = nullptr;                          // 100 × 148 mm, white
+    QFrame* Picture2 = nullptr;                          // the mock stamp (not printed)
+    QLabel* Label1 = nullptr;                            // "郵　便　は　が　き" in red (not printed)
+    std::array<AddressBox*, kPostalBoxCount> Text1{};    // postal code, one character each
+    std::array<AddressBox*, kAddressFieldCount> Text2{}; // address 0-2, name 3-4, sender 5-8
+
+    // --- Postal code (Frame1), address fields (Frame2) -------------------------------------------------
+    QGroupBox* Frame1 = nullptr;
+    std::array<QPushButton*, 8> Command1{}; // 左 右 上 下, 小 大 (size), 小 大 (spacing)
+    QGroupBox* Frame2 = nullptr;
+    std::array<QPushButton*, 6> Command2{}; // 左 右 上 下, 小 大
+    std::array<QLabel*, 5> Label3{}; // the captions レイアウト / 文字サイズ / 横間隔 in the frames
+
+    // --- Print characters and card kind (Frame3) ------------------------------------------------------
+    QGroupBox* Frame3 = nullptr;
+    std::array<QLabel*, 2> Label2{}; // フォント, 印字種別
+    QListWidget* List1 = nullptr;    // fonts
+    QListWidget* List2 = nullptr;    // card kinds
+
+    QCheckBox* Check1 = nullptr; // 〒No.枠なし / 〒No.枠あり
+
+    // --- Buttons ---------------------------------------------------------------------------------------
+    QPushButton* Command5 = nullptr;   // 印字実行
+    QPushButton* CommandPdf = nullptr; // PDF に保存
+    QPushButton* Command3 = nullptr;   // 設定登録／変更
+    QPushButton* Command4 = nullptr;   // 操作説明
+    QPushButton* Command7 = nullptr;   // 返信画面へ
+    QPushButton* Command6 = nullptr;   // 戻　る
+
+    // --- Handlers --------------------------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate() override;
+    void LoadCardLayout();
+    void Command1_Click(int Index);
+    void Command2_Click(int Index);
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void CommandPdf_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void List1_Click();
+    void List2_Click();
+    void Check1_Click();
+    void Text1_Change(int Index);
+    void Text2_Click(int Index);
+    void Text2_Enter(int Index);
+
+    // --- State -----------------------------------------------------------------------------------------
+    const CardLayout& layout() const { return layout_; }
+    // The height of address field i on the card, in twips.
+    int fieldHeight(int i) const { return heights_[kPostalBoxCount + i]; }
+    int selectedField() const { return selectedField_; }
+    // The font every box and field shows and prints in: the chosen one, else "ＭＳ Ｐ明朝".
+    QString fontName() const;
+    // The layout file the last LoadCardLayout chose ("TextPos1.dat").
+    const QString& layoutFileName() const { return layoutFileName_; }
+    // What a print puts on the page.
+    AddressSide addressSide() const;
+    const QString& opponent() const { return opponent_; }
+
+Q_SIGNALS:
+    // "返信画面へ": the reply window is to be shown over this one.
+    void replyRequested();
+
+private:
+    void buildCard();
+    void buildFrames();
+    void buildButtons();
+    void connectControls();
+
+    // Puts box or field i (0 to 15) where the layout says, in its font.
+    void place(int i);
+    void placeAll();
+    void showCheck();
+    void readAddress();
+    // A box or field that was changed by the user: a character code page 932 lacks is refused.
+    bool acceptTyped(AddressBox* box, QString& accepted);
+    // The print job: the printer's own paper, or a PDF page of the card's size.
+    PrintJob cardJob();
+    QString pdfName() const;
+
+    ProgramState& state_;
+    OpponentSource opponentSource_;
+
+    QString opponent_;
+    CardLayout layout_ = DefaultCardLayout();
+    std::array<int, kPlaceCount> heights_{};
+    std::array<QString, kPlaceCount> accepted_; // each box's and field's text before the user's last change
+    int selectedField_ = 0;
+    QString layoutFileName_ = CardLayoutFileName(0);
+    bool settingText_ = false;
+    // Files found there but unreadable when last read: replaced only when the user agrees.
+    bool layoutUnreadable_ = false;
+    bool addressUnreadable_ = false;
+    bool senderUnreadable_ = false;
+    bool settingsUnreadable_ = false;
+};
+
+} // namespace rupora

@@ -1,0 +1,156 @@
+// The address window's controls as designed: positions and sizes in twips, colours and fonts.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "address/address_box.h"
+#include "address/form5.h"
+#include "address/form5_look.h"
+#include "platform/twips.h"
+#include "platform/widget_look.h"
+
+namespace rupora {
+
+using namespace form5;
+
+namespace {
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int width, int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    PlaceTw(frame, x, y, width, height);
+    SetFont(frame, kPGothic, 10.5, true);
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: rgb(224,224,224); border: 1px solid rgb(160,160,160); margin-top: 9px;"
+        " background-clip: margin; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
+        "2px; color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
+    return frame;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
+    auto* label = new QLabel(text, parent);
+    PlaceTw(label, x, y, width, height);
+    SetFont(label, kPGothic, 9.75, true);
+    return label;
+}
+
+QPushButton* MakeSmallButton(QWidget* parent, const QString& caption, int x, int y) {
+    auto* button = new QPushButton(caption, parent);
+    PlaceTw(button, x, y, 540, 390);
+    SetFont(button, kPGothic, 10.5, true);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, int column, int row) {
+    auto* button = new QPushButton(caption, parent);
+    PlaceTw(button, 6600 + column * 1740, 6840 + row * 720, 1620, 600);
+    SetFont(button, kPGothic, 10.5, true);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+void Form5::buildCard() {
+    Picture1 = new QFrame(this);
+    PlaceTw(Picture1, kPreviewLeft, kPreviewTop, kCardWidth, kCardHeight);
+    Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetColours(Picture1, Qt::white, Qt::black);
+
+    // For orientation only: the stamp and the title are not printed.
+    Picture2 = new QFrame(Picture1);
+    PlaceTw(Picture2, kStampLeft, kStampTop, kStampWidth, kStampHeight);
+    Picture2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SetColours(Picture2, kStampGrey, QColor(96, 96, 96));
+    auto* nippon = new QLabel(QStringLiteral("NIPPON"), Picture2);
+    PlaceTw(nippon, 0, 120, kStampWidth, 300);
+    nippon->setAlignment(Qt::AlignCenter);
+    SetFont(nippon, kPGothic, 9, true);
+    auto* value = new QLabel(QStringLiteral("50"), Picture2);
+    PlaceTw(value, 0, 780, kStampWidth, 420);
+    value->setAlignment(Qt::AlignCenter);
+    SetFont(value, kPGothic, 14, true);
+
+    Label1 = new QLabel(QStringLiteral("郵　便　は　が　き"), Picture1);
+    PlaceTw(Label1, 0, 180, kCardWidth, 300);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetFont(Label1, kMincho, 9, false);
+    SetColours(Label1, Qt::white, kFrameRed);
+    Label1->setAutoFillBackground(false);
+
+    for (AddressBox*& box : Text1) {
+        box = new AddressBox(true, Picture1);
+        box->setMaxLength(1);
+        box->setAlignment(Qt::AlignCenter);
+        box->setTextMargins(0, 0, 0, 0);
+        // Digits: no input-method conversion.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
+        SetColours(box, kPostalGreen, Qt::black);
+    }
+    for (AddressBox*& field : Text2) {
+        field = new AddressBox(false, Picture1);
+        field->setTextMargins(0, 0, 0, 0);
+        // The text stands at the field's top, where it prints; the fields of the table overlap below it.
+        field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Japanese input: the input method stays on.
+        field->setAttribute(Qt::WA_InputMethodEnabled, true);
+        SetColours(field, QGuiApplication::palette().color(QPalette::Base), Qt::black);
+    }
+}
+
+void Form5::buildFrames() {
+    // Postal code: four moves, size, spacing; they act on all seven boxes.
+    Frame1 = MakeFrame(this, QStringLiteral("郵便番号"), 6600, 300, 5100, 1500);
+    Label3[0] = MakeLabel(Frame1, QStringLiteral("レイアウト"), 180, 420, 1200, 300);
+    Label3[1] = MakeLabel(Frame1, QStringLiteral("文字サイズ"), 180, 960, 1200, 300);
+    Label3[2] = MakeLabel(Frame1, QStringLiteral("横間隔"), 2820, 960, 900, 300);
+    static const char16_t* const moves[4] = {u"左", u"右", u"上", u"下"};
+    for (int k = 0; k < 4; ++k)
+        Command1[k] = MakeSmallButton(Frame1, QString::fromUtf16(moves[k]), 1380 + k * 600, 390);
+    Command1[4] = MakeSmallButton(Frame1, QStringLiteral("小"), 1380, 930);
+    Command1[5] = MakeSmallButton(Frame1, QStringLiteral("大"), 1980, 930);
+    Command1[6] = MakeSmallButton(Frame1, QStringLiteral("小"), 3780, 930);
+    Command1[7] = MakeSmallButton(Frame1, QStringLiteral("大"), 4380, 930);
+
+    // Name and address: the selected field (sky blue after a click).
+    Frame2 = MakeFrame(this, QStringLiteral("宛名・住所(クリック後の空色欄に有効)"), 6600, 1920, 5100, 1500);
+    Label3[3] = MakeLabel(Frame2, QStringLiteral("レイアウト"), 180, 420, 1200, 300);
+    Label3[4] = MakeLabel(Frame2, QStringLiteral("文字サイズ"), 180, 960, 1200, 300);
+    for (int k = 0; k < 4; ++k)
+        Command2[k] = MakeSmallButton(Frame2, QString::fromUtf16(moves[k]), 1380 + k * 600, 390);
+    Command2[4] = MakeSmallButton(Frame2, QStringLiteral("小"), 1380, 930);
+    Command2[5] = MakeSmallButton(Frame2, QStringLiteral("大"), 1980, 930);
+
+    Frame3 = MakeFrame(this, QStringLiteral("印字文字／印字種別"), 6600, 3540, 5100, 2580);
+    Label2[0] = MakeLabel(Frame3, QStringLiteral("フォント"), 180, 360, 1200, 270);
+    Label2[1] = MakeLabel(Frame3, QStringLiteral("印字種別"), 3540, 360, 1200, 270);
+    List1 = new QListWidget(Frame3);
+    PlaceTw(List1, 180, 660, 3180, 1740);
+    List2 = new QListWidget(Frame3);
+    PlaceTw(List2, 3540, 660, 1380, 1740);
+    for (QListWidget* list : {List1, List2}) {
+        SetFont(list, kPGothic, 10.5, false);
+        SetColours(list, Qt::white, Qt::black);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    Check1 = new QCheckBox(this);
+    PlaceTw(Check1, 6600, 6240, 5100, 420);
+    SetFont(Check1, kPGothic, 11.25, true);
+}
+
+void Form5::buildButtons() {
+    Command5 = MakeButton(this, QStringLiteral("印字実行"), 0, 0);
+    CommandPdf = MakeButton(this, QStringLiteral("PDF に保存"), 1, 0);
+    Command3 = MakeButton(this, QStringLiteral("設定登録／変更"), 2, 0);
+    Command4 = MakeButton(this, QStringLiteral("操作説明"), 0, 1);
+    Command7 = MakeButton(this, QStringLiteral("返信画面へ"), 1, 1);
+    Command6 = MakeButton(this, QStringLiteral("戻　る"), 2, 1);
+}
+
+} // namespace rupora

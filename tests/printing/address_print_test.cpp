@@ -1,0 +1,114 @@
+// The address side through the real printing system: printed on the private CUPS queue's own paper, each
+// postal-code character and field where the card puts it (moved up and left by the 3 mm of the printable
+// area), the red frames when asked for.
+#include <QCheckBox>
+#include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "address/form5.h"
+#include "platform/fakes.h"
+#include "platform/qt_printer.h"
+#include "store/program_state.h"
+#include "support/pdf_text.h"
+#include "support/private_cups.h"
+#include "support/qt_print.h"
+#include "support/temp_home.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+// The page of `pdf` rendered at 144 dpi (two pixels to a point).
+QImage Rendered(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return {};
+    return QImage(dir.filePath(QStringLiteral("page.png")));
+}
+
+// The printable area of the default printer's own page, in points from the sheet's corner.
+QRectF PrintableArea() {
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    return printer.pageLayout().paintRect(QPageLayout::Point);
+}
+
+} // namespace
+
+TEST(AddressPrinting, TheAddressSideComesOutAtItsPlacesWithRedFrames) {
+    PrivateCups cups;
+    ASSERT_TRUE(cups.ready()) << cups.setupOutput().toStdString();
+    cups.forgetPrinted();
+    TempHome home;
+    home.write(u"Address/山田.txt"_qs,
+               u"1000005\r\n東京都千代田区\r\n丸の内1-1\r\n\r\n山田太郎様\r\n\r\n"_qs);
+    home.write(u"MyAddress.txt"_qs, u"大阪市北区梅田1-1\r\n鈴木一郎\r\n"_qs);
+    ProgramState state;
+    state.setFolders(home.path());
+    FakeMessageBoxes boxes;
+    FakeTextEditor editor;
+    FixedClock clock{QDate(2024, 5, 1)};
+    QtPrinter printer;
+    FakeFileDialogs files;
+    Platform platform{boxes, editor, clock, printer, files};
+    Form5 f(state, platform, [] { return u"山田"_qs; });
+    f.show();
+    QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(8, f.Check1->height() / 2)); // its square
+    ASSERT_TRUE(f.Check1->isChecked());
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+    ASSERT_TRUE(cups.waitUntilIdle()) << cups.log().toStdString();
+    ASSERT_TRUE(QFile::exists(cups.printedPdf())) << cups.log().toStdString();
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        QFile::copy(cups.printedPdf(), QString::fromLocal8Bit(where) + u"/address_printed.pdf"_qs);
+    const auto pages = ReadPdfWords(cups.printedPdf());
+    ASSERT_EQ(pages.size(), 1u);
+
+    const QRectF area = PrintableArea();
+    const double s = 170.1;
+    auto at = [&](const QString& text, double xTw, double yTw) {
+        SCOPED_TRACE(text.toStdString());
+        int found = 0;
+        for (const PdfWord& w : pages[0].words)
+            if (w.text == text && std::abs(w.xMin - (area.left() + (xTw - s) / 20)) < 1.5 &&
+                std::abs(w.yMin - (area.top() + (yTw - s) / 20)) < 1.5)
+                ++found;
+        EXPECT_EQ(found, 1) << "at (" << xTw << ", " << yTw << ") twips on the card";
+    };
+    const int lefts[7] = {2495, 2892, 3289, 3742, 4111, 4479, 4848};
+    const QString digits = u"1000005"_qs;
+    for (int i = 0; i < 7; ++i)
+        at(digits.mid(i, 1), lefts[i], 680);
+    at(u"東京都千代田区"_qs, 1425, 2580);
+    at(u"丸の内1-1"_qs, 1425, 2880);
+    at(u"山田太郎様"_qs, 1425, 3720);
+    at(u"大阪市北区梅田1-1"_qs, 2160, 5220);
+    at(u"鈴木一郎"_qs, 2160, 5520);
+
+    // The red frames: the middle of each frame's top and left sides, and the hyphen before the fourth.
+    const QImage image = Rendered(cups.printedPdf());
+    ASSERT_FALSE(image.isNull());
+    auto isRed = [&](double xTw, double yTw) {
+        const QColor c =
+            image.pixelColor(qRound((area.left() + xTw / 20) * 2), qRound((area.top() + yTw / 20) * 2));
+        return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+    };
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const double left = lefts[i] - s - 90, top = 680 - s - 90;
+        EXPECT_TRUE(isRed(left + 170, top)) << "top side";
+        EXPECT_TRUE(isRed(left, top + 240)) << "left side";
+        EXPECT_FALSE(isRed(left + 60, top + 60)) << "inside";
+    }
+    const double left3 = lefts[3] - s - 90, top3 = 680 - s - 90;
+    EXPECT_TRUE(isRed(left3 - 50, top3 + 243.81)) << "the hyphen";
+}
