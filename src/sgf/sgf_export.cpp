@@ -77,6 +77,8 @@ SgfExportResult ExportSgf(const MoveTable& table, const SgfGameInfo& info) {
             board.set(p.x, p.y, row.stoneNo);
             if (isHandicap) {
                 handicap += u'[' + SgfPoint(p) + u']';
+                if (const QString comment = row.text.trimmed(); !comment.isEmpty())
+                    handicapComments << comment;
                 continue;
             }
             ++result.placements;
@@ -103,6 +105,7 @@ SgfExportResult ExportSgf(const MoveTable& table, const SgfGameInfo& info) {
 
     result.text = rootNode(table, info);
     if (!handicap.isEmpty()) result.text += QStringLiteral("AB") + handicap + u'\n';
+    if (!handicapComments.isEmpty()) result.text += property(u"C", handicapComments.join(u' ')) + u'\n';
     result.text += moves + QStringLiteral(")\n");
     return result;
 }

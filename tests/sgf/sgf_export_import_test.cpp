@@ -69,7 +69,11 @@ TEST(SgfExport, TakingOffThatIsNoCaptureIsReported) {
 }
 
 TEST(SgfRoundTrip, ExportThenImportGivesTheSameRows) {
-    for (const QString& record : {evenGameWithCaptures(), handicapGameWithCaptures(), quietGame()}) {
+    const QString commentedHandicap =
+        recordText(4, 20, QStringLiteral("黒"),
+                   {{-2, 4, 4, QStringLiteral("三子局")}, {-1, 16, 4}, {0, 4, 16}, {1, 16, 16}});
+    for (const QString& record :
+         {evenGameWithCaptures(), handicapGameWithCaptures(), quietGame(), commentedHandicap}) {
         const MoveTable before = tableOf(record);
         const SgfExportResult sgf = ExportSgf(before, {QStringLiteral("山田"), QStringLiteral("01")});
         const SgfImportResult imported = ImportSgf(sgf.text.toUtf8(), kToday, before.userColour());
