@@ -43,6 +43,7 @@ SgfExportResult ExportSgf(const MoveTable& table, const SgfGameInfo& info) {
     SgfExportResult result;
     QString handicap;             // AB values
     QString moves;                // the move nodes
+    QStringList handicapComments; // the comments of handicap stones go into the first node
     BoardArray board;             // the position as the record makes it
     std::vector<BoardPoint> owed; // captured by the last placement and not taken off yet
     QString lastMoveName;         // the last placement, for the messages
