@@ -16,6 +16,7 @@ test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils libx11-dev imagemagick poppler-utils
   cups-daemon cups-client cups-filters
+  gnugo
 )
 
 pkgs=("${run_pkgs[@]}")

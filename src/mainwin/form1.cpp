@@ -10,12 +10,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "mainwin/click_label.h"
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
+#include "overview/games_overview_window.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -57,6 +59,9 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     buildGamePanel();
     buildFunctionPanels();
     buildGuideLabel();
+    // F2 opens the games overview; the designed window has no place for another menu item.
+    auto* overviewKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(overviewKey, &QShortcut::activated, this, [this] { ShowGamesOverview(); });
 
     Form_Load();
 }
@@ -269,6 +274,35 @@ void Form1::showAddressWindow() {
         connect(form5_, &Form5::replyRequested, this, [this] { showReplyWindow(); });
     }
     Bring(form5_);
+}
+
+// The games overview (F2), likewise.
+void Form1::ShowGamesOverview() {
+    if (!overview_) {
+        overview_ = new GamesOverview(state_, platform_, this, this);
+        connect(overview_, &GamesOverview::returned, this, [this] { Form_Activate(); });
+        connect(overview_, &GamesOverview::gameChosen, this,
+                [this](const QString& opponent, const QString& game) { ChooseGame(opponent, game); });
+    }
+    Bring(overview_);
+}
+
+void Form1::ChooseGame(const QString& opponent, const QString& game) {
+    if (state_.RecordsFolder != state_.InProgressFolder) Option1_Click();
+    const int o = Combo1->findText(opponent, Qt::MatchExactly);
+    if (o < 0) return;
+    {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentIndex(o);
+    }
+    Combo1_Click();
+    const QList<QListWidgetItem*> items = List2->findItems(game, Qt::MatchExactly);
+    if (items.isEmpty()) return;
+    {
+        const QSignalBlocker quiet(List2);
+        List2->setCurrentItem(items.front());
+    }
+    List2_Click();
 }
 
 // Closing the window through its frame asks the same question as "終了": a stray click on the frame

@@ -49,6 +49,7 @@ class Form4;
 class Form5;
 struct GameFigure;
 class Form6;
+class GamesOverview;
 class PictureBox;
 class TerritoryCounter;
 
@@ -196,6 +197,13 @@ public:
     Form5* addressWindow() const { return form5_; }
     // The delete/archive/restore window, once it has been opened.
     Form6* archiveWindow() const { return form6_; }
+    // The games overview, once it has been opened (F2).
+    GamesOverview* overviewWindow() const { return overview_; }
+    // Opens the games overview "対局一覧" (the key F2), made at its first showing and kept.
+    void ShowGamesOverview();
+    // Chooses a game in progress as a click in the lists would: the records folder of the games in
+    // progress, the opponent, then the game. Names that the lists do not hold choose nothing more.
+    void ChooseGame(const QString& opponent, const QString& game);
     // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
     bool countingArmed() const { return countNext_; }
 
@@ -343,6 +351,7 @@ private:
     void showReplyWindow();
     void showAddressWindow();
     Form6* form6_ = nullptr;
+    GamesOverview* overview_ = nullptr;
     std::unique_ptr<TerritoryCounter> counter_; // made at the first press of "終局後計算"
 };
 

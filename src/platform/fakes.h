@@ -97,6 +97,21 @@ public:
         answers.pop_front();
         return a;
     }
+    QStringList sgfSuggested;       // every SGF path proposed for writing
+    std::deque<QString> sgfAnswers; // SGF paths to write or read, in order; cancelled when none is left
+    QString sgfSavePath(const QString& proposed) override {
+        sgfSuggested << proposed;
+        return nextSgfAnswer();
+    }
+    QString sgfOpenPath() override { return nextSgfAnswer(); }
+
+private:
+    QString nextSgfAnswer() {
+        if (sgfAnswers.empty()) return {};
+        QString a = sgfAnswers.front();
+        sgfAnswers.pop_front();
+        return a;
+    }
 };
 
 class FakePrinter : public Printer {

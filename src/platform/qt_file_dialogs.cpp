@@ -1,6 +1,7 @@
 #include "platform/qt_file_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 namespace rupora {
@@ -11,6 +12,21 @@ QString QtFileDialogs::pdfSavePath(const QString& suggested) {
     if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     return path;
+}
+
+QString QtFileDialogs::sgfSavePath(const QString& suggested) {
+    QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("SGF で書き出す"),
+                                     suggested, QStringLiteral("SGF ファイル (*.sgf)"));
+    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".sgf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".sgf");
+    return path;
+}
+
+QString QtFileDialogs::sgfOpenPath() {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("SGF から読み込む"),
+                                        QDir::homePath(),
+                                        QStringLiteral("SGF ファイル (*.sgf *.SGF);;すべてのファイル (*)"));
 }
 
 } // namespace rupora

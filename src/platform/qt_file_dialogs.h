@@ -3,10 +3,12 @@
 
 namespace rupora {
 
-// The desktop's save dialog.
+// The desktop's file dialogs.
 class QtFileDialogs : public FileDialogs {
 public:
     QString pdfSavePath(const QString& suggested) override;
+    QString sgfSavePath(const QString& suggested) override;
+    QString sgfOpenPath() override;
 };
 
 } // namespace rupora

@@ -1,0 +1,269 @@
+#include "overview/games_overview_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <limits>
+
+#include "platform/twips.h"
+#include "platform/widget_look.h"
+#include "registration/game_listing.h"
+#include "sgf/sgf_export.h"
+#include "sgf/sgf_import.h"
+#include "sgf/sgf_reader.h"
+#include "store/cp932.h"
+#include "store/record_file.h"
+
+namespace rupora {
+
+namespace {
+
+const QString kExportTitle = QStringLiteral("SGF で書き出す");
+const QString kImportTitle = QStringLiteral("SGF から読み込む");
+constexpr int kSortKeyRole = Qt::UserRole;
+constexpr int kRowIndexRole = Qt::UserRole + 1;
+
+// A cell that sorts by its key (numbers as numbers, an unknown number last) rather than by its text.
+class SortedItem : public QTableWidgetItem {
+public:
+    SortedItem(const QString& text, const QVariant& key) : QTableWidgetItem(text) {
+        setData(kSortKeyRole, key);
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant a = data(kSortKeyRole), b = other.data(kSortKeyRole);
+        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong)
+            return a.toLongLong() < b.toLongLong();
+        return a.toString() < b.toString();
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, int x, int y, int width) {
+    auto* button = new QPushButton(caption, parent);
+    PlaceTw(button, x, y, width, 420);
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, int x, int y, int width) {
+    auto* label = new QLabel(caption, parent);
+    PlaceTw(label, x, y, width, 360);
+    return label;
+}
+
+} // namespace
+
+GamesOverview::GamesOverview(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent)
+    : SecondaryWindow(platform, mainWindow, parent), state_(state) {
+    setWindowTitle(QStringLiteral("対局一覧"));
+    SetColours(this, QColor(208, 224, 208), Qt::black);
+    SetFont(this, QStringLiteral("ＭＳ Ｐゴシック"), 10, false);
+    build();
+    sizeAndPlace();
+}
+
+void GamesOverview::build() {
+    Table = new QTableWidget(0, ColumnCount, this);
+    PlaceTw(Table, 120, 120, 11760, 6780);
+    Table->setHorizontalHeaderLabels(
+        {QStringLiteral("相手"), QStringLiteral("対局"), QStringLiteral("手合割"), QStringLiteral("コミ"),
+         QStringLiteral("自分"), QStringLiteral("手数"), QStringLiteral("最終記録日"),
+         QStringLiteral("経過日数"), QStringLiteral("手番"), QStringLiteral("状態")});
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setSortIndicatorShown(false);
+    Table->horizontalHeader()->setSectionsClickable(true);
+    Table->horizontalHeader()->setStretchLastSection(true);
+    const int widths[ColumnCount] = {1380, 1380, 1560, 1560, 540, 660, 1320, 900, 1080, 1200};
+    for (int c = 0; c < ColumnCount; ++c)
+        Table->setColumnWidth(c, Px(widths[c]));
+    connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        sortAscending_ = column == sortColumn_ ? !sortAscending_ : true;
+        sortColumn_ = column;
+        Table->horizontalHeader()->setSortIndicatorShown(true);
+        Table->horizontalHeader()->setSortIndicator(column, sortAscending_ ? Qt::AscendingOrder
+                                                                           : Qt::DescendingOrder);
+        Table->sortItems(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
+
+    Summary = makeLabel(this, QString(), 120, 6960, 11760);
+
+    ExportButton = makeButton(this, kExportTitle, 120, 7380, 2400);
+    makeLabel(this, QStringLiteral("選んだ対局を SGF ファイルに書き出します。"), 2640, 7410, 5000);
+
+    makeLabel(this, QStringLiteral("読み込み先"), 120, 7950, 1000);
+    ImportOpponent = new QComboBox(this);
+    PlaceTw(ImportOpponent, 1080, 7920, 2100, 420);
+    makeLabel(this, QStringLiteral("対局名"), 3300, 7950, 720);
+    ImportGame = new QLineEdit(this);
+    ImportGame->setPlaceholderText(QStringLiteral("空ならファイル名"));
+    PlaceTw(ImportGame, 3960, 7920, 2040, 420);
+    makeLabel(this, QStringLiteral("自分"), 6120, 7950, 480);
+    ImportColour = new QComboBox(this);
+    ImportColour->addItems({QStringLiteral("黒"), QStringLiteral("白")});
+    PlaceTw(ImportColour, 6600, 7920, 720, 420);
+    ImportButton = makeButton(this, kImportTitle, 7440, 7920, 2400);
+
+    HelpButton = makeButton(this, QStringLiteral("操作説明"), 10080, 7380, 1800);
+    BackButton = makeButton(this, QStringLiteral("戻　る"), 10080, 7920, 1800);
+
+    connect(ExportButton, &QPushButton::clicked, this, [this] { ExportChosenGame(); });
+    connect(ImportButton, &QPushButton::clicked, this, [this] { ImportGameFile(); });
+    connect(HelpButton, &QPushButton::clicked, this,
+            [this] { platform_.editor.open(state_.AppFolder + u'/' + kOverviewHelpFileName); });
+    connect(BackButton, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+void GamesOverview::Form_Activate() {
+    rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today());
+    fillTable();
+    const QString chosen = ImportOpponent->currentText();
+    ImportOpponent->clear();
+    ImportOpponent->addItems(ListOpponentNames(state_.InProgressFolder));
+    if (const int i = ImportOpponent->findText(chosen); i >= 0) ImportOpponent->setCurrentIndex(i);
+}
+
+void GamesOverview::fillTable() {
+    Table->setSortingEnabled(false);
+    Table->horizontalHeader()->setSortIndicatorShown(false);
+    sortColumn_ = -1;
+    Table->clearContents();
+    Table->setRowCount(int(rows_.size()));
+    int owed = 0;
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        const OverviewRow& r = rows_[size_t(i)];
+        owed += r.headerRead && r.userToMove;
+        auto number = [](int value, bool known) {
+            return new SortedItem(known ? QString::number(value) : QString(),
+                                  QVariant(known ? qlonglong(value) : std::numeric_limits<qlonglong>::max()));
+        };
+        const QString date =
+            r.lastDate.isValid() ? r.lastDate.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+        QTableWidgetItem* cells[ColumnCount] = {
+            new SortedItem(r.opponent, r.opponent),
+            new SortedItem(r.game, r.game),
+            new SortedItem(r.handicap, r.handicap),
+            new SortedItem(r.komi, r.komi),
+            new SortedItem(r.userColour, r.userColour),
+            number(r.lastMove, r.headerRead),
+            new SortedItem(date, r.lastDate.isValid() ? date : QStringLiteral("9999")),
+            number(r.daysSince, r.daysSince >= 0),
+            new SortedItem(r.whoseMove(), r.whoseMove()),
+            new SortedItem(r.mark(), r.mark()),
+        };
+        cells[0]->setData(kRowIndexRole, i);
+        for (int c : {LastMove, Days})
+            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (r.headerRead && r.userToMove) {
+            QFont bold = Table->font();
+            bold.setBold(true);
+            cells[WhoseMove]->setFont(bold);
+            cells[WhoseMove]->setForeground(QColor(192, 0, 0));
+        }
+        if (!r.mark().isEmpty()) cells[Mark]->setForeground(QColor(192, 0, 0));
+        for (int c = 0; c < ColumnCount; ++c)
+            Table->setItem(i, c, cells[c]);
+    }
+    Summary->setText(rows_.empty()
+                         ? QStringLiteral("対局中の対局はありません。")
+                         : QStringLiteral("対局中 %1 局、自分の番 %2 局。見出しをクリックすると並べ替え、"
+                                          "行をダブルクリックするとその対局を主画面に表示します。")
+                               .arg(rows_.size())
+                               .arg(owed));
+}
+
+const OverviewRow* GamesOverview::rowAt(int row) const {
+    const QTableWidgetItem* item = Table->item(row, Opponent);
+    if (!item) return nullptr;
+    const int index = item->data(kRowIndexRole).toInt();
+    return index >= 0 && index < int(rows_.size()) ? &rows_[size_t(index)] : nullptr;
+}
+
+void GamesOverview::ChooseRow(int row) {
+    const OverviewRow* chosen = rowAt(row);
+    if (!chosen) return;
+    const QString opponent = chosen->opponent, game = chosen->game;
+    leave();
+    Q_EMIT gameChosen(opponent, game);
+}
+
+void GamesOverview::ExportChosenGame() {
+    const OverviewRow* chosen = rowAt(Table->currentRow());
+    if (!chosen || Table->selectedItems().isEmpty()) {
+        tell({QStringLiteral("書き出す対局を一覧で選んでください。"), kExportTitle});
+        return;
+    }
+    MoveTable table;
+    const QString record = recordPath(state_.InProgressFolder, chosen->opponent, chosen->game);
+    const RecordReadResult read = ReadRecord(record, table, -1, false);
+    if (!read.found || (read.stopped && read.problemLine == 1)) {
+        tell({QStringLiteral("棋譜を読めませんでした。\n%1").arg(record), kExportTitle});
+        return;
+    }
+    const QString path = platform_.files.sgfSavePath(QDir::homePath() + u'/' + chosen->opponent + u'_' +
+                                                     chosen->game + QStringLiteral(".sgf"));
+    if (path.isEmpty()) return;
+    const SgfExportResult sgf = ExportSgf(table, {chosen->opponent, chosen->game});
+    const SaveResult saved = saveFileBytes(path, sgf.text.toUtf8());
+    if (!saved.ok()) {
+        tell({saved.message(), kExportTitle});
+        return;
+    }
+    QString prompt =
+        QStringLiteral("SGF ファイルに書き出しました（%1 手）。\n%2").arg(sgf.placements).arg(path);
+    if (!read.whole)
+        prompt += QStringLiteral("\n\n棋譜の %1 行目が読めなかったため、読めた部分だけを書き出しました（%2）")
+                      .arg(read.problemLine)
+                      .arg(read.problem);
+    if (!sgf.mismatches.isEmpty())
+        prompt +=
+            QStringLiteral("\n\n取り上げが石の取りと合わないところがあります（SGF では石の取りは再生ソフトが"
+                           "行うため、盤面が異なって見えます）:\n") +
+            sgf.mismatches.join(u'\n');
+    tell({prompt, kExportTitle});
+}
+
+void GamesOverview::ImportGameFile() {
+    const QString opponent = ImportOpponent->currentText();
+    if (opponent.isEmpty()) {
+        tell({QStringLiteral("読み込む先の対局者を選んでください（対局者は登録画面で登録します）。"),
+              kImportTitle});
+        return;
+    }
+    const QString path = platform_.files.sgfOpenPath();
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell({QStringLiteral("ファイルを読めませんでした。\n%1").arg(path), kImportTitle});
+        return;
+    }
+    // A file larger than any game is refused by the reader; one byte more than the limit says so.
+    const QByteArray bytes = file.read(kMaxSgfBytes + 1);
+    QString game = normaliseForCp932(ImportGame->text().trimmed());
+    if (game.isEmpty()) game = normaliseForCp932(QFileInfo(path).completeBaseName());
+    const QString colour = ImportColour->currentText();
+    const SgfImportResult imported = ImportSgf(bytes, platform_.clock.today(), colour);
+    if (imported.refusal) {
+        tell({QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n") +
+                  *imported.refusal,
+              kImportTitle});
+        return;
+    }
+    if (auto refused = SaveImportedGame(state_.InProgressFolder, opponent, game, imported)) {
+        tell(*refused);
+        return;
+    }
+    tell(ImportedNotice(opponent, game, imported));
+    ImportGame->clear();
+    Form_Activate();
+}
+
+} // namespace rupora

@@ -1,0 +1,76 @@
+#pragma once
+// The window "対局一覧": every game in progress across all opponents, the ones where the user owes a
+// move first; a double click chooses that game on the main window. The chosen row's game can be
+// written as an SGF file, and an SGF file can be read in as a new game of an opponent.
+#include <vector>
+
+#include "overview/games_overview.h"
+#include "platform/secondary_window.h"
+#include "store/program_state.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace rupora {
+
+inline const QString kOverviewHelpFileName = QStringLiteral("一覧説明.txt");
+
+class GamesOverview : public SecondaryWindow {
+    Q_OBJECT
+public:
+    // The columns of the table, in order.
+    enum Column {
+        Opponent,
+        Game,
+        Handicap,
+        Komi,
+        Colour,
+        LastMove,
+        LastDate,
+        Days,
+        WhoseMove,
+        Mark,
+        ColumnCount
+    };
+
+    GamesOverview(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent = nullptr);
+
+    QTableWidget* Table = nullptr;
+    QPushButton* ExportButton = nullptr; // SGF で書き出す
+    QComboBox* ImportOpponent = nullptr; // the opponent an imported game goes to
+    QLineEdit* ImportGame = nullptr;     // its name; empty: the file's name
+    QComboBox* ImportColour = nullptr;   // the user's colour in it
+    QPushButton* ImportButton = nullptr; // SGF から読み込む
+    QPushButton* HelpButton = nullptr;   // 操作説明
+    QPushButton* BackButton = nullptr;   // 戻　る
+    QLabel* Summary = nullptr;
+
+    // Reads every record of the games in progress again and fills the table in the default order.
+    void Form_Activate() override;
+    // The rows as shown, top to bottom.
+    const std::vector<OverviewRow>& rows() const { return rows_; }
+    // The table's row `row` chosen: the window is left and gameChosen emitted.
+    void ChooseRow(int row);
+    void ExportChosenGame();
+    void ImportGameFile();
+
+Q_SIGNALS:
+    // The user chose this game (a double click): the main window shows it. Emitted after returned().
+    void gameChosen(const QString& opponent, const QString& game);
+
+private:
+    void build();
+    void fillTable();
+    // The row of the overview shown in table row `row`; nothing for none.
+    const OverviewRow* rowAt(int row) const;
+
+    ProgramState& state_;
+    std::vector<OverviewRow> rows_;
+    int sortColumn_ = -1;
+    bool sortAscending_ = true;
+};
+
+} // namespace rupora

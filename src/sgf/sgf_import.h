@@ -1,0 +1,43 @@
+#pragma once
+// An SGF file read into a new game record: the main line of its first game tree, the handicap stones
+// (AB of the first node) as the entries numbered 0 and below, each move a placement entry followed by a
+// taking-off entry for every stone the rules capture with it, comments shortened to the comment field.
+// Whatever the record cannot keep (a pass, a resignation, variations, stones set up or removed after
+// the game began, another board size, a move on an occupied point, …) refuses the whole file with a
+// message naming it; nothing is written then.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <optional>
+
+#include "registration/notice.h"
+
+namespace rupora {
+
+struct SgfImportResult {
+    std::optional<QString> refusal; // Japanese: why the file cannot become a record
+    QString recordText;             // header line and entry lines, each ended by "\n"
+    int handicapCode = 1;
+    int komiCode = 20;
+    int handicapStones = 0;
+    int moves = 0;
+    int takenOff = 0;
+    int shortenedComments = 0; // comments cut to the comment field's 30 characters
+
+    bool ok() const { return !refusal; }
+};
+
+// Reads an SGF file's bytes into the text of a record file dated `today`, the user playing `userColour`
+// ("黒" or "白").
+SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QString& userColour);
+
+// Writes an imported game as the new game `game` of the opponent `opponent` (whose folder must exist).
+// Refuses, writing nothing, a name that cannot be a game's name, a missing opponent folder, and a game
+// that exists already. Nothing when all went well, else what to tell the user.
+std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QString& opponent,
+                                       const QString& game, const SgfImportResult& imported);
+
+// The message after a successful import.
+Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImportResult& imported);
+
+} // namespace rupora

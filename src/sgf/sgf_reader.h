@@ -1,0 +1,45 @@
+#pragma once
+// Reading an SGF file: its bytes decoded by its character set, then its game trees parsed into nodes.
+// Values are kept as they stand between the brackets (escapes and all): only the property knows whether
+// its value is text (sgf_text.h).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace rupora {
+
+// Larger files are refused before they are read: one game, even with long comments, is far smaller.
+constexpr qsizetype kMaxSgfBytes = 4 * 1024 * 1024;
+
+struct SgfProperty {
+    QString id; // the capital letters of the identifier ("AB"; "AddBlack" of old files reads "AB")
+    QStringList values;
+};
+
+struct SgfNode {
+    std::vector<SgfProperty> properties;
+    int parent = -1;
+    std::vector<int> children; // the first is the main line
+    const SgfProperty* find(QStringView id) const;
+};
+
+// Every node of every game tree of a file; `roots` holds the first node of each game tree.
+struct SgfCollection {
+    std::vector<SgfNode> nodes;
+    std::vector<int> roots;
+};
+
+// The text of an SGF file. The character set is the one CA[] of the file names (UTF-8, Shift_JIS and its
+// other names, ISO-8859-1); without CA the bytes are read as UTF-8 when they are UTF-8, else as code page
+// 932 when they are that, else as ISO-8859-1. Nothing, with `error` saying why in Japanese, when the
+// named character set is unknown or the bytes are not in it.
+std::optional<QString> DecodeSgf(const QByteArray& bytes, QString* error);
+
+// Parses the game trees of `text`; anything before the first "(" is skipped, and so is anything after
+// the last game tree. Nothing, with `error` saying what and on which line, for text that is not SGF or
+// is cut off. Works without recursion, so deep nesting cannot exhaust the stack.
+std::optional<SgfCollection> ParseSgf(QStringView text, QString* error);
+
+} // namespace rupora

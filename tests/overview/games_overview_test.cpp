@@ -1,0 +1,66 @@
+// The overview's rows for a data folder: whose move in even and handicap games, after a taking-off
+// row, unreadable records marked, and the default order.
+#include "overview/games_overview.h"
+
+#include <gtest/gtest.h>
+
+#include "overview/overview_folder.h"
+#include "support/qt_print.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+TEST(GamesOverview, RowsOfEveryGameInProgressOwedFirst) {
+    TempHome home;
+    writeOverviewGames(home);
+    const auto rows = BuildOverview(home.file(QStringLiteral("対局中棋譜")), kOverviewToday);
+    QStringList shown;
+    for (const OverviewRow& r : rows)
+        shown << QStringList{r.opponent,
+                             r.game,
+                             r.handicap,
+                             r.komi,
+                             r.userColour,
+                             QString::number(r.lastMove),
+                             r.lastDate.toString(QStringLiteral("yyyy-MM-dd")),
+                             QString::number(r.daysSince),
+                             r.whoseMove(),
+                             r.mark()}
+                     .join(u'|');
+    EXPECT_EQ(shown, QStringList({
+                         u"山田|02|２子|コミなし|白|2|2024-04-01|30|自分の番|"_qs,
+                         u"鈴木|01|互先|コミ黒５目半|白|3|2024-04-25|6|自分の番|"_qs,
+                         u"鈴木|02|互先|コミなし|黒|0|2024-04-29|2|自分の番|"_qs,
+                         u"山田|01|互先|コミ黒５目半|黒|3|2024-04-20|11|相手の番|"_qs,
+                         u"田中|一部|先番または白番|コミ黒５目半|黒|1|2024-04-30|1|相手の番|※一部読めず"_qs,
+                         u"田中|壊れ||||0||-1||※読めません"_qs,
+                     }));
+}
+
+TEST(GamesOverview, WhoseMoveByTheColourRule) {
+    // The user's colour against the last placement, in even and handicap games, before any stone too.
+    struct Case {
+        const char* header;
+        int lastStone; // 999: no entry
+        bool userToMove;
+    } cases[] = {
+        {"2024/04/01, 0 , 1 , 31 ,黒", 999, true},  {"2024/04/01, 0 , 1 , 31 ,白", 999, false},
+        {"2024/04/01, 0 , 1 , 31 ,黒", 1, false},   {"2024/04/01, 0 , 1 , 31 ,白", 1, true},
+        {"2024/04/01, 0 , 1 , 31 ,黒", 2, true},    {"2024/04/01,-2 , 3 , 20 ,白", 0, true},
+        {"2024/04/01,-2 , 3 , 20 ,黒", 0, false},   {"2024/04/01,-2 , 3 , 20 ,黒", 1, true},
+        {"2024/04/01,-2 , 3 , 20 ,白", 999, false}, // the handicap stones are black's to place
+    };
+    for (const Case& c : cases) {
+        TempHome home;
+        QString text = QString::fromUtf8(c.header) + QStringLiteral("\r\n");
+        const int offset = text.contains(u"-2 ,") ? -2 : 0;
+        if (c.lastStone != 999)
+            for (int s = offset + 1; s <= c.lastStone; ++s)
+                text += QStringLiteral("04-02-2024, %1 , %2 , 1 ,").arg(s).arg(s + 5) + QString(30, u' ') +
+                        QStringLiteral("\r\n");
+        home.write(QStringLiteral("対局中棋譜/山田/01.txt"), text);
+        const auto rows = BuildOverview(home.file(QStringLiteral("対局中棋譜")), kOverviewToday);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].userToMove, c.userToMove) << c.header << " last " << c.lastStone;
+    }
+}

@@ -1,0 +1,168 @@
+// The window "対局一覧" offscreen: opened from the main window by F2, its rows and their order, sorting
+// by a column, a double click choosing the game on the main window, and SGF export and import.
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "mainwin/form1.h"
+#include "overview/games_overview_window.h"
+#include "overview/overview_folder.h"
+#include "support/program_world.h"
+#include "support/qt_print.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+class OverviewWindowTest : public ::testing::Test, protected ProgramWorld {
+protected:
+    OverviewWindowTest() : ProgramWorld(kOverviewToday) {
+        writeOverviewGames(home);
+        state.AppFolder = home.path();
+    }
+    std::unique_ptr<Form1> form;
+
+    GamesOverview& open() {
+        form = std::make_unique<Form1>(state, platform, QSize(1024, 768));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        GamesOverview* overview = form->overviewWindow();
+        EXPECT_NE(overview, nullptr);
+        EXPECT_TRUE(overview->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(overview));
+        return *overview;
+    }
+    static QStringList column(const GamesOverview& w, int c) {
+        QStringList out;
+        for (int r = 0; r < w.Table->rowCount(); ++r)
+            out << w.Table->item(r, c)->text();
+        return out;
+    }
+    static QStringList games(const GamesOverview& w) {
+        QStringList out;
+        for (int r = 0; r < w.Table->rowCount(); ++r)
+            out << w.Table->item(r, GamesOverview::Opponent)->text() + u'/' +
+                       w.Table->item(r, GamesOverview::Game)->text();
+        return out;
+    }
+    static void doubleClick(GamesOverview& w, int row) {
+        const QRect cell = w.Table->visualItemRect(w.Table->item(row, GamesOverview::Game));
+        // A double click is a press, a release and a second press that the system marks as double.
+        QTest::mouseClick(w.Table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(w.Table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static void clickHeader(GamesOverview& w, int c) {
+        QHeaderView* header = w.Table->horizontalHeader();
+        const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+};
+
+} // namespace
+
+TEST_F(OverviewWindowTest, F2OpensTheOverviewWithTheOwedGamesFirst) {
+    GamesOverview& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("対局一覧"));
+    EXPECT_EQ(games(w), QStringList({"山田/02", "鈴木/01", "鈴木/02", "山田/01", "田中/一部", "田中/壊れ"}));
+    EXPECT_EQ(column(w, GamesOverview::WhoseMove),
+              QStringList({"自分の番", "自分の番", "自分の番", "相手の番", "相手の番", ""}));
+    EXPECT_EQ(column(w, GamesOverview::Mark), QStringList({"", "", "", "", "※一部読めず", "※読めません"}));
+    EXPECT_EQ(column(w, GamesOverview::Days), QStringList({"30", "6", "2", "11", "1", ""}));
+    EXPECT_EQ(column(w, GamesOverview::LastDate).first(), QStringLiteral("2024/04/01"));
+    EXPECT_EQ(w.ImportOpponent->count(), 3);
+    // The owed games' "自分の番" is red; the picture is kept for looking at with $RUPORA_SHOT_DIR.
+    const QImage image = w.grab().toImage();
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        image.save(QString::fromLocal8Bit(where) + QStringLiteral("/overview.png"));
+    EXPECT_EQ(w.Table->item(0, GamesOverview::WhoseMove)->foreground().color(), QColor(192, 0, 0));
+    EXPECT_TRUE(w.Table->item(0, GamesOverview::WhoseMove)->font().bold());
+    EXPECT_EQ(image.size(), QSize(800, 617));
+}
+
+TEST_F(OverviewWindowTest, HeadersSortNumbersAsNumbersAndTurnTheOrder) {
+    GamesOverview& w = open();
+    clickHeader(w, GamesOverview::Days);
+    EXPECT_EQ(column(w, GamesOverview::Days), QStringList({"1", "2", "6", "11", "30", ""}));
+    clickHeader(w, GamesOverview::Days);
+    EXPECT_EQ(column(w, GamesOverview::Days), QStringList({"", "30", "11", "6", "2", "1"}));
+    clickHeader(w, GamesOverview::Opponent);
+    EXPECT_EQ(column(w, GamesOverview::Opponent).first(), QStringLiteral("山田"));
+    // Showing the window again restores the default order.
+    w.hide();
+    w.show();
+    EXPECT_EQ(games(w).first(), QStringLiteral("山田/02"));
+}
+
+TEST_F(OverviewWindowTest, DoubleClickChoosesTheGameOnTheMainWindow) {
+    GamesOverview& w = open();
+    clickHeader(w, GamesOverview::Days); // a sorted table still chooses the row clicked
+    const int row = int(games(w).indexOf(QStringLiteral("鈴木/01")));
+    ASSERT_GE(row, 0);
+    doubleClick(w, row);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(form->chosenOpponent(), QStringLiteral("鈴木"));
+    EXPECT_EQ(form->chosenGame(), QStringLiteral("01"));
+    // The game is shown: stones 1 and 3 on the board, stone 2 taken off.
+    EXPECT_EQ(form->board().board().at(2, 1), 1);
+    EXPECT_EQ(form->board().board().at(1, 2), 3);
+    EXPECT_FALSE(form->board().board().hasStone(1, 1));
+}
+
+TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
+    GamesOverview& w = open();
+    // Nothing chosen: told.
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.back().prompt, QStringLiteral("書き出す対局を一覧で選んでください。"));
+
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("鈴木/01"))));
+    const QString sgfPath = home.file(QStringLiteral("out.sgf"));
+    files.sgfAnswers.push_back(sgfPath);
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    EXPECT_TRUE(files.sgfSuggested.back().endsWith(QStringLiteral("/鈴木_01.sgf")));
+    const QString sgf = QString::fromUtf8(home.bytes(QStringLiteral("out.sgf")));
+    EXPECT_TRUE(sgf.contains(QStringLiteral(";B[ba]\n;W[aa]\n;B[ab]\n)"))) << sgf.toStdString();
+    EXPECT_TRUE(
+        boxes.shown.back().prompt.startsWith(QStringLiteral("SGF ファイルに書き出しました（3 手）。")));
+
+    // Read back in as a new game of 山田, the user white.
+    w.ImportOpponent->setCurrentIndex(w.ImportOpponent->findText(QStringLiteral("山田")));
+    w.ImportGame->setText(QStringLiteral("取り込み"));
+    w.ImportColour->setCurrentIndex(1);
+    files.sgfAnswers.push_back(sgfPath);
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.back().prompt.startsWith(
+        QStringLiteral("山田 さんとの対局「取り込み」として読み込みました。\n\n3 手、取り上げ 1 個。")))
+        << boxes.shown.back().prompt.toStdString();
+    EXPECT_EQ(home.text(QStringLiteral("対局中棋譜/山田/取り込み.txt")).section(u'\n', 0, 0),
+              QStringLiteral("2024/05/01, 0 , 1 , 31 ,白\r"));
+    EXPECT_TRUE(games(w).contains(QStringLiteral("山田/取り込み")));
+
+    // A file the record cannot keep: told, nothing written.
+    home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[])");
+    files.sgfAnswers.push_back(home.file(QStringLiteral("pass.sgf")));
+    w.ImportGame->setText(QStringLiteral("パス"));
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.back().prompt,
+              QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n"
+                             "第2手はパスです。パスは棋譜に記録できません。"));
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/パス.txt")));
+}
+
+TEST_F(OverviewWindowTest, HelpTextAndBack) {
+    GamesOverview& w = open();
+    QTest::mouseClick(w.HelpButton, Qt::LeftButton);
+    EXPECT_EQ(editor.opened, QStringList({home.file(QStringLiteral("一覧説明.txt"))}));
+    EXPECT_TRUE(home.exists(QStringLiteral("一覧説明.txt"))); // installed with the other help texts
+    QTest::mouseClick(w.BackButton, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+}

@@ -1,0 +1,236 @@
+// SGF export of a record and import of SGF files into records: the text written, the check of the
+// taking-off entries, round trips, every refusal, and the writing of the imported game.
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "sgf/sgf_export.h"
+#include "sgf/sgf_games.h"
+#include "sgf/sgf_import.h"
+#include "sgf/sgf_reader.h"
+#include "support/qt_print.h"
+#include "support/temp_home.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+const QDate kToday{2024, 5, 6};
+
+SgfImportResult importText(const QString& sgf, const QString& colour = QStringLiteral("黒")) {
+    return ImportSgf(sgf.toUtf8(), kToday, colour);
+}
+
+} // namespace
+
+TEST(SgfExport, HandicapGameAsTheFileHoldsIt) {
+    const MoveTable table = tableOf(handicapGameWithCaptures());
+    const SgfExportResult sgf = ExportSgf(table, {QStringLiteral("山田"), QStringLiteral("第１局")});
+    EXPECT_EQ(sgf.text, QStringLiteral("(;FF[4]GM[1]SZ[19]CA[UTF-8]AP[rupora:3.0]\n"
+                                       "GN[第１局]DT[2002-07-13]PB[山田]PW[自分]HA[2]KM[0]\n"
+                                       "AB[pd][dp]\n"
+                                       ";W[aa]\n;B[ba]\n;W[cp]\n;B[ab]\n;W[ep]\n;B[qq]\n;W[do]\n;B[pj]\n"
+                                       ";W[dq]C[置石を取る]\n)\n"));
+    EXPECT_EQ(sgf.placements, 9);
+    EXPECT_TRUE(sgf.mismatches.isEmpty()) << sgf.mismatches.join(u'\n').toStdString();
+}
+
+TEST(SgfExport, EvenGameEscapesCommentsAndGivesKomi) {
+    const SgfExportResult sgf =
+        ExportSgf(tableOf(evenGameWithCaptures()), {QStringLiteral("A]B"), QStringLiteral("g\\1")});
+    EXPECT_TRUE(sgf.text.contains(QStringLiteral("GN[g\\\\1]DT[2002-07-13]PB[自分]PW[A\\]B]KM[6.5]\n")))
+        << sgf.text.toStdString();
+    EXPECT_FALSE(sgf.text.contains(QStringLiteral("HA[")));
+    EXPECT_TRUE(sgf.text.contains(QStringLiteral(";B[ba]C[括弧\\] と \\\\ 記号]")));
+    EXPECT_TRUE(sgf.text.contains(QStringLiteral(";B[ab]C[アタリ，取り]")));
+    EXPECT_EQ(sgf.placements, 12);
+    EXPECT_TRUE(sgf.mismatches.isEmpty()) << sgf.mismatches.join(u'\n').toStdString();
+}
+
+TEST(SgfExport, TakingOffThatIsNoCaptureIsReported) {
+    // Stone 2 taken off although it has liberties; move 5's capture of stone 2 never taken off; stone 9
+    // taken off where it does not stand.
+    const QString record = recordText(1, 31, QStringLiteral("黒"),
+                                      {{1, 16, 4},
+                                       {2, 1, 1},
+                                       {3, 10, 10},
+                                       {2, 1, 1},
+                                       {4, 1, 1},
+                                       {5, 2, 1},
+                                       {6, 5, 5},
+                                       {7, 1, 2},
+                                       {6, 3, 3}});
+    const SgfExportResult sgf = ExportSgf(tableOf(record), {QStringLiteral("山田"), QStringLiteral("01")});
+    EXPECT_EQ(sgf.mismatches,
+              QStringList({QStringLiteral("第3手の後の取り上げ（1･1）は、石の取りではありません。"),
+                           QStringLiteral("第7手の後の取り上げ（3･3）: その点に石 6 がありません。"),
+                           QStringLiteral("第7手で取られる石（1･1）が取り上げられていません。")}));
+    EXPECT_EQ(sgf.placements, 7); // the file is written all the same
+}
+
+TEST(SgfRoundTrip, ExportThenImportGivesTheSameRows) {
+    const QString commentedHandicap =
+        recordText(4, 20, QStringLiteral("黒"),
+                   {{-2, 4, 4, QStringLiteral("三子局")}, {-1, 16, 4}, {0, 4, 16}, {1, 16, 16}});
+    for (const QString& record :
+         {evenGameWithCaptures(), handicapGameWithCaptures(), quietGame(), commentedHandicap}) {
+        const MoveTable before = tableOf(record);
+        const SgfExportResult sgf = ExportSgf(before, {QStringLiteral("山田"), QStringLiteral("01")});
+        const SgfImportResult imported = ImportSgf(sgf.text.toUtf8(), kToday, before.userColour());
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        const MoveTable after = tableOf(imported.recordText);
+        ASSERT_TRUE(after.readWhole);
+        // Handicap code 2 ("先番または白番") has no stones, like code 1: SGF cannot tell them apart.
+        EXPECT_EQ(after[0].x, before[0].x == 2 ? 1 : before[0].x);
+        EXPECT_EQ(after[0].y, before[0].y);
+        EXPECT_EQ(after[0].stoneNo, before[0].stoneNo);
+        EXPECT_EQ(after.userColour(), before.userColour());
+        EXPECT_EQ(after[0].date, QStringLiteral("2024/05/06"));
+        ASSERT_EQ(after.lastSavedRow, before.lastSavedRow);
+        for (int r = 1; r <= before.lastSavedRow; ++r) {
+            EXPECT_EQ(after[r].stoneNo, before[r].stoneNo) << r;
+            EXPECT_EQ(after[r].x, before[r].x) << r;
+            EXPECT_EQ(after[r].y, before[r].y) << r;
+            EXPECT_EQ(after[r].kind, before[r].kind) << r;
+            EXPECT_EQ(after[r].text, before[r].text) << r;
+            EXPECT_EQ(after[r].date, QStringLiteral("05-06-2024")) << r;
+        }
+    }
+}
+
+TEST(SgfImport, CapturesBecomeTakingOffRowsAfterTheMoveLowestNumberFirst) {
+    // White's move 14 takes the black stones 1, 3, 5, 7 and 9 along the top edge: they follow the move,
+    // lowest number first.
+    const SgfImportResult imported =
+        importText(QStringLiteral("(;GM[1]SZ[19];B[ba];W[aa];B[ca];W[bb];B[da];W[cb];B[ea];W[db];B[fa];W[eb];"
+                                  "B[pp];W[fb];B[pd];W[ga])"));
+    ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+    const MoveTable table = tableOf(imported.recordText);
+    ASSERT_GE(table.lastSavedRow, 14);
+    QList<int> tail;
+    for (int r = 14; r <= table.lastSavedRow; ++r)
+        tail << table[r].stoneNo;
+    EXPECT_EQ(tail, QList<int>({14, 1, 3, 5, 7, 9}));
+    for (int r = 15; r <= table.lastSavedRow; ++r)
+        EXPECT_TRUE(table[r].isTakingOff()) << r;
+    EXPECT_EQ(imported.takenOff, 5);
+}
+
+TEST(SgfImport, HeaderFromTheFile) {
+    const SgfImportResult imported =
+        importText(QStringLiteral("(;FF[4]HA[3]KM[-2.5]AB[dd][pd][dp];W[pp]C[first\\]\nline];B[qq])"),
+                   QStringLiteral("白"));
+    ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+    const QStringList lines = imported.recordText.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("2024/05/06,-3 , 4 , 15 ,白"));
+    EXPECT_EQ(lines[1], QStringLiteral("05-06-2024,-2 , 4 , 4 ,") + QString(30, u' '));
+    EXPECT_EQ(lines[4], QStringLiteral("05-06-2024, 1 , 16 , 16 ,first] line") + QString(19, u' '));
+}
+
+TEST(SgfImport, CommentsShortenedCheckedAndKeptOnOneLine) {
+    const SgfImportResult imported = importText(QStringLiteral(
+        "(;C[対局の初め];B[pd]C[一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十はみ出し];W[dd]C["
+        "a,b〜c])"));
+    ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+    const MoveTable table = tableOf(imported.recordText);
+    EXPECT_EQ(table[1].text, QStringLiteral("対局の初め 一二三四五六七八九十一二三四五六七八九十一二三四"));
+    EXPECT_EQ(table[2].text, fixedWidth(QStringLiteral("a，b～c"), kTextWidth));
+    EXPECT_EQ(imported.shortenedComments, 1);
+
+    const SgfImportResult emoji = importText(QStringLiteral("(;B[pd];W[dd]C[よろしく😀])"));
+    ASSERT_FALSE(emoji.ok());
+    EXPECT_EQ(*emoji.refusal, QStringLiteral("第2手のコメントの文字「😀」は保存できません。"));
+}
+
+TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
+    struct Case {
+        const char* name;
+        QByteArray sgf;
+        const char16_t* says;
+    } cases[] = {
+        {"empty", "", u"ファイルが空です。"},
+        {"not SGF", "just some text", u"SGF のファイルではありません"},
+        {"truncated", "(;GM[1];B[pd];W[d", u"途中で切れています"},
+        {"pass", "(;B[pd];W[])", u"第2手はパスです。"},
+        {"pass as tt", "(;B[pd];W[dd];B[tt])", u"第3手はパスです。"},
+        {"resignation", "(;RE[W+R];B[pd];W[dd])", u"投了で終わった対局です（RE[W+R]）。"},
+        {"resignation spelled out", "(;RE[B+Resign];B[pd])", u"投了で終わった対局です"},
+        {"variations", "(;B[pd];W[dd](;B[pp])(;B[dp]))", u"変化図（分岐）があります（第2手の後）"},
+        {"setup in mid-game", "(;B[pd];AB[dd];W[pp])", u"第1手の後に石を置く・取り除く指定（AB）があります"},
+        {"removal in mid-game", "(;B[pd];W[dd];AE[pd])",
+         u"第2手の後に石を置く・取り除く指定（AE）があります"},
+        {"setup with the first move", "(;B[pd]AW[dd])", u"第1手に石を置く・取り除く指定（AW）があります"},
+        {"white setup stones", "(;AW[dd][pp];B[pd])", u"白の置石（AW）があります"},
+        {"board size 13", "(;SZ[13];B[dd])", u"盤の大きさが 19 路ではありません（SZ[13]）"},
+        {"not Go", "(;GM[3];B[dd])", u"囲碁の棋譜ではありません（GM[3]）"},
+        {"occupied point", "(;B[pd];W[pd])", u"第2手（16･4）はすでに石のある点への着手です。"},
+        {"suicide", "(;B[ba];W[pp];B[ab];W[aa])", u"第4手（1･1）は打つと取られる点（自殺手）への着手です。"},
+        {"two moves of one colour", "(;B[pd];B[dd])", u"第2手は白の番ですが、黒が打っています。"},
+        {"white first in an even game", "(;W[pd])", u"第1手は黒の番ですが、白が打っています。"},
+        {"one handicap stone", "(;AB[dd];W[pd])", u"置石が 1 個です。"},
+        {"handicap count differs", "(;HA[3]AB[dd][pp];W[pd])", u"HA[3] ですが、置石（AB）は 2 個です。"},
+        {"komi not in halves", "(;KM[6.25];B[pd])", u"コミ KM[6.25] は記録できません"},
+        {"komi too large", "(;KM[10];B[pd])", u"コミ KM[10] は記録できません"},
+        {"off the board", "(;B[pd];W[zz])", u"第2手（zz）は 19 路盤の点ではありません。"},
+        {"two games", "(;B[pd])(;B[dd])", u"2 局の対局が入っています。"},
+        {"unknown charset", "(;CA[EBCDIC];B[pd])", u"文字コード CA[EBCDIC] のファイルは読めません。"},
+        {"too large", QByteArray(kMaxSgfBytes + 1, ' '), u"ファイルが大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        const SgfImportResult imported = ImportSgf(c.sgf, kToday, QStringLiteral("黒"));
+        ASSERT_FALSE(imported.ok()) << c.name;
+        EXPECT_TRUE(imported.refusal->contains(QString::fromUtf16(c.says)))
+            << c.name << ": " << imported.refusal->toStdString();
+        EXPECT_TRUE(imported.recordText.isEmpty()) << c.name;
+    }
+}
+
+TEST(SgfImport, TooLongForTheRecord) {
+    // A ko taken back and forth: every take is a placement and a taking-off row. The rules know no ko,
+    // so the file reads until the record has no room left.
+    auto koGame = [](int takes) {
+        QString sgf = QStringLiteral("(;B[ba];W[ca];B[ab];W[db];B[bc];W[cc];B[pp];W[bb]");
+        for (int i = 0; i < takes; ++i)
+            sgf += i % 2 == 0 ? QStringLiteral(";B[cb]") : QStringLiteral(";W[bb]");
+        return sgf + u')';
+    };
+    const SgfImportResult fits = importText(koGame(216)); // 8 + 2 × 216 = 440 rows
+    ASSERT_TRUE(fits.ok()) << fits.refusal->toStdString();
+    EXPECT_EQ(fits.takenOff, 216);
+    EXPECT_EQ(tableOf(fits.recordText).lastSavedRow, kLastRow);
+    const SgfImportResult tooLong = importText(koGame(217));
+    ASSERT_FALSE(tooLong.ok());
+    EXPECT_TRUE(tooLong.refusal->contains(QStringLiteral("棋譜が長すぎます")))
+        << tooLong.refusal->toStdString();
+}
+
+TEST(SgfImport, SavedAsANewGameOfTheOpponent) {
+    TempHome home;
+    const QString records = home.file(QStringLiteral("対局中棋譜"));
+    QDir().mkpath(records + QStringLiteral("/山田"));
+    const SgfImportResult imported = importText(QStringLiteral("(;B[pd]C[よろしく];W[dd])"));
+    ASSERT_TRUE(imported.ok());
+    EXPECT_FALSE(SaveImportedGame(records, QStringLiteral("山田"), QStringLiteral("SGF1"), imported));
+    EXPECT_EQ(home.text(QStringLiteral("対局中棋譜/山田/SGF1.txt")), withCrlf(imported.recordText));
+
+    struct Case {
+        QString opponent, game;
+        const char16_t* says;
+    } refusals[] = {
+        {QStringLiteral("山田"), QStringLiteral("SGF1"), u"SGF1"},                   // exists already
+        {QStringLiteral("鈴木"), QStringLiteral("SGF2"), u"対局者を選んでください"}, // no such folder
+        {QStringLiteral(""), QStringLiteral("SGF2"), u"対局者を選んでください"},
+        {QStringLiteral("山田"), QStringLiteral("a/b"), u"/"},
+        {QStringLiteral("山田"), QStringLiteral(""), u""},
+    };
+    const QByteArray before = home.bytes(QStringLiteral("対局中棋譜/山田/SGF1.txt"));
+    for (const Case& c : refusals) {
+        const auto notice = SaveImportedGame(records, c.opponent, c.game, imported);
+        ASSERT_TRUE(notice) << c.game.toStdString();
+        EXPECT_TRUE(notice->prompt.contains(QString::fromUtf16(c.says))) << notice->prompt.toStdString();
+    }
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/SGF1.txt")), before);
+    EXPECT_EQ(QDir(records + QStringLiteral("/山田")).entryList(QDir::Files), QStringList({"SGF1.txt"}));
+    EXPECT_FALSE(QDir(records + QStringLiteral("/鈴木")).exists());
+}
