@@ -37,7 +37,7 @@ TEST(SgfText, UnescapesText) {
 }
 
 TEST(SgfText, EscapedValueParsesBackToItself) {
-    for (const QString value : {QStringLiteral("]]\\\\]"), QStringLiteral("a\\"), QStringLiteral("[;()]")}) {
+    for (const QString& value : {QStringLiteral("]]\\\\]"), QStringLiteral("a\\"), QStringLiteral("[;()]")}) {
         QString error;
         const auto games =
             ParseSgf(QStringLiteral("(;C[") + EscapeSgfValue(value) + QStringLiteral("])"), &error);
