@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include "platform/group_frame.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "reply/form4.h"
@@ -20,15 +21,7 @@ using namespace form4;
 namespace {
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int width, int height) {
-    auto* frame = new QGroupBox(caption, parent);
-    PlaceTw(frame, x, y, width, height);
-    SetFont(frame, kPGothic, 11.25, true);
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: rgb(224,224,224); border: 1px solid rgb(160,160,160); margin-top: 9px;"
-        " background-clip: margin; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
-        "2px; color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
-    return frame;
+    return MakeGroupFrame(parent, caption, x, y, width, height, 11.25);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height, double points,
