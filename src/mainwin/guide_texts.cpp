@@ -1,5 +1,7 @@
 #include "mainwin/guide_texts.h"
 
+#include <QDir>
+
 namespace rupora {
 
 const std::array<QString, 8> kMenuGuideTexts = {
@@ -23,7 +25,7 @@ const QString kGameListGuideText =
                    "り替えて対局の登録をしてください。");
 
 const QString kGuideOffText =
-    QStringLiteral("「着手」画面で操作ガイドにチェックを入れるとここに説明が表示されます。");
+    QStringLiteral("「登録」画面で操作ガイドにチェックを入れるとここに説明が表示されます。");
 
 namespace {
 
@@ -41,7 +43,7 @@ const std::array<ButtonGuide, 11> kRecordingButtons = {{
      true},
     {true,
      QStringLiteral("盤面どおりの内容を棋譜データとして保存します。最終の着手に「赤いマーク」が移ります｡"
-                    "棋譜データの保存先は「C:_1ネトラ棋譜\\(対局者名)」です。"),
+                    "棋譜データの保存先は「%1」です。"),
      true},
     {},
     {true,
@@ -111,11 +113,15 @@ ButtonGuide guideOf(GuideControl control, int index) {
 
 } // namespace
 
-std::optional<QString> GuideText(GuideControl control, int index, qint64 showGuide) {
+std::optional<QString> GuideText(GuideControl control, int index, qint64 showGuide,
+                                 const QString& inProgressFolder) {
     const ButtonGuide guide = guideOf(control, index);
     if (!guide.exists) return std::nullopt;
     if (showGuide == 1) {
         if (guide.text.isEmpty()) return std::nullopt;
+        // "着手記録" names the folder where the records are kept, as the user's file manager shows it.
+        if (guide.text.contains(u"%1"))
+            return guide.text.arg(QDir::toNativeSeparators(inProgressFolder + QStringLiteral("/(対局者名)")));
         return guide.text;
     }
     if (guide.offText) return kGuideOffText;

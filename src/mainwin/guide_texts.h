@@ -18,7 +18,9 @@ extern const QString kGuideOffText;
 enum class GuideControl { Menu, RecordingButton, ReviewButton, PrintButton, GameList };
 
 // The text the guide label gets when the mouse moves over control `index` of `control`; nothing when the
-// label is to stay as it is. `showGuide` is the setting ShowGuide (1: the guide explains).
-std::optional<QString> GuideText(GuideControl control, int index, qint64 showGuide);
+// label is to stay as it is. `showGuide` is the setting ShowGuide (1: the guide explains);
+// `inProgressFolder` is the folder of the games in progress, named by the "着手記録" guide.
+std::optional<QString> GuideText(GuideControl control, int index, qint64 showGuide,
+                                 const QString& inProgressFolder = {});
 
 } // namespace rupora

@@ -18,7 +18,7 @@ void Form1::Label1_MouseMove(int Index) {
 }
 
 void Form1::Command1_MouseMove(int Index) {
-    Show(Label2, GuideText(GuideControl::RecordingButton, Index, state_.ShowGuide));
+    Show(Label2, GuideText(GuideControl::RecordingButton, Index, state_.ShowGuide, state_.InProgressFolder));
 }
 
 void Form1::Command2_MouseMove(int Index) {

@@ -306,7 +306,7 @@ void Form2::Command7_Click() {
         return tell(NoGameToExportNotice());
     if (auto failed = ExportForNetora(exportFolder_, opponent, game, moveTable(), moveTable().lastSavedRow))
         return tell(*failed);
-    tell(ExportedNotice());
+    tell(ExportedNotice(exportFolder_, opponent));
 }
 
 } // namespace rupora

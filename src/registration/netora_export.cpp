@@ -26,8 +26,10 @@ Notice NoGameToExportNotice() {
             QStringLiteral("対局が選ばれていません。")};
 }
 
-Notice ExportedNotice() {
-    return {QStringLiteral("ネトラ用の棋譜データを作成しました。"), QStringLiteral("ルポラ")};
+Notice ExportedNotice(const QString& exportFolder, const QString& opponent) {
+    return {QStringLiteral("ネトラ用の棋譜データを作成しました。\n保存先：%1")
+                .arg(QDir::toNativeSeparators(exportFolder + u'/' + opponent)),
+            QStringLiteral("ルポラ")};
 }
 
 std::optional<Notice> ExportForNetora(const QString& exportFolder, const QString& opponent,

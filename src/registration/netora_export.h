@@ -26,8 +26,8 @@ QString NetoraRecordText(const MoveTable& table, int lastRow);
 
 // Told when there is no chosen game to copy.
 Notice NoGameToExportNotice();
-// Told when the copy has been written.
-Notice ExportedNotice();
+// Told when the copy has been written: names the folder it went to, <export folder>/<opponent>.
+Notice ExportedNotice(const QString& exportFolder, const QString& opponent);
 
 // Writes both files of `game` of `opponent` under `exportFolder`, making the folders that are missing
 // and replacing files of an earlier export. Refuses an empty opponent or game name. Nothing when all

@@ -41,9 +41,6 @@ std::optional<NameProblem> CheckRecordName(const QString& name, NameKind kind) {
         return problem(NameFault::Control,
                        subject + QStringLiteral("に制御文字（U+%1）は使用できません。").arg(code));
     }
-    if (name != name.trimmed())
-        return problem(NameFault::OuterBlank,
-                       subject + QStringLiteral("の最初と最後に空白は使用できません。"));
     if (name.startsWith(u'.'))
         return problem(NameFault::LeadingDot,
                        subject + QStringLiteral("の最初に「.」の文字は使用できません。"));

@@ -2,6 +2,7 @@
 // Opponent and game names as the user types them. An opponent's name becomes a folder in the records
 // folder and the name of the opponent's address file; a game's name becomes "<game>.txt" in the
 // opponent's folder. A name is taken only when it makes exactly that file or folder, in that place.
+// Blanks at the start or the end are kept as typed: the folder and file names keep them.
 #include <QString>
 #include <optional>
 
@@ -23,7 +24,6 @@ enum class NameFault {
     Empty,       // nothing but blanks
     Forbidden,   // one of the eleven characters
     Control,     // a control character (tab, line end, …)
-    OuterBlank,  // a blank at the start or the end, which is easily lost or added by mistake
     LeadingDot,  // ".", ".." and any other name starting with a dot (a hidden or a parent folder)
     Unencodable, // a character that the program's files (code page 932) cannot hold
     TooLong,     // "<name>.txt" would not leave room in a file name (see kMaxNameBytes)

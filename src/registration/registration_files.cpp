@@ -110,7 +110,7 @@ std::optional<Notice> ChangeRegistration(const QString& recordsFolder, const QSt
 }
 
 Notice RegisteredNotice(const QString& opponent, const QString& game) {
-    return {opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局を登録をしました。"),
+    return {opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局を登録しました。"),
             QStringLiteral("対局の登録をしました。")};
 }
 

@@ -1,8 +1,10 @@
 // The function menu: the three screens, the other windows' items, the exit confirmation, the guide.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -204,9 +206,15 @@ TEST_F(Form1Test, GuideLabelExplainsTheMenuOnlyWhileTheGuideIsOn) {
 
     MoveMouseOver(form->List2->viewport());
     EXPECT_EQ(form->Label2->text(),
-              u"「着手」画面で操作ガイドにチェックを入れるとここに説明が表示されます。"_qs);
+              u"「登録」画面で操作ガイドにチェックを入れるとここに説明が表示されます。"_qs);
     state.ShowGuide = 1;
     MoveMouseOver(form->List2->viewport());
     EXPECT_EQ(form->Label2->text(), kGameListGuideText);
     EXPECT_TRUE(kGameListGuideText.startsWith(u"対局名リストです。"_qs));
+
+    // "着手記録" names the folder this program keeps its records in.
+    MoveMouseOver(form->Command1[Form1::SaveMoves]);
+    EXPECT_TRUE(form->Label2->text().contains(
+        u"「"_qs + QDir::toNativeSeparators(home.path() + u"/対局中棋譜/(対局者名)"_qs) + u"」"_qs))
+        << form->Label2->text().toStdString();
 }

@@ -52,8 +52,19 @@ TEST(GuideText, HalfWidthPunctuationAndTrailingSpacesAsWritten) {
     const QString back = *GuideText(GuideControl::ReviewButton, 2, 1);
     EXPECT_TRUE(back.endsWith(u"できます｡ "_qs));
     EXPECT_EQ(*GuideText(GuideControl::ReviewButton, 1, 1), u"初手から着手を進める状態になります｡"_qs);
-    EXPECT_TRUE(
-        GuideText(GuideControl::RecordingButton, 1, 1)->contains(u"「C:_1ネトラ棋譜\\(対局者名)」"_qs));
+}
+
+// "着手記録" names the real folder of the games in progress, not the old program's drive letter.
+TEST(GuideText, RecordingGuideNamesTheRecordsFolder) {
+    const QString text = *GuideText(GuideControl::RecordingButton, 1, 1, u"/home/山田/ルポラ/対局中棋譜"_qs);
+    EXPECT_TRUE(text.endsWith(u"棋譜データの保存先は「/home/山田/ルポラ/対局中棋譜/(対局者名)」です。"_qs))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u"C:"_qs));
+}
+
+TEST(GuideText, GuideOffTextNamesTheRegistrationWindow) {
+    EXPECT_EQ(*GuideText(GuideControl::RecordingButton, 0, 0),
+              u"「登録」画面で操作ガイドにチェックを入れるとここに説明が表示されます。"_qs);
 }
 
 } // namespace

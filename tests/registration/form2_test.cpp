@@ -80,7 +80,7 @@ TEST_F(Form2Test, RegistersANewOpponentWithAGame) {
     QTest::mouseClick(f.Command1, Qt::LeftButton);
 
     EXPECT_EQ(shown(),
-              QStringList{QStringLiteral("山田 さんの 01 局を登録をしました。 / 対局の登録をしました。")});
+              QStringList{QStringLiteral("山田 さんの 01 局を登録しました。 / 対局の登録をしました。")});
     EXPECT_EQ(home.bytes(recordName(QStringLiteral("山田"), QStringLiteral("01"))),
               QByteArrayLiteral("2002/07/13,-4 , 5 , 20 ,") + kWhiteBytes + "\r\n");
     EXPECT_EQ(home.text(QStringLiteral("Address/山田.txt")),
@@ -94,6 +94,24 @@ TEST_F(Form2Test, RegistersANewOpponentWithAGame) {
     EXPECT_EQ(f.Text2->text(), QStringLiteral("01"));
     EXPECT_EQ(f.VScroll1->value(), 5);
     EXPECT_EQ(chosenRow(f.List3), 1);
+}
+
+// Blanks at the start or the end of a name stay in the folder and file names, and the game can be chosen
+// again by those names.
+TEST_F(Form2Test, NamesWithOuterBlanksAreKeptAsTyped) {
+    Form2& f = open();
+    type(f.Text1, QStringLiteral(" 山田"));
+    type(f.Text2, QStringLiteral("01 "));
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    EXPECT_EQ(shown(),
+              QStringList{QStringLiteral(" 山田 さんの 01  局を登録しました。 / 対局の登録をしました。")});
+    EXPECT_TRUE(home.exists(recordName(QStringLiteral(" 山田"), QStringLiteral("01 "))));
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田")));
+
+    EXPECT_EQ(texts(f.List1), QStringList{QStringLiteral(" 山田")});
+    clickRow(f.List1, 0);
+    EXPECT_EQ(f.Text1->text(), QStringLiteral(" 山田"));
+    EXPECT_EQ(texts(f.List2), QStringList{QStringLiteral("01 ")});
 }
 
 TEST_F(Form2Test, FurtherGameForAChosenOpponent) {
@@ -111,7 +129,7 @@ TEST_F(Form2Test, FurtherGameForAChosenOpponent) {
     type(f.Text2, QStringLiteral("02"));
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     EXPECT_EQ(shown(),
-              QStringList{QStringLiteral("山田 さんの 02 局を登録をしました。 / 対局の登録をしました。")});
+              QStringList{QStringLiteral("山田 さんの 02 局を登録しました。 / 対局の登録をしました。")});
     EXPECT_EQ(home.bytes(recordName(QStringLiteral("山田"), QStringLiteral("02"))),
               QByteArrayLiteral("2002/07/13, 0 , 1 , 31 ,") + kBlackBytes + "\r\n");
     EXPECT_EQ(home.bytes(QStringLiteral("Address/山田.txt")), QByteArrayLiteral("kept"));
@@ -178,9 +196,6 @@ TEST_F(Form2Test, RefusedNamesAreToldAndNothingIsWritten) {
          QStringLiteral("..")},
         {QStringLiteral("山田"), QStringLiteral("."),
          QStringLiteral("対局名の最初に「.」の文字は使用できません。 / ") + bad, false, QStringLiteral(".")},
-        {QStringLiteral(" 山田"), QStringLiteral("01"),
-         QStringLiteral("対局相手の最初と最後に空白は使用できません。 / ") + bad, true,
-         QStringLiteral(" 山田")},
         {QStringLiteral("山田"), QStringLiteral("01☺"),
          QStringLiteral("「☺」はファイルに保存できない文字です。別の文字に置き換えてください。 / ") + bad,
          false, QStringLiteral("01☺")},
@@ -312,7 +327,9 @@ TEST_F(Form2Test, CopyForNetoraOfTheChosenGame) {
     clickRow(f.List1, 0);
     clickRow(f.List2, 0);
     QTest::mouseClick(f.Command7, Qt::LeftButton);
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("ネトラ用の棋譜データを作成しました。 / ルポラ")});
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("ネトラ用の棋譜データを作成しました。\n保存先：") +
+                                   QDir::toNativeSeparators(home.file(QStringLiteral("_1ネトラ棋譜/山田"))) +
+                                   QStringLiteral(" / ルポラ")});
     const QByteArray expected = QByteArrayLiteral("2002/07/13, 0 , 1 , 31 ,") + kBlackBytes +
                                 QByteArray(29, ' ') + "\r\n07-14-2002, 1 , 16 , 4 ," + QByteArray(30, ' ') +
                                 "\r\n";

@@ -111,6 +111,8 @@ TEST(NetoraExport, UnreadableCharacterIsReportedNotWritten) {
 
 TEST(NetoraExport, DefaultFolderIsInTheHomeFolder) {
     EXPECT_EQ(DefaultNetoraFolder(), QDir::homePath() + QStringLiteral("/_1ネトラ棋譜"));
-    EXPECT_EQ(ExportedNotice(),
-              (Notice{QStringLiteral("ネトラ用の棋譜データを作成しました。"), QStringLiteral("ルポラ")}));
+    EXPECT_EQ(
+        ExportedNotice(QStringLiteral("/home/u/_1ネトラ棋譜"), QStringLiteral("山田")),
+        (Notice{QStringLiteral("ネトラ用の棋譜データを作成しました。\n保存先：/home/u/_1ネトラ棋譜/山田"),
+                QStringLiteral("ルポラ")}));
 }

@@ -63,14 +63,6 @@ TEST(CheckRecordName, RefusalsWithTheirMessages) {
          QStringLiteral("対局名の最初に「.」の文字は使用できません。"), badChar},
         {QStringLiteral(".hidden"), NameKind::Game, NameFault::LeadingDot,
          QStringLiteral("対局名の最初に「.」の文字は使用できません。"), badChar},
-        {QStringLiteral(" 山田"), NameKind::Opponent, NameFault::OuterBlank,
-         QStringLiteral("対局相手の最初と最後に空白は使用できません。"), badChar},
-        {QStringLiteral("01 "), NameKind::Game, NameFault::OuterBlank,
-         QStringLiteral("対局名の最初と最後に空白は使用できません。"), badChar},
-        {QStringLiteral("山田　"), NameKind::Opponent, NameFault::OuterBlank, // full-width space at the end
-         QStringLiteral("対局相手の最初と最後に空白は使用できません。"), badChar},
-        {QStringLiteral(" .."), NameKind::Game, NameFault::OuterBlank,
-         QStringLiteral("対局名の最初と最後に空白は使用できません。"), badChar},
         {QStringLiteral("山\t田"), NameKind::Opponent, NameFault::Control,
          QStringLiteral("対局相手に制御文字（U+0009）は使用できません。"), badChar},
         {QStringLiteral("0\n1"), NameKind::Game, NameFault::Control,
@@ -102,6 +94,8 @@ TEST(CheckRecordName, TakesOrdinaryNamesUpToTheLongestFileName) {
     const QString accepted[] = {
         QStringLiteral("山田太郎"),
         QStringLiteral("山田　太郎"), // a blank inside is fine
+        QStringLiteral(" 山田"),      // blanks at the start or the end stay in the folder's name
+        QStringLiteral("01 "),        QStringLiteral("山田　"), QStringLiteral(" .."),
         QStringLiteral("01"),         QStringLiteral("第１局"),
         QStringLiteral("a.b"), // a dot inside is fine
         QStringLiteral("temp"),       QStringLiteral("Tmp"),

@@ -190,7 +190,7 @@ TEST(ChangeRegistration, MissingRecordIsReportedAndNotMade) {
 
 TEST(RegistrationNotices, ConfirmationsNameTheOpponentAndTheGame) {
     EXPECT_EQ(RegisteredNotice(QStringLiteral("山田"), QStringLiteral("01")),
-              (Notice{QStringLiteral("山田 さんの 01 局を登録をしました。"),
+              (Notice{QStringLiteral("山田 さんの 01 局を登録しました。"),
                       QStringLiteral("対局の登録をしました。")}));
     EXPECT_EQ(ChangedNotice(QStringLiteral("山田"), QStringLiteral("01")),
               (Notice{QStringLiteral("山田 さんの 01 局を登録変更しました。"),
