@@ -2,28 +2,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/fakes.h"
+#include "store/cp932.h"
 #include "support/temp_home.h"
 
 using namespace rupora;
 
 namespace {
 
-// A fake xdg-open first on PATH: it writes each argument it gets as one line of a log.
+// A fake xdg-open first on PATH: it writes each argument it gets as one line of a log and ends with
+// `exitCode` (xdg-open ends with 3 when no program handles the file).
 struct FakeXdgOpen {
     QTemporaryDir bin;
     QByteArray oldPath = qgetenv("PATH");
     QString log = bin.filePath(QStringLiteral("opened.log"));
 
-    explicit FakeXdgOpen(bool installed = true) {
+    explicit FakeXdgOpen(bool installed = true, int exitCode = 0) {
         if (installed) {
             QFile script(bin.filePath(QStringLiteral("xdg-open")));
             EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(log) + "'\n");
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(log) + "'\nexit " +
+                         QByteArray::number(exitCode) + "\n");
             script.close();
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -32,7 +39,7 @@ struct FakeXdgOpen {
     }
     ~FakeXdgOpen() { qputenv("PATH", oldPath); }
 
-    // The lines logged so far, waiting a few seconds at most for the detached process.
+    // The lines logged so far, waiting a few seconds at most for the process.
     QStringList logged(int expectedLines) const {
         QStringList lines;
         for (int i = 0; i < 100; ++i) {
@@ -46,6 +53,17 @@ struct FakeXdgOpen {
     }
 };
 
+// Waits until the editor has said how `open` ended; whether the file went to the program's own window.
+std::optional<bool> WaitForOpened(XdgTextEditor& editor) {
+    QSignalSpy spy(&editor, &XdgTextEditor::opened);
+    if (spy.isEmpty() && !spy.wait(10000)) return std::nullopt;
+    return spy.first().at(1).toBool();
+}
+
+QByteArray Cp932(const QString& text) {
+    return encodeCp932(text).value_or(QByteArray());
+}
+
 } // namespace
 
 TEST(XdgTextEditor, StartsXdgOpenOnTheFile) {
@@ -53,8 +71,13 @@ TEST(XdgTextEditor, StartsXdgOpenOnTheFile) {
     home.write(QStringLiteral("着手説明 (1).txt"), QStringLiteral("説明"));
     FakeXdgOpen fake;
     FakeMessageBoxes boxes;
-    XdgTextEditor(boxes).open(home.file(QStringLiteral("着手説明 (1).txt")));
+    XdgTextEditor editor(boxes);
+    QSignalSpy opened(&editor, &XdgTextEditor::opened);
+    editor.open(home.file(QStringLiteral("着手説明 (1).txt")));
     EXPECT_EQ(fake.logged(1), QStringList{home.file(QStringLiteral("着手説明 (1).txt"))});
+    ASSERT_TRUE(!opened.isEmpty() || opened.wait(10000));
+    EXPECT_FALSE(opened.first().at(1).toBool()) << "xdg-open succeeded: no window of ours";
+    EXPECT_EQ(editor.windowOf(home.file(QStringLiteral("着手説明 (1).txt"))), nullptr);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -76,17 +99,102 @@ TEST(XdgTextEditor, MissingFileIsToldAndNotOpened) {
 
     // Only the file that exists reached xdg-open.
     editor.open(home.file(QStringLiteral("用語.txt")));
+    EXPECT_EQ(WaitForOpened(editor), std::optional<bool>(false));
     EXPECT_EQ(fake.logged(1), QStringList{home.file(QStringLiteral("用語.txt"))});
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST(XdgTextEditor, EditorThatCannotStartIsTold) {
+// xdg-open missing, or ending with a failure: the file is shown in the program's own window, which says
+// why. Both opener results lead there.
+TEST(XdgTextEditor, OpenerThatFailsOpensTheOwnWindow) {
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "xdg-open ends with 3" : "no xdg-open");
+        test::TempHome home;
+        home.writeBytes(QStringLiteral("用語.txt"), Cp932(QStringLiteral("ツケ\r\nハネ\r\n")));
+        FakeXdgOpen opener(installed, 3);
+        FakeMessageBoxes boxes;
+        XdgTextEditor editor(boxes);
+        editor.open(home.file(QStringLiteral("用語.txt")));
+        EXPECT_EQ(WaitForOpened(editor), std::optional<bool>(true));
+        TextFileWindow* window = editor.windowOf(home.file(QStringLiteral("用語.txt")));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Text->toPlainText(), QStringLiteral("ツケ\nハネ\n"));
+        EXPECT_TRUE(window->Note->text().contains(QStringLiteral("ルポラの画面で開きました。")));
+        EXPECT_TRUE(window->Note->text().contains(home.file(QStringLiteral("用語.txt"))));
+        EXPECT_FALSE(window->readOnly());
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+// The own window edits the file in code page 932 with CRLF line ends, written whole or not at all.
+TEST(TextFileWindow, SavesCp932AndRefusesWhatTheFileCannotHold) {
     test::TempHome home;
-    home.write(QStringLiteral("用語.txt"), QStringLiteral("ツケ"));
-    FakeXdgOpen noEditor(false);
+    const QByteArray old = Cp932(QStringLiteral("ツケ\r\n"));
+    home.writeBytes(QStringLiteral("用語.txt"), old);
     FakeMessageBoxes boxes;
-    XdgTextEditor(boxes).open(home.file(QStringLiteral("用語.txt")));
+    TextFileWindow window(boxes, home.file(QStringLiteral("用語.txt")), QStringLiteral("理由"));
+    EXPECT_FALSE(window.Save->isEnabled()) << "nothing to save yet";
+
+    window.Text->moveCursor(QTextCursor::End);
+    window.Text->insertPlainText(QStringLiteral("ハネ☺")); // as an input method commits it
+    EXPECT_TRUE(window.Save->isEnabled());
+    EXPECT_FALSE(window.save());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.contains(QStringLiteral("起動できませんでした")));
-    EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(QStringLiteral("☺"))) << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(home.bytes(QStringLiteral("用語.txt")), old) << "the file is left as it was";
+
+    QTest::keyClick(window.Text, Qt::Key_Backspace);
+    QTest::mouseClick(window.Save, Qt::LeftButton);
+    EXPECT_EQ(home.bytes(QStringLiteral("用語.txt")), Cp932(QStringLiteral("ツケ\r\nハネ\r\n")));
+    EXPECT_FALSE(window.Save->isEnabled());
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("用語.txt")})
+        << "no temporary file left";
+}
+
+// A file with bytes that are not code page 932 is shown, never saved over.
+TEST(TextFileWindow, FileWithForeignBytesIsOnlyShown) {
+    test::TempHome home;
+    const QByteArray utf8 = QStringLiteral("ツケ\n").toUtf8();
+    home.writeBytes(QStringLiteral("用語.txt"), utf8);
+    FakeMessageBoxes boxes;
+    TextFileWindow window(boxes, home.file(QStringLiteral("用語.txt")), QStringLiteral("理由"));
+    EXPECT_TRUE(window.readOnly());
+    EXPECT_TRUE(window.Text->isReadOnly());
+    EXPECT_TRUE(window.Save->isHidden());
+    EXPECT_TRUE(window.Note->text().contains(QStringLiteral("保存はできません")));
+    EXPECT_FALSE(window.save());
+    EXPECT_EQ(home.bytes(QStringLiteral("用語.txt")), utf8);
+}
+
+// Closing with changes not saved asks; Cancel keeps the window and the text, OK drops the changes, and
+// opening the file again reads it afresh.
+TEST(TextFileWindow, ClosingWithChangesAsksFirst) {
+    test::TempHome home;
+    home.writeBytes(QStringLiteral("用語.txt"), Cp932(QStringLiteral("ツケ\r\n")));
+    FakeXdgOpen opener(true, 3);
+    FakeMessageBoxes boxes;
+    XdgTextEditor editor(boxes);
+    const QString file = home.file(QStringLiteral("用語.txt"));
+    editor.open(file);
+    ASSERT_EQ(WaitForOpened(editor), std::optional<bool>(true));
+    TextFileWindow* window = editor.windowOf(file);
+    ASSERT_NE(window, nullptr);
+    window->Text->insertPlainText(QStringLiteral("コウ"));
+
+    boxes.answers = {MsgAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("変更が保存されていません。保存せずに閉じますか？"));
+
+    boxes.answers = {MsgAnswer::Ok};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(editor.windowOf(file), nullptr);
+    EXPECT_EQ(home.bytes(QStringLiteral("用語.txt")), Cp932(QStringLiteral("ツケ\r\n")));
+
+    editor.open(file);
+    ASSERT_EQ(WaitForOpened(editor), std::optional<bool>(true));
+    ASSERT_NE(editor.windowOf(file), nullptr);
+    EXPECT_EQ(editor.windowOf(file)->Text->toPlainText(), QStringLiteral("ツケ\n"));
 }

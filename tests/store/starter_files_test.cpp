@@ -13,6 +13,7 @@ TEST(StarterFiles, WrittenAsCodePage932OnlyWhereMissing) {
     const QString source = QStringLiteral(RUPORA_SOURCE_DIR "/resources/starter");
     const QStringList written = InstallStarterFiles(home.path(), source);
     EXPECT_TRUE(written.contains(u"着手説明.txt"_qs));
+    EXPECT_TRUE(written.contains(u"検討説明.txt"_qs));
     EXPECT_FALSE(written.contains(u"用語.txt"_qs));
     EXPECT_EQ(home.text(u"用語.txt"_qs), u"自分の用語\r\n"_qs) << "the user's own file is kept";
     const QString help = home.text(u"着手説明.txt"_qs);
