@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
+#include <filesystem>
 
 #include "mainwin/form1.h"
 #include "mainwin/startup.h"
@@ -8,16 +11,32 @@
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_printer.h"
 #include "platform/xdg_text_editor.h"
+#include "store/display_size.h"
 #include "store/folder_lock.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 
+namespace {
+
+// The folder of this program's executable, found before the application object exists.
+QString ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return QDir::currentPath();
+    return QFileInfo(QFile::decodeName(exe.c_str())).path();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    rupora::ProgramState state;
+    state.AppFolder = rupora::ResolveAppFolder(ExecutableFolder());
+    // The display size chosen on the registration window scales every window; Qt reads it only here.
+    if (const auto factor = rupora::ScaleFactorFor(rupora::ReadDisplaySize(state.AppFolder)))
+        qputenv("QT_SCALE_FACTOR", *factor);
+
     QApplication app(argc, argv);
     rupora::PrepareApplication(app);
-
-    rupora::ProgramState state;
-    state.AppFolder = rupora::ResolveAppFolder(QCoreApplication::applicationDirPath());
 
     rupora::QtMessageBoxes boxes;
     const auto lock = rupora::LockDataFolder(state.AppFolder);

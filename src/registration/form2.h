@@ -35,6 +35,7 @@
 #include "store/program_state.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,11 +77,13 @@ public:
 
     // --- Options (Frame3): a ticked box stands for 1 ------------------------------------------------
     QGroupBox* Frame3 = nullptr;
-    QCheckBox* Check2 = nullptr;     // ShowStoneNumbers: numbers on the stones of the recording screen
-    QCheckBox* Check3 = nullptr;     // ShowBoardNumbers: numbers along the board's top and left edges
-    QCheckBox* Check4 = nullptr;     // AltTopPitch: the other spacing of the top numbers (800 × 600)
-    QCheckBox* Check5 = nullptr;     // ShowGuide: the main window's operation guide
-    QPushButton* Command3 = nullptr; // 碁盤色設定
+    QCheckBox* Check2 = nullptr;        // ShowStoneNumbers: numbers on the stones of the recording screen
+    QCheckBox* Check3 = nullptr;        // ShowBoardNumbers: numbers along the board's top and left edges
+    QCheckBox* Check4 = nullptr;        // AltTopPitch: the other spacing of the top numbers (800 × 600)
+    QCheckBox* Check5 = nullptr;        // ShowGuide: the main window's operation guide
+    QPushButton* Command3 = nullptr;    // 碁盤色設定
+    QLabel* DisplaySizeLabel = nullptr; // 画面の大きさ
+    QComboBox* DisplaySize = nullptr;   // 100 % … 200 %, from the next start (store/display_size.h)
 
     // --- Lists (Picture4) ----------------------------------------------------------------------------
     QWidget* Picture4 = nullptr;
@@ -112,6 +115,7 @@ public:
     void Check4_Click();
     void Check5_Click();
     void Command3_Click();
+    void DisplaySize_Click(int index);
     // Enter moves on: from the opponent to the game name, from the game name to "登録の実行". Returns
     // whether the key was swallowed.
     bool Text1_KeyPress(int KeyAscii);
@@ -125,6 +129,7 @@ public:
     void List3_MouseMove();
 
     // --- Operations ------------------------------------------------------------------------------------
+    void showDisplaySize();
     void ListOpponents();
     void ListGames();
     bool IsOpponentListed() const;

@@ -1,5 +1,6 @@
 // The registration window's controls as designed: positions and sizes in twips, colours and fonts.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "registration/form2.h"
 #include "registration/form2_look.h"
 #include "registration/record_lists.h"
+#include "store/display_size.h"
 
 namespace rupora {
 
@@ -143,6 +145,16 @@ void Form2::buildOptionsFrame() {
     Command3 = new QPushButton(QStringLiteral("碁盤色設定"), Frame3);
     PlaceTw(Command3, 480, 2100, 1335, 375);
     SetFont(Command3, kGothic, 9.75, false);
+
+    // In the frame's free bottom row.
+    DisplaySizeLabel = new QLabel(QStringLiteral("画面の大きさ"), Frame3);
+    PlaceTw(DisplaySizeLabel, 480, 2640, 1335, 300);
+    SetFont(DisplaySizeLabel, kGothic, 9.75, false);
+    DisplaySize = new QComboBox(Frame3);
+    PlaceTw(DisplaySize, 1920, 2580, 1200, 375);
+    SetFont(DisplaySize, kGothic, 9.75, false);
+    for (int percent : kDisplaySizes)
+        DisplaySize->addItem(QStringLiteral("%1 %").arg(percent), percent);
 }
 
 void Form2::buildListsAndButtons() {

@@ -1,10 +1,13 @@
 // The registration window's option settings (Frame3): four display options of the main window, each
-// saved to the settings file at its click, and the button that opens the board colour window.
+// saved to the settings file at its click, the button that opens the board colour window, and the
+// display size of every window (a file of its own, taken at the next start).
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 
 #include "registration/form2.h"
 #include "review_print/form3.h"
+#include "store/display_size.h"
 
 namespace rupora {
 
@@ -24,6 +27,7 @@ void Form2::connectOptions() {
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(DisplaySize, &QComboBox::activated, this, [this](int index) { DisplaySize_Click(index); });
 }
 
 void Form2::loadOptions() {
@@ -33,6 +37,7 @@ void Form2::loadOptions() {
     Check2->setChecked(state_.ShowStoneNumbers == 1);
     Check3->setChecked(state_.ShowBoardNumbers == 1);
     Check4->setChecked(state_.AltTopPitch == 1);
+    showDisplaySize();
     // The guide comes on at the first opening in each run; the file gets it with the next save of any
     // setting. Check5 was ticked when the window was made and is left alone.
     state_.ShowGuide = 1;
@@ -55,6 +60,26 @@ void Form2::Check4_Click() {
 }
 void Form2::Check5_Click() {
     optionClicked(state_.ShowGuide, Check5);
+}
+
+void Form2::showDisplaySize() {
+    DisplaySize->setCurrentIndex(DisplaySize->findData(ReadDisplaySize(state_.AppFolder).value_or(100)));
+}
+
+// The display size is kept in its own file at once; the windows take it at the next start.
+void Form2::DisplaySize_Click(int index) {
+    const int percent = DisplaySize->itemData(index).toInt();
+    if (percent == ReadDisplaySize(state_.AppFolder).value_or(100)) return;
+    const SaveResult saved = SaveDisplaySize(state_.AppFolder, percent);
+    if (!saved.ok()) {
+        tell({saved.message(), QStringLiteral("画面の大きさを保存できませんでした。")});
+        showDisplaySize();
+        return;
+    }
+    tell({QStringLiteral(
+              "画面の大きさを %1 % にしました。次にルポラを起動したときから、この大きさで表示します。")
+              .arg(percent),
+          QStringLiteral("画面の大きさ")});
 }
 
 void Form2::Command3_Click() {

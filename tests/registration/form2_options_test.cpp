@@ -1,7 +1,10 @@
 // The registration window's options: loading them from the settings, saving at each click, the guide
 // switched on, and the board colour window opened over the main window.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -9,6 +12,7 @@
 #include "platform/picture_box.h"
 #include "registration/form2_fixture.h"
 #include "review_print/form3.h"
+#include "store/display_size.h"
 
 using namespace rupora;
 using rupora::test::Form2Test;
@@ -157,3 +161,46 @@ TEST_F(Form2Options, BoardColourWindowOpensOverTheMainWindowAndTellsWhatHappened
 }
 
 } // namespace
+
+namespace {
+void Choose(QComboBox* box, int percent) {
+    const int index = box->findData(percent);
+    ASSERT_GE(index, 0) << percent;
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+} // namespace
+
+// The display size: shown as stored, kept in its own file at once, told to take effect at the next start;
+// the settings file is never touched by it.
+TEST_F(Form2Options, DisplaySizeIsKeptInItsOwnFile) {
+    settingsFile(HandWritten(0, 0, 0, 0));
+    home.writeBytes(kDisplaySizeFileName, "150\r\n");
+    Form2& f = open();
+    EXPECT_EQ(f.DisplaySizeLabel->text(), QStringLiteral("画面の大きさ"));
+    EXPECT_EQ(f.DisplaySize->currentText(), QStringLiteral("150 %"));
+    QStringList items;
+    for (int i = 0; i < f.DisplaySize->count(); ++i)
+        items << f.DisplaySize->itemText(i);
+    EXPECT_EQ(items, (QStringList{u"100 %"_qs, u"125 %"_qs, u"150 %"_qs, u"200 %"_qs}));
+
+    Choose(f.DisplaySize, 200);
+    EXPECT_EQ(home.bytes(kDisplaySizeFileName), QByteArrayLiteral("200\r\n"));
+    EXPECT_EQ(shown(), QStringList{u"画面の大きさを 200 % にしました。次にルポラを起動したときから、"
+                                   u"この大きさで表示します。 / 画面の大きさ"_qs});
+    EXPECT_EQ(settingsBytes(), HandWritten(0, 0, 0, 0));
+
+    boxes.shown.clear();
+    Choose(f.DisplaySize, 200);
+    EXPECT_TRUE(boxes.shown.empty()) << "the same size again says nothing";
+}
+
+TEST_F(Form2Options, DisplaySizeThatCannotBeSavedIsToldAndShownAsBefore) {
+    ASSERT_TRUE(QDir().mkpath(home.file(kDisplaySizeFileName))); // a folder where the file would go
+    Form2& f = open();
+    EXPECT_EQ(f.DisplaySize->currentText(), QStringLiteral("100 %"));
+    Choose(f.DisplaySize, 150);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("画面の大きさを保存できませんでした。"));
+    EXPECT_EQ(f.DisplaySize->currentText(), QStringLiteral("100 %"));
+}
