@@ -102,7 +102,8 @@ public:
     // (navigation flag false) either first restores the recorded position of the shown row.
     void StepBack(int limit);
     void StepForward(int limit);
-    // Draws the stone of `row` again, which hides a last-move mark on it.
+    // Draws the stone of `row` again, which hides a last-move mark on it; on the print screen with the
+    // number it had.
     void RedrawStone(int row);
 
     // --- drawing
@@ -121,6 +122,8 @@ public:
     EdgeNumbersLayout ShowEdgeNumbers(bool tallScreen);
 
 private:
+    // Draws a stone, with its number when `numbered`.
+    void drawStone(int x, int y, int stoneNo, bool numbered);
     // The last-move mark on the stone of `row`, when that stone still stands on its point.
     void markPlacement(std::optional<int> row);
     // Back to the recorded position of the shown row after a variation.

@@ -20,9 +20,8 @@ void MainBoard::DrawEmptyBoard() {
 }
 
 void MainBoard::StoneOn(int x, int y, int stoneNo) {
-    const ScreenMode mode = host_.screenMode();
     bool write = false;
-    switch (mode) {
+    switch (host_.screenMode()) {
     case ScreenMode::Recording:
         write = settings_.ShowStoneNumbers == 1 && stoneNo > 0;
         break;
@@ -34,8 +33,13 @@ void MainBoard::StoneOn(int x, int y, int stoneNo) {
         moves().numberFlags.set(stoneNo, write);
         break;
     }
+    drawStone(x, y, stoneNo, write);
+}
+
+void MainBoard::drawStone(int x, int y, int stoneNo, bool numbered) {
+    const ScreenMode mode = host_.screenMode();
     std::optional<StoneNumberLook> number;
-    if (write)
+    if (numbered)
         number =
             StoneNumberLook{stoneNumberHalfWidth(mode, stoneNo), kStoneNumberUp,
                             SurfaceFont{kBoardFontFamily, kStoneNumberPoints, mode == ScreenMode::Print}};

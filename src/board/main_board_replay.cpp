@@ -114,7 +114,12 @@ void MainBoard::StepForward(int limit) {
 void MainBoard::RedrawStone(int row) {
     const MoveRow* e = position_.entry(row);
     if (!e) return;
-    StoneOn(e->x, e->y, e->stoneNo);
+    // On the print screen the stone keeps the number it was drawn with: stepping on from a position
+    // built without numbers must not number the stone that only loses its mark.
+    if (host_.screenMode() == ScreenMode::Print)
+        drawStone(e->x, e->y, e->stoneNo, moves().numberFlags.get(e->stoneNo));
+    else
+        StoneOn(e->x, e->y, e->stoneNo);
 }
 
 } // namespace rupora

@@ -70,7 +70,8 @@ TEST_F(PrintPanel, FigureNumbersTheStonesSteppedThroughWithTheBoxTicked) {
     EXPECT_EQ(figure.colourOffset, 1);
     for (int n : {124, 125, 126})
         EXPECT_TRUE(figure.numberFlags.get(n)) << n;
-    for (int n : {1, 36, 122})
+    // 123 only lost its last-move mark when 124 was placed: it keeps the figure unnumbered.
+    for (int n : {1, 36, 122, 123})
         EXPECT_FALSE(figure.numberFlags.get(n)) << n;
     EXPECT_EQ(figure.board.at(12, 5), 126);
     EXPECT_EQ(figure.board.at(4, 3), kEmptyPoint) << "stone 36 was taken off";
