@@ -1,8 +1,10 @@
 #include "store/cp932.h"
 
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <optional>
 
 namespace rupora {
 namespace {
@@ -127,25 +129,25 @@ QString unencodableMessage(const QString& character) {
         .arg(character);
 }
 
-QString decodeCp932(const QByteArray& bytes) {
-    QString out;
-    if (bytes.isEmpty()) return out;
-    Iconv conv(kUtf32, "CP932");
-    if (!conv.ok()) return QString(bytes.size(), QChar(0xFFFD));
-    QByteArray in = bytes;
+namespace {
+
+// A lead byte of a double-byte character: the next byte belongs to it, whatever it is.
+bool isLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Decodes bytes that hold no ASCII run through iconv, appending to `out`.
+void decodeThroughIconv(Iconv& conv, QByteArrayView bytes, QString& out) {
+    QByteArray in(bytes.data(), bytes.size());
     char* inPtr = in.data();
     size_t inLeft = in.size();
-    QByteArray buf(4096, '\0');
-    auto flush = [&](char* outPtr) {
-        const qsizetype n = (outPtr - buf.data()) / 4;
-        out += QString::fromUcs4(reinterpret_cast<const char32_t*>(buf.constData()), n);
-    };
+    char32_t buf[1024];
     while (inLeft > 0) {
-        char* outPtr = buf.data();
-        size_t outLeft = buf.size();
+        char* outPtr = reinterpret_cast<char*>(buf);
+        size_t outLeft = sizeof buf;
         const size_t r = iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft);
         const int err = errno;
-        flush(outPtr);
+        out += QString::fromUcs4(buf, (outPtr - reinterpret_cast<char*>(buf)) / 4);
         if (r != static_cast<size_t>(-1)) break;
         if (err == E2BIG) continue;
         // EILSEQ or EINVAL (a lead byte at the very end): one replacement character, go on after the byte.
@@ -153,6 +155,37 @@ QString decodeCp932(const QByteArray& bytes) {
         ++inPtr;
         --inLeft;
         iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
+} // namespace
+
+QString decodeCp932(const QByteArray& bytes) {
+    // Records are mostly ASCII (dates, numbers, commas, blanks), which code page 932 keeps as it is: those
+    // runs are copied, and only the stretches with other bytes go through iconv. A stretch takes a lead
+    // byte's next byte with it, so a trail byte in the ASCII range (0x5C of "ソ") is never cut off.
+    QString out;
+    out.reserve(bytes.size());
+    std::optional<Iconv> conv;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype asciiStart = i;
+        while (i < n && data[i] < 0x80)
+            ++i;
+        if (i > asciiStart) out += QLatin1StringView(bytes.constData() + asciiStart, i - asciiStart);
+        const qsizetype otherStart = i;
+        while (i < n && data[i] >= 0x80)
+            i += isLeadByte(data[i]) ? 2 : 1;
+        i = std::min(i, n);
+        if (i == otherStart) continue;
+        if (!conv) conv.emplace(kUtf32, "CP932");
+        if (!conv->ok()) {
+            out += QString(i - otherStart, QChar(0xFFFD));
+            continue;
+        }
+        decodeThroughIconv(*conv, QByteArrayView(bytes.constData() + otherStart, i - otherStart), out);
     }
     return out;
 }

@@ -76,6 +76,35 @@ TEST(Cp932, UndecodableBytesBecomeReplacementCharacters) {
     EXPECT_EQ(text.back(), QChar(0xFFFD));
 }
 
+// ASCII runs and double-byte characters side by side: a trail byte in the ASCII range stays with its
+// lead byte, half-width katakana are single bytes, broken characters become U+FFFD and the text goes on.
+TEST(Cp932, MixedRunsDecodeByteForByte) {
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("07-14-2002, 1 , 16 , 4 ,"), u"07-14-2002, 1 , 16 , 4 ,"_qs},
+        {QByteArray("\x83\x5C\x5C"), u"ソ\\"_qs}, // ソ is 0x83 0x5C, then a backslash
+        {QByteArray("a\x83\x5C"
+                    "b\x95\x5C"
+                    "c"),
+         u"aソb表c"_qs},
+        {QByteArray("\xB1\xB2"
+                    "A\xDF"),
+         u"ｱｲAﾟ"_qs},
+        {QByteArray("A\x82\x20"
+                    "B\x82",
+                    5),
+         u"A\uFFFD B\uFFFD"_qs},
+        {QByteArray("\x82\xA0\x82\xA2,x\r\n"), u"あい,x\r\n"_qs},
+        {QByteArray(), QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeCp932(c.bytes), c.text) << c.bytes.toHex().toStdString();
+        if (!c.text.contains(QChar(0xFFFD))) EXPECT_EQ(encodeCp932(c.text), c.bytes);
+    }
+}
+
 TEST(Cp932, LongTextDecodesWhole) {
     QString long_;
     for (int i = 0; i < 5000; ++i)
