@@ -27,15 +27,6 @@ constexpr QColor kChosenOption(0, 0, 128);
 constexpr QColor kOtherOption(224, 224, 224);
 constexpr QColor kOtherOptionText(64, 64, 64);
 
-// An option button fills its background in the button colour too.
-void SetOptionColours(QRadioButton* option, QColor background, QColor text) {
-    SetColours(option, background, text);
-    QPalette p = option->palette();
-    p.setColor(QPalette::Button, background);
-    p.setColor(QPalette::ButtonText, text);
-    option->setPalette(p);
-}
-
 } // namespace
 
 Form6::Form6(ProgramState& state, Platform& platform, QWidget* parent)

@@ -18,15 +18,6 @@ namespace {
 const QColor kChosenFolder(0, 0, 128);
 const QColor kOtherFolder(224, 224, 224);
 
-// An option button fills its background in the button colour.
-void SetOptionColours(QRadioButton* option, QColor background, QColor text) {
-    SetColours(option, background, text);
-    QPalette p = option->palette();
-    p.setColor(QPalette::Button, background);
-    p.setColor(QPalette::ButtonText, text);
-    option->setPalette(p);
-}
-
 } // namespace
 
 void Form1::ListOpponents() {

@@ -22,6 +22,15 @@ inline void SetColours(QWidget* w, QColor background, QColor text) {
     w->setAutoFillBackground(true);
 }
 
+// The same for an option button, which fills its background in the button colour too.
+inline void SetOptionColours(QWidget* option, QColor background, QColor text) {
+    SetColours(option, background, text);
+    QPalette p = option->palette();
+    p.setColor(QPalette::Button, background);
+    p.setColor(QPalette::ButtonText, text);
+    option->setPalette(p);
+}
+
 inline QColor BackgroundOf(const QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
