@@ -121,6 +121,20 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
         return;
     }
     const std::optional<BoardPoint> point = BoardPointAt(X, Y, board_->geometry());
+    // A board drawn empty over the stones of the chosen game (after a change of screen, another window,
+    // the return to this one) takes no click that would act on them: the recording screen would record
+    // the taking-off of a stone the user cannot see, and an erase would cut the record at one. The user
+    // shows the game again first; erase mode stays on meanwhile.
+    if (board_->positionHidden() && (Button == 1 || Button == 2)) {
+        if (Button == 1 && point && !Label4->isHidden()) {
+            tell(HiddenPositionEraseNotice());
+            return;
+        }
+        if (screenMode_ == ScreenMode::Recording) {
+            tell(NotAtLastSavedPositionNotice());
+            return;
+        }
+    }
     if (Button == 1) {
         if (!point) return;
         if (!Label4->isHidden()) { // erase mode, also while another panel is shown
