@@ -232,6 +232,9 @@ public:
     void Picture1_MouseDown(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
     void SaveNewMoves();
+    // Whether the chosen game has entries on the board that "着手記録" would write and has not (see
+    // recording_panel.cpp for what counts).
+    bool HasUnsavedEntries() const;
 
     // --- Counting and the results log (counting.cpp) ---------------------------------------------
     void CountTerritory(int reach);
@@ -318,7 +321,8 @@ private:
     // Opens a file of the program folder in the text editor.
     void openInEditor(const QString& name);
 
-    // "終了してよろしいですか？" with OK and Cancel; true for OK.
+    // "終了してよろしいですか？" with OK and Cancel, or "保存されていない着手があります。終了しますか？"
+    // while there are unsaved entries; true for OK.
     bool ConfirmExit();
     // All windows close and the program ends; nothing more runs.
     void EndProgram();

@@ -170,6 +170,15 @@ void Form1::PlaceOrRemoveStone(int column, int row) {
     if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
 }
 
+// Unsaved entries are the rows after the last saved row up to the current row of the chosen game: stones
+// placed and taken off on the recording screen that "着手記録" has not yet written. Each carries its
+// comment, so a comment of an unsaved entry counts with it; the comment box writes into no saved row, so
+// there is no other comment change waiting to be saved. Entries tried on the review screen are no moves
+// of the game and can never be saved; they do not count. Without a chosen game nothing can be saved.
+bool Form1::HasUnsavedEntries() const {
+    return gameChosen() && !variationTried_ && board_->currentRow() > board_->moves().lastSavedRow;
+}
+
 // "着手記録": appends the entries after the last saved row, dated today, after copying the record to the
 // backup copy. Nothing is written when a comment holds a character that cannot be stored, when the user
 // declines to write over a record that was not read whole, or when the record file has gone; the user
