@@ -316,6 +316,8 @@ private:
     void writeComment(const QString& text);
     // The comment box's text into the current row's comment, where the row takes it.
     void storeComment();
+    // Whether `text` fits the comment field; when it does not, the user is told.
+    bool commentFits(const QString& text);
     // The start field of the review or print panel: the position at the move it names.
     void ShowFromMove(QLineEdit* field);
     // Opens a file of the program folder in the text editor.
