@@ -31,7 +31,7 @@ GameHeaderTexts ShowGameHeaderTexts(const QString& gameName, const QString& oppo
 }
 
 GameHeaderTexts UnreadableHeaderTexts() {
-    return {QStringLiteral("（棋譜の見出しを読めません）"), QString(), QString()};
+    return {QStringLiteral("（見出しを読めません）"), QString(), QString()};
 }
 
 } // namespace rupora

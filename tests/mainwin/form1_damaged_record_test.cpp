@@ -119,7 +119,10 @@ TEST_F(DamagedRecord, AnUnreadableHeaderIsSaidSoInTheGamesLabel) {
         ASSERT_EQ(form->Label14[0]->text(), u"第０局 (黒) 24/3/2"_qs);
         boxes.shown.clear();
         chooseGame(1);
-        EXPECT_EQ(form->Label14[0]->text(), u"（棋譜の見出しを読めません）"_qs);
+        EXPECT_EQ(form->Label14[0]->text(), u"（見出しを読めません）"_qs);
+        EXPECT_LE(form->Label14[0]->fontMetrics().horizontalAdvance(form->Label14[0]->text()),
+                  form->Label14[0]->width())
+            << "read whole, not cut at the label's end";
         EXPECT_EQ(form->Label14[1]->text(), QString());
         EXPECT_EQ(form->Label14[2]->text(), QString());
         ASSERT_EQ(boxes.shown.size(), 1u) << "the reading is told as well";
@@ -127,7 +130,7 @@ TEST_F(DamagedRecord, AnUnreadableHeaderIsSaidSoInTheGamesLabel) {
         EXPECT_EQ(state.GameUserColour, QString()) << "nothing of the game before";
 
         QTest::mouseClick(form->Command1[0], Qt::LeftButton); // 再表示
-        EXPECT_EQ(form->Label14[0]->text(), u"（棋譜の見出しを読めません）"_qs);
+        EXPECT_EQ(form->Label14[0]->text(), u"（見出しを読めません）"_qs);
         EXPECT_EQ(form->Label14[1]->text(), QString());
     }
 }
