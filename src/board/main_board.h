@@ -63,6 +63,11 @@ public:
     // Whether the board array still holds stones that the record took off (kept on the print screen):
     // it then differs from the recorded position until the record is read again.
     bool keptTakenStones() const { return keptTakenStones_; }
+    // Whether stones of the position stand in the board array that the picture does not show: the board
+    // was drawn empty (a change of screen, another window opened, the activation, a new board colour)
+    // while stones stood on it, and the position has not been rebuilt since. Clicks on such a board would
+    // act on stones the user cannot see.
+    bool positionHidden() const { return positionHidden_; }
     // Stones taken off up to the current row.
     int blackTaken() const { return position_.blackTaken(); }
     int whiteTaken() const { return position_.whiteTaken(); }
@@ -110,6 +115,7 @@ public:
 
     // White while the print item is highlighted, else the board colour.
     Colour surfaceColour() const;
+    // Clears the picture to the empty board; the board array keeps its stones (see positionHidden).
     void DrawEmptyBoard();
     void StoneOn(int x, int y, int stoneNo);
     void StoneOff(int x, int y);
@@ -145,6 +151,7 @@ private:
     int shownRow_ = 0;
     bool navigationFlag_ = true;
     bool keptTakenStones_ = false;
+    bool positionHidden_ = false;
 };
 
 } // namespace rupora

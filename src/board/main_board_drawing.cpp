@@ -17,6 +17,7 @@ Colour MainBoard::surfaceColour() const {
 
 void MainBoard::DrawEmptyBoard() {
     painter_.emptyBoard(kPictureBackground, surfaceColour());
+    positionHidden_ = board().hasAnyStone();
 }
 
 void MainBoard::StoneOn(int x, int y, int stoneNo) {

@@ -38,6 +38,7 @@ void MainBoard::ReplayToRow(int limit) {
         ApplyEntry(row);
     }
     currentRow_ = shownRow_ = limit;
+    positionHidden_ = false;
     if (limit > 0)
         if (auto last = SearchLastStoneRow(limit)) showComment(*last);
 }

@@ -76,10 +76,14 @@ void Form1::LoadRecord() {
     ShowGameHeader();
 }
 
+// A header line that cannot be read is said so in the game's label; the header variables then hold the
+// empty header row, which names no colour, handicap or komi.
 void Form1::ShowGameHeader() {
     const GameHeaderTexts texts =
-        ShowGameHeaderTexts(chosenGame(), chosenOpponent(), state_.GameUserColour, state_.GameDateText,
-                            state_.GameHandicapCode, state_.GameKomiCode);
+        lastRead_.headerUnread()
+            ? UnreadableHeaderTexts()
+            : ShowGameHeaderTexts(chosenGame(), chosenOpponent(), state_.GameUserColour, state_.GameDateText,
+                                  state_.GameHandicapCode, state_.GameKomiCode);
     Label14[0]->setText(texts.game);
     Label14[1]->setText(texts.opponent);
     Label14[2]->setText(texts.terms);

@@ -14,6 +14,18 @@ bool HasComma(QStringView text) {
     return text.contains(u',') || text.contains(kFullWidthComma);
 }
 
+bool FitsCommentField(QStringView boxText) {
+    return boxText.size() <= kTextWidth;
+}
+
+QString CommentTooLongPrompt(int keptLength) {
+    return QStringLiteral("コメントは%1文字までしか記録できません。\n"
+                          "入力した文字は入れませんでした（いまのコメントは%2文字、あと%3文字入ります）。")
+        .arg(kTextWidth)
+        .arg(keptLength)
+        .arg(std::max(kTextWidth - keptLength, 0));
+}
+
 QString CommentField(QStringView boxText) {
     QString text = boxText.toString();
     for (QChar& c : text) {

@@ -16,6 +16,15 @@ inline const QString kCommaTitle = QStringLiteral("カンマは使用できな�
 // Whether the text holds a comma, "," or the full-width "，".
 bool HasComma(QStringView text);
 
+// Whether the box's text fits the comment field whole. The field keeps 30 characters (every character
+// code page 932 has is one UTF-16 unit, so the length counts them); the box takes no text that the
+// field would cut, so that nothing typed or pasted is dropped without a word.
+bool FitsCommentField(QStringView boxText);
+inline const QString kCommentLengthTitle = QStringLiteral("コメントの文字数");
+// Told when a change would make the comment longer than the field; `keptLength` is the length of the
+// comment the box keeps.
+QString CommentTooLongPrompt(int keptLength);
+
 // The move's comment field for the box's text: cut or filled to 30 characters. A comma is kept as the
 // full-width "，" and a line end as a space, so the record line keeps its five fields.
 QString CommentField(QStringView boxText);

@@ -12,7 +12,9 @@ namespace rupora {
 // Every change of the box goes into the comment of the current row, with two exceptions: row 0 is the
 // header, and a saved row's comment is the one in its file (the box is emptied and refilled by every
 // redisplay, and an erase must not find a comment blanked in memory). A character that code page 932
-// lacks is refused as it is typed, naming it, and the box goes back to its text before.
+// lacks is refused as it is typed, naming it, and a change (typed or pasted) that makes the comment
+// longer than the field keeps is refused whole, saying so; either way the box goes back to its text
+// before.
 void Form1::Text3_Change() {
     if (writingComment_) return; // writeComment stores it
     if (auto bad = firstUnencodable(Text3->text())) {
@@ -20,8 +22,18 @@ void Form1::Text3_Change() {
         writeComment(acceptedComment_);
         return;
     }
+    if (!commentFits(Text3->text())) {
+        writeComment(acceptedComment_);
+        return;
+    }
     acceptedComment_ = Text3->text();
     storeComment();
+}
+
+bool Form1::commentFits(const QString& text) {
+    if (FitsCommentField(text)) return true;
+    tell({CommentTooLongPrompt(int(acceptedComment_.size())), kCommentLengthTitle});
+    return false;
 }
 
 // The program writes the box; the row takes the text even when the box held it already.
@@ -43,14 +55,17 @@ void Form1::Text3_LostFocus() {
     if (HasComma(Text3->text())) tell({kCommaPrompt, kCommaTitle});
 }
 
+// A phrase or term that would not fit the comment field is refused, the box keeping its text.
 void Form1::Combo2_Click(int index) {
-    if (index < 0) return;
+    if (index < 0 || !commentFits(Combo2->itemText(index))) return;
     writeComment(Combo2->itemText(index));
 }
 
 void Form1::Combo3_Click(int index) {
     if (index < 0) return;
-    writeComment(WithTerm(Text3->text(), Combo3->itemText(index)));
+    const QString text = WithTerm(Text3->text(), Combo3->itemText(index));
+    if (!commentFits(text)) return;
+    writeComment(text);
 }
 
 void Form1::ShowMoveDescription(const QStringList& phrases) {

@@ -316,8 +316,12 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (!ending_) EndProgram();
 }
 
+// With entries on the board that were never saved, the question says so: ending drops them.
 bool Form1::ConfirmExit() {
-    return ask({QStringLiteral("終了してよろしいですか？"), QStringLiteral("終了の確認")});
+    const QString prompt = HasUnsavedEntries()
+                               ? QStringLiteral("保存されていない着手があります。終了しますか？")
+                               : QStringLiteral("終了してよろしいですか？");
+    return ask({prompt, QStringLiteral("終了の確認")});
 }
 
 void Form1::EndProgram() {

@@ -232,6 +232,9 @@ public:
     void Picture1_MouseDown(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
     void SaveNewMoves();
+    // Whether the chosen game has entries on the board that "着手記録" would write and has not (see
+    // recording_panel.cpp for what counts).
+    bool HasUnsavedEntries() const;
 
     // --- Counting and the results log (counting.cpp) ---------------------------------------------
     void CountTerritory(int reach);
@@ -313,12 +316,15 @@ private:
     void writeComment(const QString& text);
     // The comment box's text into the current row's comment, where the row takes it.
     void storeComment();
+    // Whether `text` fits the comment field; when it does not, the user is told.
+    bool commentFits(const QString& text);
     // The start field of the review or print panel: the position at the move it names.
     void ShowFromMove(QLineEdit* field);
     // Opens a file of the program folder in the text editor.
     void openInEditor(const QString& name);
 
-    // "終了してよろしいですか？" with OK and Cancel; true for OK.
+    // "終了してよろしいですか？" with OK and Cancel, or "保存されていない着手があります。終了しますか？"
+    // while there are unsaved entries; true for OK.
     bool ConfirmExit();
     // All windows close and the program ends; nothing more runs.
     void EndProgram();

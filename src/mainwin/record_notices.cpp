@@ -96,6 +96,13 @@ Notice VariationNotSavedNotice() {
             kSaveTitle};
 }
 
+Notice HiddenPositionEraseNotice() {
+    return {QStringLiteral("盤に対局の局面が表示されていません。\n"
+                           "「再表示」（検討・印刷画面では「最終形」）を押して局面を表示してから、"
+                           "抹消する着手の石をクリックしてください。"),
+            kEraseTitle};
+}
+
 std::optional<int> SavedPlacementRow(const MoveTable& table, int stoneNo) {
     for (int r = 1; r <= std::min<int>(table.lastSavedRow, kLastRow); ++r)
         if (table[r].isPlacement() && table[r].stoneNo == stoneNo) return r;

@@ -34,6 +34,8 @@ Notice RestoreFailedNotice(const SaveResult& result);
 // position stepped to on the review or print screen), and a save of entries tried on the review screen.
 Notice NotAtLastSavedPositionNotice();
 Notice VariationNotSavedNotice();
+// A click in erase mode on a board drawn empty while the game's stones stand in memory.
+Notice HiddenPositionEraseNotice();
 
 // The row among the saved rows 1 … lastSavedRow that placed stone `stoneNo`; only such a stone can be
 // erased from the record.

@@ -121,6 +121,20 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
         return;
     }
     const std::optional<BoardPoint> point = BoardPointAt(X, Y, board_->geometry());
+    // A board drawn empty over the stones of the chosen game (after a change of screen, another window,
+    // the return to this one) takes no click that would act on them: the recording screen would record
+    // the taking-off of a stone the user cannot see, and an erase would cut the record at one. The user
+    // shows the game again first; erase mode stays on meanwhile.
+    if (board_->positionHidden() && (Button == 1 || Button == 2)) {
+        if (Button == 1 && point && !Label4->isHidden()) {
+            tell(HiddenPositionEraseNotice());
+            return;
+        }
+        if (screenMode_ == ScreenMode::Recording) {
+            tell(NotAtLastSavedPositionNotice());
+            return;
+        }
+    }
     if (Button == 1) {
         if (!point) return;
         if (!Label4->isHidden()) { // erase mode, also while another panel is shown
@@ -154,6 +168,15 @@ void Form1::PlaceOrRemoveStone(int column, int row) {
         (entry.made == EntryMade::Placement || entry.made == EntryMade::TakingOff))
         variationTried_ = true;
     if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
+}
+
+// Unsaved entries are the rows after the last saved row up to the current row of the chosen game: stones
+// placed and taken off on the recording screen that "着手記録" has not yet written. Each carries its
+// comment, so a comment of an unsaved entry counts with it; the comment box writes into no saved row, so
+// there is no other comment change waiting to be saved. Entries tried on the review screen are no moves
+// of the game and can never be saved; they do not count. Without a chosen game nothing can be saved.
+bool Form1::HasUnsavedEntries() const {
+    return gameChosen() && !variationTried_ && board_->currentRow() > board_->moves().lastSavedRow;
 }
 
 // "着手記録": appends the entries after the last saved row, dated today, after copying the record to the

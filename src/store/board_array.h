@@ -26,6 +26,13 @@ public:
         if (onBoard(x, y)) points_[x - 1][y - 1] = value;
     }
     bool hasStone(int x, int y) const { return at(x, y) != kEmptyPoint; }
+    // Whether any point holds a stone.
+    bool hasAnyStone() const {
+        for (const auto& column : points_)
+            for (qint16 value : column)
+                if (value != kEmptyPoint) return true;
+        return false;
+    }
 
 private:
     std::array<std::array<qint16, kBoardSize>, kBoardSize> points_;

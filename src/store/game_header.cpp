@@ -30,4 +30,8 @@ GameHeaderTexts ShowGameHeaderTexts(const QString& gameName, const QString& oppo
     return t;
 }
 
+GameHeaderTexts UnreadableHeaderTexts() {
+    return {QStringLiteral("（見出しを読めません）"), QString(), QString()};
+}
+
 } // namespace rupora

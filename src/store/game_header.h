@@ -15,6 +15,10 @@ GameHeaderTexts ShowGameHeaderTexts(const QString& gameName, const QString& oppo
                                     const QString& userColour, const QString& dateText, qint64 handicapCode,
                                     qint64 komiCode);
 
+// The labels of a game whose header line cannot be read: the game's label says so, the others are empty
+// (an empty header would show as a game of no colour, handicap or komi).
+GameHeaderTexts UnreadableHeaderTexts();
+
 // "yy/m/d" of a registration date "yyyy/mm/dd"; empty when the text is not such a date.
 QString shortHeaderDate(const QString& dateText);
 

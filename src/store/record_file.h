@@ -28,6 +28,9 @@ struct RecordReadResult {
     bool stopped = false;     // reading ended at problemLine: what follows it is not in the move table
     bool undecodable = false; // the file holds bytes that are not code page 932 (shown as U+FFFD)
     int undecodableLine = 0;  // the first line holding such bytes
+
+    // The header line (line 1) could not be read: the header row holds nothing of the file.
+    bool headerUnread() const { return found && problemLine == 1; }
 };
 
 // Reads a record into `table` (emptied first). Entry rows are mapped through `orientation`; rows get

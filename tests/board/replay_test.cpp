@@ -283,3 +283,31 @@ TEST_F(Replay, AStoneTakenOffIsNeitherRedrawnNorMarked) {
     board.StepBack(0); // back to row 4: the last placement, stone 2, is no longer on the board
     EXPECT_EQ(redFills(), 0);
 }
+
+// The picture drawn empty over stones that stay in the board array hides the position until it is
+// rebuilt; an empty board array drawn empty hides nothing, and steps drawn over a hidden position do not
+// show the stones missing from the picture.
+TEST_F(Replay, DrawingTheEmptyBoardOverStonesHidesThePositionUntilItIsRebuilt) {
+    host.mode = ScreenMode::Review;
+    host.recordText = RecordText(0, kThreeStones);
+    board.Redisplay();
+    EXPECT_FALSE(board.positionHidden());
+
+    board.DrawEmptyBoard();
+    EXPECT_TRUE(board.positionHidden());
+    board.StepBack(0); // stone 3 taken back: stones 1 and 2 still stand, undrawn
+    EXPECT_TRUE(board.positionHidden());
+    board.StepForward(3);
+    EXPECT_TRUE(board.positionHidden());
+
+    board.ReplayToRow(2);
+    EXPECT_FALSE(board.positionHidden());
+    board.DrawEmptyBoard();
+    board.Redisplay();
+    EXPECT_FALSE(board.positionHidden());
+
+    host.recordText = RecordText(0, {});
+    board.Redisplay();
+    board.DrawEmptyBoard();
+    EXPECT_FALSE(board.positionHidden()) << "no stone to hide";
+}

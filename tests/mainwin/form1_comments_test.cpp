@@ -1,5 +1,7 @@
 // The comment box, the phrase lists and the comma.
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -76,10 +78,68 @@ TEST_F(Comments, CharacterThatCannotBeStoredIsRefusedAsItIsTyped) {
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
-TEST_F(Comments, LongCommentKeepsThirtyCharactersInTheRow) {
+// The record keeps 30 characters of a comment. A change that would make the comment longer, typed,
+// pasted or a term chosen, is refused whole with a word, and the box and the row keep the comment before.
+TEST_F(Comments, NothingBeyondWhatTheRecordKeepsIsTakenSilently) {
+    enum class Way { Typed, Pasted, Term };
+    const struct {
+        const char* what;
+        QString before;
+        Way way;
+        QString input; // typed or pasted; the first term ("取り") for Way::Term
+        QString after;
+        const char16_t* roomLeft; // in the message; none when nothing is refused
+    } cases[] = {
+        {"the 30th character typed", QString(29, u'あ'), Way::Typed, u"い"_qs, QString(29, u'あ') + u'い',
+         nullptr},
+        {"the 31st character typed", QString(30, u'あ'), Way::Typed, u"い"_qs, QString(30, u'あ'),
+         u"あと0文字"},
+        {"a paste that fits", QString(25, u'あ'), Way::Pasted, QString(5, u'い'),
+         QString(25, u'あ') + QString(5, u'い'), nullptr},
+        {"a paste one too long", QString(25, u'あ'), Way::Pasted, QString(6, u'い'), QString(25, u'あ'),
+         u"あと5文字"},
+        {"a paste longer than the box", u"ツケ"_qs, Way::Pasted, QString(100, u'い'), u"ツケ"_qs,
+         u"あと28文字"},
+        {"a term that fits", QString(27, u'あ'), Way::Term, {}, QString(27, u'あ') + u"､取り"_qs, nullptr},
+        {"a term one too long", QString(28, u'あ'), Way::Term, {}, QString(28, u'あ'), u"あと2文字"},
+    };
     clickBoard(4, 4);
-    form->Text3->setText(QString(20, u'あ') + QString(11, u'い'));
-    EXPECT_EQ(row(2).text, QString(20, u'あ') + QString(10, u'い'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->Text3->setText(c.before);
+        ASSERT_EQ(row(2).text, fixedWidth(c.before, kTextWidth));
+        boxes.shown.clear();
+        switch (c.way) {
+        case Way::Typed:
+            form->Text3->insert(c.input);
+            break;
+        case Way::Pasted:
+            QGuiApplication::clipboard()->setText(c.input);
+            form->Text3->paste();
+            break;
+        case Way::Term:
+            Q_EMIT form->Combo3->activated(0);
+            break;
+        }
+        EXPECT_EQ(form->Text3->text(), c.after);
+        EXPECT_EQ(row(2).text, fixedWidth(c.after, kTextWidth)) << "the row holds what the box shows";
+        if (!c.roomLeft) {
+            EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, u"コメントの文字数"_qs);
+        EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"コメントは30文字までしか記録できません。"_qs));
+        EXPECT_TRUE(boxes.shown[0].prompt.contains(QString::fromUtf16(c.roomLeft)))
+            << boxes.shown[0].prompt.toStdString();
+    }
+
+    // What the box shows is what the record gets.
+    form->Text3->setText(QString(29, u'あ') + u'い');
+    form->Text3->insert(u"う"_qs);
+    QTest::mouseClick(form->Command1[1], Qt::LeftButton);
+    const QStringList lines = gameText(u"山田"_qs, u"第１局"_qs).split(u"\r\n"_qs);
+    EXPECT_EQ(lines.value(2), RecordLine(u"05-01-2024"_qs, 2, 4, 4, QString(29, u'あ') + u'い'));
 }
 
 TEST_F(Comments, TermIsAddedWithTheHalfWidthComma) {

@@ -109,8 +109,14 @@ TEST_F(Corrections, AStoneTriedOnTheBoardIsNotTheSavedMoveOfItsNumber) {
     QTest::mouseClick(form->Command2[2], Qt::LeftButton); // 後 退: black 7 is taken back
     clickBoard(19, 1);
     ASSERT_EQ(form->board().board().at(19, 1), 7);
-    QTest::mouseClick(form->Label1[0], Qt::LeftButton); // the board array still holds the tried stone
-    eraseAt(19, 1);
+    // Erase mode straight from the handler: the recording panel, where "指定以降" is, would show the board
+    // empty, and a click on that board is refused before any erase.
+    form->Command1_Click(Form1::EraseFrom);
+    ASSERT_FALSE(form->Label4->isHidden());
+    boxes.shown.clear();
+    clickBoard(19, 1);
+    EXPECT_TRUE(form->Label4->isHidden()) << "the erase ran";
+    EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
     EXPECT_EQ(saved(), original) << "saved black 7 stands elsewhere: nothing is erased";
 }
 

@@ -90,3 +90,47 @@ TEST_F(DamagedRecord, UndecodableCharactersAreToldWhenTheGameIsChosen) {
     EXPECT_TRUE(boxes.shown[0].prompt.endsWith(u"記録してよろしいですか？"_qs));
     EXPECT_EQ(savedBytes(), bytes);
 }
+
+// A header line that cannot be read leaves no colour, handicap or komi to show: the game's label says
+// that the header cannot be read and the other two stay empty, also after a game whose header was shown.
+TEST_F(DamagedRecord, AnUnreadableHeaderIsSaidSoInTheGamesLabel) {
+    const struct {
+        const char* what;
+        QString firstLine;
+    } cases[] = {
+        {"one word", u"見出し"_qs},
+        {"four fields", u"2024/03/02, 0 , 1 , 31"_qs},
+        {"six fields", u"2024/03/02, 0 , 1 , 31 ,黒, 余り"_qs},
+        {"stone-number offset out of range", u"2024/03/02,-20 , 1 , 31 ,黒"_qs},
+        {"no line at all", QString()},
+    };
+    home.write(gameFile(kOpponent, u"第０局"_qs),
+               RecordText({kHeader, RecordLine(u"03-09-2024"_qs, 1, 4, 4)}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.writeBytes(
+            gameFile(kOpponent, kGame),
+            c.firstLine.isEmpty()
+                ? QByteArray()
+                : encodeCp932(RecordText({c.firstLine, RecordLine(u"03-09-2024"_qs, 1, 16, 4)})).value());
+        startShown();
+        chooseOpponent(0);
+        chooseGame(0);
+        ASSERT_EQ(form->Label14[0]->text(), u"第０局 (黒) 24/3/2"_qs);
+        boxes.shown.clear();
+        chooseGame(1);
+        EXPECT_EQ(form->Label14[0]->text(), u"（見出しを読めません）"_qs);
+        EXPECT_LE(form->Label14[0]->fontMetrics().horizontalAdvance(form->Label14[0]->text()),
+                  form->Label14[0]->width())
+            << "read whole, not cut at the label's end";
+        EXPECT_EQ(form->Label14[1]->text(), QString());
+        EXPECT_EQ(form->Label14[2]->text(), QString());
+        ASSERT_EQ(boxes.shown.size(), 1u) << "the reading is told as well";
+        EXPECT_TRUE(boxes.shown[0].prompt.contains(u"1行目"_qs)) << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(state.GameUserColour, QString()) << "nothing of the game before";
+
+        QTest::mouseClick(form->Command1[0], Qt::LeftButton); // 再表示
+        EXPECT_EQ(form->Label14[0]->text(), u"（見出しを読めません）"_qs);
+        EXPECT_EQ(form->Label14[1]->text(), QString());
+    }
+}

@@ -15,6 +15,8 @@
 
 using namespace rupora;
 using rupora::test::Form1Test;
+using rupora::test::RecordLine;
+using rupora::test::RecordText;
 
 namespace {
 
@@ -162,6 +164,79 @@ TEST_F(Form1Test, ClosingTheFrameAsksTheSameQuestion) {
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, u"終了してよろしいですか？"_qs);
+}
+
+// Entries on the board that "着手記録" has not written are named in the exit question, asked by the menu
+// item and by the window frame alike; Cancel keeps them. Entries that can no longer be saved (tried on the
+// review screen, or left behind by choosing another opponent) and entries taken back do not count.
+TEST_F(Form1Test, ExitQuestionNamesUnsavedEntries) {
+    const QString plain = u"終了してよろしいですか？"_qs;
+    const QString unsaved = u"保存されていない着手があります。終了しますか？"_qs;
+    struct Case {
+        const char* what;
+        std::function<void(Form1&)> act;
+        QString question;
+    };
+    auto click = [](Form1& f, int x, int y, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(f.Picture1, b, {}, PixelOf(x, y));
+    };
+    const Case cases[] = {
+        {"nothing entered", [](Form1&) {}, plain},
+        {"a stone placed", [&](Form1& f) { click(f, 10, 10); }, unsaved},
+        {"a saved stone taken off", [&](Form1& f) { click(f, 4, 4); }, unsaved}, // black 1
+        {"placed, then saved",
+         [&](Form1& f) {
+             click(f, 10, 10);
+             QTest::mouseClick(f.Command1[1], Qt::LeftButton);
+         },
+         plain},
+        {"placed, then taken back",
+         [&](Form1& f) {
+             click(f, 10, 10);
+             click(f, 10, 10, Qt::RightButton);
+         },
+         plain},
+        {"tried on the review screen",
+         [&](Form1& f) {
+             QTest::mouseClick(f.Label1[1], Qt::LeftButton);
+             QTest::mouseClick(f.Command2[0], Qt::LeftButton); // 最終形
+             click(f, 10, 10);
+         },
+         plain},
+        {"placed, then another opponent chosen",
+         [&](Form1& f) {
+             click(f, 10, 10);
+             f.Combo1->setCurrentIndex(1);
+             Q_EMIT f.Combo1->activated(1);
+         },
+         plain},
+    };
+    const QString game = RecordText({u"2024/03/02, 0 , 1 , 33 ,黒"_qs, RecordLine(u"03-09-2024"_qs, 1, 4, 4),
+                                     RecordLine(u"03-09-2024"_qs, 2, 16, 16)});
+    for (const Case& c : cases) {
+        for (bool frame : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (frame ? ", window frame" : ", menu item 終了"));
+            writeGame(u"山田"_qs, u"01"_qs, game);
+            writeGame(u"鈴木"_qs, u"01"_qs, game);
+            startShown();
+            chooseOpponent(0);
+            chooseGame(0);
+            c.act(*form);
+            const int row = form->board().currentRow();
+            boxes.shown.clear();
+            boxes.answers = {MsgAnswer::Cancel};
+            if (frame)
+                EXPECT_FALSE(form->close());
+            else
+                QTest::mouseClick(form->Label1[7], Qt::LeftButton);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].prompt, c.question);
+            EXPECT_EQ(boxes.shown[0].title, u"終了の確認"_qs);
+            EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->board().currentRow(), row) << "Cancel keeps the entries";
+        }
+    }
 }
 
 TEST_F(Form1Test, ExitWithOkEndsTheProgramWithEveryWindow) {

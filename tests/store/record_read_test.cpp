@@ -306,3 +306,35 @@ TEST(RecordRead, AFullRecordOnDiskIsWhole) {
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.problemLine, 442);
 }
+
+// Only a header line that the reader could not take leaves the header row empty; a line after it that
+// cannot be read, or a missing file, does not.
+TEST(RecordRead, HeaderUnreadOnlyWhenTheFirstLineCannotBeRead) {
+    const struct {
+        const char* what;
+        QString text;
+        bool headerUnread;
+    } cases[] = {
+        {"empty file", QString(), true},
+        {"one word", u"見出し\r\n"_qs + EntryLine({1, 4, 4}), true},
+        {"four fields", u"2002/07/13, 0 , 1 , 31\r\n"_qs + EntryLine({1, 4, 4}), true},
+        {"six fields", u"2002/07/13, 0 , 1 , 31 ,黒, x\r\n"_qs + EntryLine({1, 4, 4}), true},
+        {"offset out of range", HeaderLine(-20) + EntryLine({1, 4, 4}), true},
+        {"good header, broken entry", HeaderLine(0) + u"07-13-2002, 1 , 4\r\n"_qs, false},
+        {"good header, entry off the board", HeaderLine(0) + EntryLine({1, 4, 25}), false},
+        {"good header", HeaderLine(0) + EntryLine({1, 4, 4}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveTable t;
+        const RecordReadResult r = ParseRecord(c.text, t, 0, false);
+        EXPECT_EQ(r.headerUnread(), c.headerUnread);
+        if (c.headerUnread) {
+            EXPECT_EQ(t.userColour(), QString());
+            EXPECT_EQ(t.lastSavedRow, 0);
+        }
+    }
+    test::TempHome home;
+    MoveTable t;
+    EXPECT_FALSE(ReadRecord(home.file("none.txt"), t, 0, false).headerUnread()) << "no file, no header";
+}
