@@ -19,6 +19,7 @@
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
 #include "platform/picture_box.h"
+#include "platform/text_file_window.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "registration/form2.h"
@@ -321,7 +322,13 @@ bool Form1::ConfirmExit() {
     const QString prompt = HasUnsavedEntries()
                                ? QStringLiteral("保存されていない着手があります。終了しますか？")
                                : QStringLiteral("終了してよろしいですか？");
-    return ask({prompt, QStringLiteral("終了の確認")});
+    if (!ask({prompt, QStringLiteral("終了の確認")})) return false;
+    // A help or terms file open in the program's own text window asks about its changes first; its
+    // Cancel keeps the program running.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* text = qobject_cast<TextFileWindow*>(window); text && text->isVisible() && !text->close())
+            return false;
+    return true;
 }
 
 void Form1::EndProgram() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "mainwin/click_label.h"
 #include "mainwin/guide_texts.h"
 #include "platform/picture_box.h"
+#include "platform/text_file_window.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;
@@ -261,6 +263,32 @@ TEST_F(Form1Test, ExitWithOkEndsTheProgramWithEveryWindow) {
         EXPECT_FALSE(otherWindow.isVisible());
         EXPECT_EQ(boxes.shown.size(), 1u) << "asked once";
     }
+}
+
+// A file with changes in the program's own text window: its question comes after the exit question, and
+// its Cancel keeps the program running with the changes; OK ends the program.
+TEST_F(Form1Test, ExitAsksTheOwnTextWindowAboutItsChanges) {
+    home.write(u"用語.txt"_qs, u"ツケ\r\n"_qs);
+    start();
+    form->show();
+    TextFileWindow terms(boxes, home.file(u"用語.txt"_qs), u"理由"_qs);
+    terms.show();
+    terms.Text->insertPlainText(u"ハネ"_qs);
+
+    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Cancel};
+    QTest::mouseClick(form->Label1[7], Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].prompt, u"変更が保存されていません。保存せずに閉じますか？"_qs);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(terms.isVisible());
+    EXPECT_TRUE(terms.Text->toPlainText().contains(u"ハネ"_qs));
+
+    boxes.shown.clear();
+    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+    EXPECT_EQ(RunUntilTheProgramEnds([&] { QTest::mouseClick(form->Label1[7], Qt::LeftButton); }), 0);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_FALSE(terms.isVisible());
+    EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(Form1Test, GuideLabelExplainsTheMenuOnlyWhileTheGuideIsOn) {
