@@ -196,6 +196,13 @@ void Form1::Label1_Click(int Index) {
         return;
     }
     if (Index < MenuRecording || Index > MenuArchive) return;
+    // Coming back from another window chooses the game again from its record, and the reply is written
+    // from the records: entries not yet saved would be lost without a word, so the user is asked first.
+    if (Index >= MenuRegister && HasUnsavedEntries() &&
+        !ask({QStringLiteral("保存されていない着手があります。「着手記録」をしないでこの画面に移ると、"
+                             "その着手は消えます。移りますか？"),
+              QStringLiteral("保存されていない着手")}))
+        return;
 
     if (Index <= MenuPrint) {
         for (int i = MenuRecording; i <= MenuPrint; ++i)

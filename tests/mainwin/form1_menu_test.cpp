@@ -265,6 +265,42 @@ TEST_F(Form1Test, ExitWithOkEndsTheProgramWithEveryWindow) {
     }
 }
 
+// Another window of the program with entries not saved: the user is asked first, because coming back
+// reads the game again from its record. Cancel stays on the board with the entries; OK goes on. Without
+// unsaved entries nothing is asked.
+TEST_F(Form1Test, LeavingForAnotherWindowWithUnsavedEntriesAsksFirst) {
+    const QString game =
+        RecordText({u"2024/03/02, 0 , 1 , 33 ,黒"_qs, RecordLine(u"03-09-2024"_qs, 1, 4, 4)});
+    for (int item : {Form1::MenuRegister, Form1::MenuReply, Form1::MenuAddress, Form1::MenuArchive}) {
+        SCOPED_TRACE(item);
+        writeGame(u"山田"_qs, u"01"_qs, game);
+        startShown();
+        chooseOpponent(0);
+        chooseGame(0);
+        QTest::mouseClick(form->Picture1, Qt::LeftButton, {}, PixelOf(16, 16));
+        ASSERT_EQ(form->board().currentRow(), 2);
+
+        boxes.shown.clear();
+        boxes.answers = {MsgAnswer::Cancel};
+        QTest::mouseClick(form->Label1[item], Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, u"保存されていない着手"_qs);
+        EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"保存されていない着手があります。"_qs));
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(form->board().currentRow(), 2) << "Cancel keeps the entry";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(w == form.get() || !w->isVisible()) << "no other window opened";
+
+        // Saved, the same item asks nothing.
+        QTest::mouseClick(form->Command1[Form1::SaveMoves], Qt::LeftButton);
+        boxes.shown.clear();
+        QTest::mouseClick(form->Label1[item], Qt::LeftButton);
+        EXPECT_TRUE(boxes.shown.empty() || boxes.shown[0].title != u"保存されていない着手"_qs);
+        form.reset();
+    }
+}
+
 // A file with changes in the program's own text window: its question comes after the exit question, and
 // its Cancel keeps the program running with the changes; OK ends the program.
 TEST_F(Form1Test, ExitAsksTheOwnTextWindowAboutItsChanges) {
