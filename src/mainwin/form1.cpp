@@ -108,8 +108,9 @@ void Form1::Form_Load() {
     // the control runs its change handling, which saves the settings. The box starts unticked and the
     // bars at 20, so a missing file is written anew here with the values in force. A value the
     // control cannot take (only in a hand-edited file) leaves the control as it is and the variable
-    // as read.
-    state_.settings() = ReadSettings(state_.settingsPath());
+    // as read. A folder without a settings file starts with a wood-coloured board, which reaches the new
+    // file with the first save.
+    state_.settings() = StartSettings(state_.settingsPath());
     if (state_.KeepTakenStones == 1) Check4->setChecked(true);
     if (state_.PrintOffsetLeft >= HScroll1->minimum() && state_.PrintOffsetLeft <= HScroll1->maximum())
         HScroll1->setValue(state_.PrintOffsetLeft);
