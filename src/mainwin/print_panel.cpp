@@ -16,7 +16,6 @@
 //   List4 (the capture list) is not shown: it is filled for printing only.
 #include <QCheckBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +24,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "platform/across_bar.h"
 #include "platform/print_flow.h"
 #include "platform/twips.h"
 #include "review_print/game_figure.h"
@@ -35,25 +35,9 @@ namespace {
 constexpr int kPrintOffsetAtDesign = 20; // millimetres, both bars
 inline const QString kPrintHelpFile = QStringLiteral("印刷説明.txt");
 
-// Qt's scroll bar takes the arrow keys the wrong way round across; here the right arrow key moves to the
-// right, as the bar's arrow buttons do.
-class OffsetBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
-            triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
-            event->accept();
-            return;
-        }
-        QScrollBar::keyPressEvent(event);
-    }
-};
-
 QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
-    auto* bar = new OffsetBar(Qt::Horizontal, parent);
+    // The arrow keys move the bar the way its arrow buttons do.
+    auto* bar = new AcrossBar(parent);
     PlaceTw(bar, 420, y, 1800, 255);
     bar->setRange(0, 100);
     bar->setSingleStep(1);
