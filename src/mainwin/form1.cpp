@@ -18,6 +18,7 @@
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
+#include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -137,6 +138,7 @@ void Form1::Form_Load() {
     Combo3->addItems(ReadTermsList(state_.AppFolder + u'/' + kTermsFileName));
     Combo3->setCurrentIndex(-1);
     Combo3->clearEditText();
+    ShowPhrasesWhole(Combo3);
 }
 
 // Refills the lists and chooses again what was chosen: the opponent this window remembers and the game

@@ -8,7 +8,7 @@
 //   Command3(2) "後 退"   120, 480; 1275 × 375       Command3(3) "前 進"   1440, 480; 1275 × 375
 //   Text2 120, 930; 495 × 315, Label6 "手から" 660, 975   Check3 "石数字" 1440, 930; 1275 × 315
 //   Check4 "抜石を盤に残す" 120, 1320; 2595 × 315
-//   Label8(0) "印字位置" 120, 1710
+//   Label8(0) "印字位置" 120, 1710                  Command3(7) "PDF" 1440, 1650; 1275 × 300
 //   Label8(1) "左" 120, 1995   HScroll1 420, 1980; 1800 × 255   Label9 2280, 1995
 //   Label8(2) "上" 120, 2325   HScroll2 420, 2310; 1800 × 255   Label10 2280, 2325
 //   Command3(5) "印 字" 120, 2610; 840 × 345   Command3(6) "画面コピー" 1020, 2610; 1000 × 345
@@ -52,11 +52,12 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 
 void Form1::buildPrintPanel(QWidget* panel) {
     addStepButtons(panel, Command3, &Form1::Command3_Click);
-    // "PDF" saves the figure that "印 字" prints as a PDF file.
+    // "PDF" saves the figure that "印 字" prints as a PDF file. It lies beside "印字位置", in the room
+    // between the box above and the bars; the bottom row is full with the designed buttons.
     addPanelButtons(panel,
                     {{5, u"印 字", 120, 2610, 840, 345},
                      {6, u"画面コピー", 1020, 2610, 1000, 345},
-                     {7, u"PDF", 2070, 2610, 720, 345}},
+                     {7, u"PDF", 1440, 1650, 1275, 300}},
                     Command3, &Form1::Command3_Click);
     Text2 = makeStartField(panel);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
