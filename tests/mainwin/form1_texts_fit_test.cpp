@@ -44,6 +44,9 @@ int CaptionSpace(const QAbstractButton* button) {
 class TextsFit : public Form1Test {
 protected:
     void SetUp() override {
+        // The edge numbers shown, so that the pictures show them too.
+        home.writeBytes(u"NetoraSet.dat"_qs, " 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 220 , 179 , 92 \r\n"
+                                             " 6075356 \r\n 20 \r\n 20 \r\n");
         writeGame(u"山田"_qs, u"01"_qs,
                   RecordText({u"2024/03/02, 0 , 1 , 31 ,黒"_qs, RecordLine(u"03-09-2024"_qs, 1, 4, 4)}));
         startShown();
