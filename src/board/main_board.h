@@ -32,6 +32,9 @@ constexpr double kStoneNumberPoints = 11;
 constexpr double kStoneNumberUp = 110; // the number's top lies this far above the stone's centre
 constexpr double kTopStripPoints = 9.75;
 constexpr double kLeftStripPoints = 8.25;
+// Rows 11 to 19 write two kanji, "十" and a digit, 150 twips apart: in 8.25 pt their strokes touch, so
+// both are written smaller.
+constexpr double kLeftStripPairPoints = 7;
 constexpr Colour kStripText = kWhite; // on navy, RGB(0, 0, 128)
 constexpr Colour kPictureBackground = kWhite;
 

@@ -72,6 +72,7 @@ void MainBoard::VerticalFigureDraw() {
                                      u"六"_qs, u"七"_qs, u"八"_qs, u"九"_qs};
     const QString ten = u"十"_qs;
     const SurfaceFont font{kBoardFontFamily, kLeftStripPoints, false};
+    const SurfaceFont pairFont{kBoardFontFamily, kLeftStripPairPoints, false};
     constexpr double x = 50;
     for (int line = 1; line <= kBoardSize; ++line) {
         if (line < 10) {
@@ -79,8 +80,8 @@ void MainBoard::VerticalFigureDraw() {
         } else if (line == 10) {
             picture2_.text(x, 4220, ten, font, kStripText);
         } else {
-            picture2_.text(x, 450 * line - 380, ten, font, kStripText);
-            picture2_.text(x, 450 * line - 230, digits[line - 11], font, kStripText);
+            picture2_.text(x, 450 * line - 380, ten, pairFont, kStripText);
+            picture2_.text(x, 450 * line - 230, digits[line - 11], pairFont, kStripText);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
+#include "platform/fit_text.h"
 #include "store/cp932.h"
 
 namespace rupora {
@@ -57,12 +58,15 @@ void Form1::Text3_LostFocus() {
 
 // A phrase or term that would not fit the comment field is refused, the box keeping its text.
 void Form1::Combo2_Click(int index) {
-    if (index < 0 || !commentFits(Combo2->itemText(index))) return;
+    if (index < 0) return;
+    ShowPhrasesWhole(Combo2);
+    if (!commentFits(Combo2->itemText(index))) return;
     writeComment(Combo2->itemText(index));
 }
 
 void Form1::Combo3_Click(int index) {
     if (index < 0) return;
+    ShowPhrasesWhole(Combo3);
     const QString text = WithTerm(Text3->text(), Combo3->itemText(index));
     if (!commentFits(text)) return;
     writeComment(text);
@@ -73,6 +77,8 @@ void Form1::ShowMoveDescription(const QStringList& phrases) {
     Combo2->addItems(phrases);
     Combo2->setCurrentIndex(phrases.isEmpty() ? -1 : 0);
     if (phrases.isEmpty()) Combo2->clearEditText();
+    // "123の左下大ケイマ" is wider than the box: its beginning, the stone number, stays in view.
+    ShowPhrasesWhole(Combo2);
     writeComment(phrases.value(0));
 }
 

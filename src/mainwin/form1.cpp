@@ -18,6 +18,7 @@
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
+#include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/text_file_window.h"
 #include "platform/twips.h"
@@ -109,8 +110,9 @@ void Form1::Form_Load() {
     // the control runs its change handling, which saves the settings. The box starts unticked and the
     // bars at 20, so a missing file is written anew here with the values in force. A value the
     // control cannot take (only in a hand-edited file) leaves the control as it is and the variable
-    // as read.
-    state_.settings() = ReadSettings(state_.settingsPath());
+    // as read. A folder without a settings file starts with a wood-coloured board, which reaches the new
+    // file with the first save.
+    state_.settings() = StartSettings(state_.settingsPath());
     if (state_.KeepTakenStones == 1) Check4->setChecked(true);
     if (state_.PrintOffsetLeft >= HScroll1->minimum() && state_.PrintOffsetLeft <= HScroll1->maximum())
         HScroll1->setValue(state_.PrintOffsetLeft);
@@ -137,6 +139,7 @@ void Form1::Form_Load() {
     Combo3->addItems(ReadTermsList(state_.AppFolder + u'/' + kTermsFileName));
     Combo3->setCurrentIndex(-1);
     Combo3->clearEditText();
+    ShowPhrasesWhole(Combo3);
 }
 
 // Refills the lists and chooses again what was chosen: the opponent this window remembers and the game

@@ -9,6 +9,7 @@
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -151,6 +152,8 @@ void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> b
     for (const PanelButton& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
         PlaceTw(button, b.x, b.y, b.width, b.height);
+        // "操作説明" is as wide as its button in this desktop's font.
+        FitCaption(button);
         connect(button, &QPushButton::clicked, this, [this, click, i = b.index] { (this->*click)(i); });
         watchForGuide(button);
         into[b.index] = button;

@@ -8,7 +8,7 @@
 //   Command3(2) "後 退"   120, 480; 1275 × 375       Command3(3) "前 進"   1440, 480; 1275 × 375
 //   Text2 120, 930; 495 × 315, Label6 "手から" 660, 975   Check3 "石数字" 1440, 930; 1275 × 315
 //   Check4 "抜石を盤に残す" 120, 1320; 2595 × 315
-//   Label8(0) "印字位置" 120, 1710
+//   Label8(0) "印字位置" 120, 1710                  Command3(7) "PDF" 1440, 1650; 1275 × 300
 //   Label8(1) "左" 120, 1995   HScroll1 420, 1980; 1800 × 255   Label9 2280, 1995
 //   Label8(2) "上" 120, 2325   HScroll2 420, 2310; 1800 × 255   Label10 2280, 2325
 //   Command3(5) "印 字" 120, 2610; 840 × 345   Command3(6) "画面コピー" 1020, 2610; 1000 × 345
@@ -16,7 +16,6 @@
 //   List4 (the capture list) is not shown: it is filled for printing only.
 #include <QCheckBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +24,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "platform/across_bar.h"
 #include "platform/print_flow.h"
 #include "platform/twips.h"
 #include "review_print/game_figure.h"
@@ -35,25 +35,9 @@ namespace {
 constexpr int kPrintOffsetAtDesign = 20; // millimetres, both bars
 inline const QString kPrintHelpFile = QStringLiteral("印刷説明.txt");
 
-// Qt's scroll bar takes the arrow keys the wrong way round across; here the right arrow key moves to the
-// right, as the bar's arrow buttons do.
-class OffsetBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
-            triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
-            event->accept();
-            return;
-        }
-        QScrollBar::keyPressEvent(event);
-    }
-};
-
 QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
-    auto* bar = new OffsetBar(Qt::Horizontal, parent);
+    // The arrow keys move the bar the way its arrow buttons do.
+    auto* bar = new AcrossBar(parent);
     PlaceTw(bar, 420, y, 1800, 255);
     bar->setRange(0, 100);
     bar->setSingleStep(1);
@@ -68,11 +52,12 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 
 void Form1::buildPrintPanel(QWidget* panel) {
     addStepButtons(panel, Command3, &Form1::Command3_Click);
-    // "PDF" saves the figure that "印 字" prints as a PDF file.
+    // "PDF" saves the figure that "印 字" prints as a PDF file. It lies beside "印字位置", in the room
+    // between the box above and the bars; the bottom row is full with the designed buttons.
     addPanelButtons(panel,
                     {{5, u"印 字", 120, 2610, 840, 345},
                      {6, u"画面コピー", 1020, 2610, 1000, 345},
-                     {7, u"PDF", 2070, 2610, 720, 345}},
+                     {7, u"PDF", 1440, 1650, 1275, 300}},
                     Command3, &Form1::Command3_Click);
     Text2 = makeStartField(panel);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });

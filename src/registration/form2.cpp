@@ -81,6 +81,7 @@ void Form2::Form_Load() {
     sizeAndPlace();
 
     List3->addItems({kBlackText, kWhiteText});
+    ShowAllRows(List3); // "黒" and "白" both in view, whichever is chosen
     List3->setCurrentRow(0);
     VScroll1->setValue(kNewGameHandicapCode);
     VScroll2->setValue(kNewGameKomiCode);

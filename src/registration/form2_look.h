@@ -2,6 +2,7 @@
 // The registration window's colours and fonts; placing and colouring go through platform/twips.h and
 // platform/widget_look.h like every window's.
 #include <QColor>
+#include <QListWidget>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,6 +25,17 @@ constexpr QColor kPanelGreyQ(224, 224, 224);
 constexpr QColor kFrameText(64, 64, 64);
 constexpr QColor kMaroon(128, 0, 0);
 constexpr QColor kLightCyan(192, 255, 255);
+
+// Makes a short list tall enough to show all its rows at once, keeping its top left and width: in this
+// desktop's fonts the rows are taller than the designed height allows, and a list that scrolls hides a
+// row. Run it after the rows are added.
+inline void ShowAllRows(QListWidget* list) {
+    int rows = 0;
+    for (int i = 0; i < list->count(); ++i)
+        rows += list->sizeHintForRow(i);
+    const int needed = rows + 2 * list->frameWidth();
+    if (list->height() < needed) list->resize(list->width(), needed);
+}
 
 inline const char16_t* const kPGothic = u"ＭＳ Ｐゴシック";
 inline const char16_t* const kGothic = u"ＭＳ ゴシック";

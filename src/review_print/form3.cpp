@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/across_bar.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -60,16 +61,24 @@ void Form3::build() {
     };
     Label1 = makeLabel(QStringLiteral("矢印を押すか、スクロールバーをドラッグして盤の色を作成してください。"),
                        540);
-    Label2 = makeLabel(QStringLiteral("黄色の濃淡調整のみのときは下段のバーで設定したください。"), 3180);
+    Label2 = makeLabel(QStringLiteral("黄色の濃淡調整のみのときは下段のバーで設定してください。"), 3180);
 
     const int tops[3] = {1920, 2280, 2640};
     for (int i = 0; i < 3; ++i) {
-        auto* bar = new QScrollBar(Qt::Horizontal, Frame1);
+        auto* bar = new AcrossBar(Frame1); // the right arrow key raises the value
         PlaceTw(bar, 420, tops[i], 1815, 315);
         bar->setRange(0, 255);
         bar->setSingleStep(1);
         bar->setPageStep(10);
         HScroll1[i] = bar;
+        // Which colour the bar mixes, in the room left of it.
+        static const char16_t* const names[3] = {u"赤", u"緑", u"青"};
+        auto* name = new QLabel(QString::fromUtf16(names[i]), Frame1);
+        PlaceTw(name, 60, tops[i], 315, 315);
+        name->setAlignment(Qt::AlignCenter);
+        SetColours(name, kFrameGrey, Qt::black);
+        SetFont(name, kLabelFont, 9.75, true);
+        Label3[i] = name;
     }
 
     auto makeButton = [this](const QString& caption, int y) {

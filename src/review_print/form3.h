@@ -48,6 +48,7 @@ public:
     QFrame* Frame1 = nullptr;              // grey panel holding the controls below
     QLabel* Label1 = nullptr;              // how to mix the colour
     std::array<QScrollBar*, 3> HScroll1{}; // red, green, blue, 0 to 255
+    std::array<QLabel*, 3> Label3{};       // "赤", "緑", "青" left of the three bars
     QLabel* Label2 = nullptr;              // hint for a yellow board
     QPushButton* Command1 = nullptr;       // 碁盤色の登録
     QPushButton* Command2 = nullptr;       // 戻　る

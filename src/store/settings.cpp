@@ -1,5 +1,7 @@
 #include "store/settings.h"
 
+#include <QFileInfo>
+
 #include "store/field_reader.h"
 
 namespace rupora {
@@ -34,6 +36,18 @@ SettingsValues ParseSettings(const QString& text) {
 SettingsValues ReadSettings(const QString& path) {
     auto text = readTextFile(path);
     return text ? ParseSettings(*text) : SettingsValues{};
+}
+
+SettingsValues FirstStartSettings() {
+    SettingsValues v;
+    v.BoardColourParts = kFirstBoardColourParts;
+    const auto& [r, g, b] = kFirstBoardColourParts;
+    v.BoardColour = r + 256 * g + 65536 * b;
+    return v;
+}
+
+SettingsValues StartSettings(const QString& path) {
+    return QFileInfo::exists(path) ? ReadSettings(path) : FirstStartSettings();
 }
 
 QString SettingsText(const SettingsValues& v) {

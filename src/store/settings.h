@@ -24,6 +24,17 @@ struct SettingsValues {
 
 inline const QString kSettingsFileName = QStringLiteral("NetoraSet.dat");
 
+// The board colour a new program folder starts with: light wood, RGB(220, 179, 92). With every value 0 the
+// board, its grid and the black stones would all be black.
+constexpr std::array<qint32, 3> kFirstBoardColourParts{220, 179, 92};
+
+// The settings of a program folder without a settings file: all 0 but the board colour.
+SettingsValues FirstStartSettings();
+
+// The settings read at start: those of the file when there is one (a file that cannot be read counts as
+// there, and keeps its values 0, a black board too), else FirstStartSettings().
+SettingsValues StartSettings(const QString& path);
+
 // Reads the settings file. A missing or unreadable file, or a value that is not a number that fits,
 // leaves that value 0; nothing after line 10 is looked at.
 SettingsValues ReadSettings(const QString& path);

@@ -219,17 +219,20 @@ TEST_F(Drawing, TopStripNumbers) {
 TEST_F(Drawing, LeftStripKanjiNumbers) {
     settings.ShowBoardNumbers = 1;
     board.VerticalFigureDraw();
-    const QString font = u"ＭＳ Ｐゴシック 8.25 255,255,255"_qs;
-    auto t = [&](int y, const char16_t* s) { return u"text 50 %1 \"%2\" "_qs.arg(y).arg(s) + font; };
+    // One kanji in 8.25 pt; the two of rows 11 to 19 in 7 pt, so that they do not touch.
+    auto t = [&](int y, const char16_t* s, const char* points = "8.25") {
+        return u"text 50 %1 \"%2\" ＭＳ Ｐゴシック %3 255,255,255"_qs.arg(y).arg(s).arg(
+            QLatin1String(points));
+    };
     ASSERT_EQ(picture2.calls.size(), 9 + 1 + 18);
     EXPECT_EQ(picture2.calls[0], t(170, u"一"));
     EXPECT_EQ(picture2.calls[3], t(1520, u"四"));
     EXPECT_EQ(picture2.calls[8], t(3770, u"九"));
     EXPECT_EQ(picture2.calls[9], t(4220, u"十"));
-    EXPECT_EQ(picture2.calls[10], t(4570, u"十"));
-    EXPECT_EQ(picture2.calls[11], t(4720, u"一"));
-    EXPECT_EQ(picture2.calls[26], t(8170, u"十"));
-    EXPECT_EQ(picture2.calls[27], t(8320, u"九"));
+    EXPECT_EQ(picture2.calls[10], t(4570, u"十", "7"));
+    EXPECT_EQ(picture2.calls[11], t(4720, u"一", "7"));
+    EXPECT_EQ(picture2.calls[26], t(8170, u"十", "7"));
+    EXPECT_EQ(picture2.calls[27], t(8320, u"九", "7"));
 }
 
 TEST_F(Drawing, StripsAreDrawnUnlessBoardNumbersAreOff) {

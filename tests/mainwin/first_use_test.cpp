@@ -64,7 +64,9 @@ TEST_F(Form1Test, FirstUseRegisterRecordQuitAndFindTheMovesAgain) {
     chooseGame(0);
     EXPECT_EQ(form->Label14[0]->text().left(6), QStringLiteral("01 (黒)"));
     const QImage board = form->Picture1->grab().toImage();
-    EXPECT_EQ(board.pixelColor(PixelOf(16, 4)), QColor(Qt::black)) << "move 1, black, is on the board";
+    // The first start gave the board a wood colour, so a black stone stands out from it.
+    EXPECT_EQ(board.pixelColor(PixelOf(10, 10) + QPoint(6, 6)), QColor(220, 179, 92)) << "an empty point";
+    EXPECT_EQ(board.pixelColor(PixelOf(16, 4) + QPoint(6, 6)), QColor(Qt::black)) << "move 1, black";
     EXPECT_EQ(board.pixelColor(PixelOf(4, 16) + QPoint(6, 0)), QColor(Qt::white)) << "move 2, white";
 }
 

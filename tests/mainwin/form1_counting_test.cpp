@@ -41,6 +41,10 @@ protected:
     QColor shownAt(int x, int y) const {
         return form->Picture1->pixmap().toImage().pixelColor(PixelOf(x, y));
     }
+    // Inside the mark of the point (x, y) but off its grid lines, where a cleared mark shows the board.
+    QColor shownBeside(int x, int y) const {
+        return form->Picture1->pixmap().toImage().pixelColor(PixelOf(x, y) + QPoint(2, 2));
+    }
     QColor boardColour() const {
         const Colour c = Colour::fromStored(state.BoardColour);
         return {c.r, c.g, c.b};
@@ -52,11 +56,13 @@ TEST_F(Counting, PressesAlternateBetweenCountingAndClearing) {
     EXPECT_EQ(labels(), (QStringList{u"20"_qs, u"30"_qs, u"黒10目負け"_qs}));
     EXPECT_EQ(shownAt(1, 3), QColor(0, 0, 255)) << "black's point";
     EXPECT_EQ(shownAt(7, 10), QColor(255, 0, 0)) << "white's point";
+    EXPECT_EQ(shownBeside(7, 10), QColor(255, 0, 0)) << "the mark is wider than the lines";
     EXPECT_FALSE(form->countingArmed());
 
     press(6);
     EXPECT_EQ(labels(), (QStringList{QString(), QString(), QString()}));
-    EXPECT_EQ(shownAt(7, 10), boardColour());
+    EXPECT_EQ(shownAt(7, 10), QColor(Qt::black)) << "the grid crossing again";
+    EXPECT_EQ(shownBeside(7, 10), boardColour());
     EXPECT_TRUE(form->countingArmed());
     press(6);
     EXPECT_EQ(labels()[2], u"黒10目負け"_qs) << "and counts again";
@@ -70,7 +76,7 @@ TEST_F(Counting, StonesTakenOffForTheCountStayOffWhenTheMarksAreCleared) {
     press(6);
     EXPECT_EQ(form->board().board().at(3, 3), kEmptyPoint) << "the entry not yet saved is kept";
     EXPECT_EQ(form->board().currentRow(), 3);
-    EXPECT_EQ(shownAt(9, 3), boardColour());
+    EXPECT_EQ(shownBeside(9, 3), boardColour());
 }
 
 TEST_F(Counting, ARedisplayRearmsTheCountAndKeepsTheResult) {
@@ -78,7 +84,7 @@ TEST_F(Counting, ARedisplayRearmsTheCountAndKeepsTheResult) {
     press(0); // 再表示
     EXPECT_TRUE(form->countingArmed());
     EXPECT_EQ(labels()[2], u"黒10目負け"_qs);
-    EXPECT_EQ(shownAt(1, 3), boardColour()) << "the board drawn anew";
+    EXPECT_EQ(shownBeside(1, 3), boardColour()) << "the board drawn anew";
 }
 
 TEST_F(Counting, EachLogPressAppendsTheResultShownAndOpensTheLog) {

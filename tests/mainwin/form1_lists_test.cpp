@@ -41,10 +41,12 @@ protected:
         home.write(u"退避後棋譜/佐藤/.隠し.txt"_qs, RecordText({kEvenHeader}));
         startShown();
     }
-    // The colour of the board under point (x, y): a stone's or the board's.
+    // The colour of the board under point (x, y), off its grid lines: a stone's or the board's.
     QColor colourAt(int x, int y) const {
-        return form->Picture1->pixmap().toImage().pixelColor(PixelOf(x, y) + QPoint(0, -8));
+        return form->Picture1->pixmap().toImage().pixelColor(PixelOf(x, y) + QPoint(6, -8));
     }
+    // The board colour of a first start.
+    const QColor wood{220, 179, 92};
 };
 
 TEST_F(Lists, OpponentsAndTheirGamesInNameOrder) {
@@ -70,7 +72,7 @@ TEST_F(Lists, ArchivedGamesAndBackWithTheirColours) {
     EXPECT_EQ(form->Combo1->currentIndex(), -1);
     EXPECT_EQ(form->List2->count(), 0) << "no opponent chosen: the archive folder itself holds no games";
     EXPECT_TRUE(state.ReplyNeedsRebuild);
-    EXPECT_EQ(colourAt(16, 4), QColor(0, 0, 0)) << "the board colour of a first start is black";
+    EXPECT_EQ(colourAt(16, 4), wood) << "an empty board in the colour of a first start";
     EXPECT_EQ(form->Option2->palette().color(QPalette::Window), QColor(0, 0, 128));
     EXPECT_EQ(form->Option2->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(form->Option1->palette().color(QPalette::Window), QColor(224, 224, 224));
@@ -110,7 +112,7 @@ TEST_F(Lists, ChoosingAnotherOpponentEmptiesTheGameTexts) {
     EXPECT_EQ(form->Text1->text(), QString());
     EXPECT_EQ(form->Text2->text(), QString());
     EXPECT_EQ(form->List2->currentRow(), -1);
-    EXPECT_EQ(colourAt(16, 4), QColor(0, 0, 0)) << "empty board";
+    EXPECT_EQ(colourAt(16, 4), wood) << "empty board";
 }
 
 TEST_F(Lists, ComingBackFromRegistrationChoosesAgainWithAnEmptyBoard) {
@@ -130,7 +132,7 @@ TEST_F(Lists, ComingBackFromRegistrationChoosesAgainWithAnEmptyBoard) {
     EXPECT_EQ(form->List2->currentRow(), 0) << "the entry at SelectedGameIndex";
     EXPECT_EQ(form->Label14[0]->text(), u"第０局 (黒) 24/1/5"_qs) << "its header is shown";
     EXPECT_EQ(form->Label14[1]->text(), u"(白) 鈴木"_qs);
-    EXPECT_EQ(colourAt(4, 4), QColor(0, 0, 0)) << "the board is drawn empty last";
+    EXPECT_EQ(colourAt(4, 4), wood) << "the board is drawn empty last";
 
     // The same window is shown again at the next use.
     QTest::mouseClick(form->Label1[3], Qt::LeftButton);

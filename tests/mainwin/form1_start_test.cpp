@@ -1,6 +1,7 @@
 // What starting the program does to the program folder and the shared state.
 #include <QComboBox>
 #include <QDir>
+#include <QScrollBar>
 
 #include "board/edge_numbers.h"
 #include "form1_fixture.h"
@@ -10,25 +11,41 @@ using namespace rupora;
 using rupora::test::Form1Test;
 
 namespace {
-const QByteArray kAllZeroSettings =
-    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
-}
+// Every value 0 but the board colour: RGB(220, 179, 92), stored as 220 + 256 × 179 + 65536 × 92.
+const QByteArray kFirstStartSettings =
+    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 220 , 179 , 92 \r\n 6075356 \r\n"
+    " 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
+const QByteArray kBlackBoardSettings =
+    " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 20 \r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n";
+} // namespace
 
-TEST_F(Form1Test, FirstStartInAnEmptyFolderMakesTheFoldersAndAnAllZeroSettingsFile) {
+TEST_F(Form1Test, FirstStartInAnEmptyFolderMakesTheFoldersAndASettingsFileWithAWoodBoard) {
     start();
     for (const char16_t* name : {u"対局中棋譜", u"退避後棋譜", u"Address"})
         EXPECT_TRUE(QFileInfo(home.file(QString::fromUtf16(name))).isDir())
             << QString::fromUtf16(name).toStdString();
     // Both bars moved from 20 to 0, and each change saved the file.
-    EXPECT_EQ(home.bytes(u"NetoraSet.dat"_qs), kAllZeroSettings);
+    EXPECT_EQ(home.bytes(u"NetoraSet.dat"_qs), kFirstStartSettings);
+    EXPECT_EQ(state.BoardColour, (Colour{220, 179, 92}.stored()));
+    EXPECT_EQ(form->Picture1->pixmap().toImage().pixelColor(3, 3), QColor(220, 179, 92));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Form1Test, ASettingsFileThatExistsKeepsItsBlackBoard) {
+    home.writeBytes(u"NetoraSet.dat"_qs, kBlackBoardSettings);
+    start();
+    EXPECT_EQ(state.BoardColour, 0);
+    EXPECT_EQ(state.BoardColourParts, (std::array<qint32, 3>{0, 0, 0}));
+    EXPECT_EQ(form->Picture1->pixmap().toImage().pixelColor(3, 3), QColor(Qt::black));
+    form->HScroll1->setValue(21); // any save writes the colour back as it was
+    EXPECT_TRUE(home.bytes(u"NetoraSet.dat"_qs).contains("\r\n 0 , 0 , 0 \r\n 0 \r\n 21 \r\n"));
 }
 
 TEST_F(Form1Test, StartMakesAMissingProgramFolderToo) {
     state.AppFolder = home.file(u"ルポラ/データ"_qs);
     form = std::make_unique<Form1>(state, platform, QSize(1024, 768));
     EXPECT_TRUE(QFileInfo(home.file(u"ルポラ/データ/対局中棋譜"_qs)).isDir());
-    EXPECT_EQ(home.bytes(u"ルポラ/データ/NetoraSet.dat"_qs), kAllZeroSettings);
+    EXPECT_EQ(home.bytes(u"ルポラ/データ/NetoraSet.dat"_qs), kFirstStartSettings);
 }
 
 TEST_F(Form1Test, StartSetsThePathsAndTheSharedChoices) {

@@ -399,6 +399,25 @@ TEST_F(Form2Test, ClosingTheFrameLeavesAsBackDoesAndTheProgramsCloseGoesThrough)
     EXPECT_EQ(returned.count(), 1);
 }
 
+TEST_F(Form2Test, TheColourListShowsBothRowsWhicheverIsChosen) {
+    Form2& f = open();
+    ASSERT_EQ(f.List3->count(), 2);
+    auto bothInView = [&f] {
+        const QRect view = f.List3->viewport()->rect();
+        return view.contains(f.List3->visualItemRect(f.List3->item(0))) &&
+               view.contains(f.List3->visualItemRect(f.List3->item(1)));
+    };
+    EXPECT_TRUE(bothInView()) << "at opening, 黒 chosen";
+    const int clicks[] = {1, 1, 0, 1, 0, 0};
+    for (int row : clicks) {
+        clickRow(f.List3, row);
+        EXPECT_EQ(chosenRow(f.List3), row);
+        EXPECT_TRUE(bothInView()) << "after a click on row " << row;
+        EXPECT_EQ(f.List3->verticalScrollBar()->maximum(), 0) << "nothing to scroll";
+    }
+    EXPECT_LE(f.List3->geometry().bottom(), f.Label10->geometry().top()) << "above 【入力ガイド】";
+}
+
 // Every control of the layout table at its place (twips, 15 to a pixel, in its container) and in its font.
 TEST_F(Form2Test, ControlsStandWhereTheLayoutPutsThem) {
     Form2& f = open();
@@ -416,7 +435,6 @@ TEST_F(Form2Test, ControlsStandWhereTheLayoutPutsThem) {
         {"VScroll1", f.VScroll1, 4560, 1320, 555, 495},
         {"Label5", f.Label5, 1500, 2040, 2955, 360},
         {"VScroll2", f.VScroll2, 4560, 1920, 555, 495},
-        {"List3", f.List3, 2100, 2460, 435, 540},
         {"Label9", f.Label9, 360, 3540, 4635, 1035},
         {"Frame3", f.Frame3, 420, 5100, 5535, 3135},
         {"Picture4", f.Picture4, 6240, 180, 2985, 3195},
@@ -432,6 +450,11 @@ TEST_F(Form2Test, ControlsStandWhereTheLayoutPutsThem) {
         ASSERT_NE(c.control, nullptr) << c.name;
         EXPECT_EQ(c.control->geometry(), QRect(px(c.x), px(c.y), px(c.width), px(c.height))) << c.name;
     }
+    // The colour list keeps its top left and width; its height fits both rows (the test below), at least
+    // the designed 540 twips.
+    EXPECT_EQ(f.List3->pos(), QPoint(px(2100), px(2460)));
+    EXPECT_EQ(f.List3->width(), px(435));
+    EXPECT_GE(f.List3->height(), px(540));
     EXPECT_EQ(f.Text1->font().family(), ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 12, true}).family());
     EXPECT_TRUE(f.Text1->font().bold());
     EXPECT_TRUE(f.List2->font().bold());

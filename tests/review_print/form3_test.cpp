@@ -114,6 +114,42 @@ TEST_F(Form3Test, ArrowsStepByOneAndTheTroughByTen) {
     EXPECT_EQ(previewPixel(), QColor(230, 180, 100));
 }
 
+TEST_F(Form3Test, TheRightArrowKeyRaisesABarAndTheLeftOneLowersIt) {
+    Form3& f = open();
+    const int start[3] = {230, 180, 90};
+    for (int i = 0; i < 3; ++i) {
+        QScrollBar* bar = f.HScroll1[i];
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->value(), start[i] + 1) << i;
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Left);
+        EXPECT_EQ(bar->value(), start[i] - 1) << i;
+        EXPECT_EQ(state.BoardColourParts[i], start[i] - 1) << "the key runs the change handling";
+    }
+    EXPECT_EQ(previewPixel(), QColor(229, 179, 89));
+}
+
+TEST_F(Form3Test, EachBarIsLabelledWithItsColourBesideIt) {
+    Form3& f = open();
+    const QString names[3] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
+    for (int i = 0; i < 3; ++i) {
+        const QLabel* label = f.Label3[i];
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), names[i]);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->parentWidget(), f.Frame1);
+        const QRect bar = f.HScroll1[i]->geometry();
+        const QRect rect = label->geometry();
+        EXPECT_LE(rect.right(), bar.left()) << names[i].toStdString() << " lies left of its bar";
+        EXPECT_GE(rect.left(), 0);
+        EXPECT_NEAR(rect.center().y(), bar.center().y(), 1) << "on the bar's line";
+        const QRect text = QFontMetrics(label->font()).boundingRect(names[i]);
+        EXPECT_LE(text.width(), label->contentsRect().width()) << names[i].toStdString();
+        EXPECT_LE(text.height(), label->contentsRect().height()) << names[i].toStdString();
+    }
+}
+
 TEST_F(Form3Test, RegisteringWritesTheColourAndItsPartsToTheSettingsFile) {
     state.ShowStoneNumbers = 1;
     state.ShowBoardNumbers = 1;
@@ -192,7 +228,7 @@ TEST_F(Form3Test, LooksAsDesigned) {
     EXPECT_EQ(f.Command2->text(), QStringLiteral("戻　る"));
     EXPECT_EQ(f.Label1->text(),
               QStringLiteral("矢印を押すか、スクロールバーをドラッグして盤の色を作成してください。"));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral("黄色の濃淡調整のみのときは下段のバーで設定したください。"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral("黄色の濃淡調整のみのときは下段のバーで設定してください。"));
 }
 
 } // namespace

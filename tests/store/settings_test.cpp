@@ -36,6 +36,23 @@ TEST(Settings, MissingFileReadsAllZero) {
     EXPECT_EQ(ReadSettings(home.file("NetoraSet.dat")), SettingsValues{});
 }
 
+TEST(Settings, AtStartAMissingFileGivesAWoodBoardAndAFileThatExistsIsRead) {
+    test::TempHome home;
+    const SettingsValues first = StartSettings(home.file("NetoraSet.dat"));
+    EXPECT_EQ(first.BoardColourParts, (std::array<qint32, 3>{220, 179, 92}));
+    EXPECT_EQ(first.BoardColour, 220 + 256 * 179 + 65536 * 92) << "the parts and the colour agree";
+    SettingsValues others = first;
+    others.BoardColourParts = {};
+    others.BoardColour = 0;
+    EXPECT_EQ(others, SettingsValues{}) << "nothing else differs from a file of zeros";
+
+    // A black board the user keeps, and an empty file: both are read as they are.
+    home.writeBytes("NetoraSet.dat", kAllZero);
+    EXPECT_EQ(StartSettings(home.file("NetoraSet.dat")), SettingsValues{});
+    home.writeBytes("NetoraSet.dat", QByteArray());
+    EXPECT_EQ(StartSettings(home.file("NetoraSet.dat")), SettingsValues{});
+}
+
 TEST(Settings, IgnoresWhatFollowsLineTen) {
     const SettingsValues v = ParseSettings(
         u" 0 \r\n 1 \r\n 1 \r\n 0 \r\n 1 \r\n 1 \r\n 1 , 2 , 3 \r\n 197121 \r\n 20 \r\n 35 \r\n9\r\n9\r\nextra,text\r\n\r\n\r\n\r\n\r\n\r\n"_qs);

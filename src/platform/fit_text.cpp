@@ -1,0 +1,61 @@
+#include "platform/fit_text.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace rupora {
+namespace {
+
+int ContentsWidth(const QAbstractButton* button) {
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+    }
+    return button->contentsRect().width();
+}
+
+int CaptionWidth(const QAbstractButton* button) {
+    return button->fontMetrics().horizontalAdvance(button->text());
+}
+
+} // namespace
+
+int CaptionRoom(const QAbstractButton* button) {
+    return ContentsWidth(button) - 2 * kCaptionGapPixels;
+}
+
+void FitCaption(QAbstractButton* button, double smallestPoints) {
+    QFont font = button->font();
+    while (CaptionWidth(button) > CaptionRoom(button) && font.pointSizeF() - 0.25 >= smallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        button->setFont(font);
+    }
+}
+
+void ShowPhrasesWhole(QComboBox* combo) {
+    QAbstractItemView* view = combo->view();
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    // An entry's text has the style's focus margin and one pixel on each side; a long list has its
+    // scroll bar beside the entries.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    int width = widest + 2 * margin + 2 * kCaptionGapPixels +
+                2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (combo->count() > combo->maxVisibleItems())
+        width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    view->setMinimumWidth(std::max(width, combo->width()));
+    if (QLineEdit* box = combo->lineEdit()) box->home(false);
+}
+
+} // namespace rupora
