@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "address/address_box.h"
 #include "address/form5_look.h"
 #include "platform/painter_surface.h"
+#include "platform/print_fonts.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "registration/registration_files.h"
@@ -89,11 +89,7 @@ void Form5::connectControls() {
 
 void Form5::Form_Load() {
     sizeAndPlace();
-    // The printer's fonts without the vertical-writing ones; with no printer, the system's.
-    QStringList fonts =
-        platform_.printer.hasPrinter() ? platform_.printer.fontNames() : QFontDatabase::families();
-    fonts.removeIf([](const QString& f) { return f.startsWith(u'@'); });
-    List1->addItems(fonts);
+    List1->addItems(CardFontNames(platform_.printer));
     List2->addItems(CardKinds());
     placeAll();
     showCheck();

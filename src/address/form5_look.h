@@ -25,9 +25,6 @@ constexpr QColor kSelectedCyan(192, 255, 255);
 constexpr QColor kFrameRed(255, 0, 0);
 constexpr QColor kStampGrey(192, 192, 192);
 
-inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold) {
-    rupora::SetFont(w, QString::fromUtf16(family), points, bold);
-}
 inline const char16_t* const kPGothic = u"ＭＳ Ｐゴシック";
 inline const char16_t* const kMincho = u"ＭＳ 明朝";
 

@@ -20,7 +20,6 @@ const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
 constexpr QColor kFrameGrey(224, 224, 224);
-constexpr QColor kMaroon(128, 0, 0);
 constexpr QColor kGreyText(128, 128, 128);
 constexpr QColor kNotesBlue(0, 0, 192);
 
@@ -67,18 +66,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& caption, int y) {
 void Form6::buildShownGameFrame() {
     Frame1 = MakeCaptionFrame(this, QStringLiteral("登録の内容表示"), 540, 180, 5355, 3675, kFrameGrey);
 
-    static const char16_t* const captions[5] = {u"対局者", u"対局名", u"手合割", u"コミ出し", u"手　番"};
-    static const int rows[5] = {420, 1020, 1620, 2220, 2820};
-    for (int i = 0; i < 5; ++i) {
-        Picture2[i] = new QWidget(Frame1);
-        PlaceTw(Picture2[i], 420, rows[i], 1035, 360);
-        SetColours(Picture2[i], kMaroon, Qt::white);
-        Label1[i] = new QLabel(QString::fromUtf16(captions[i]), Picture2[i]);
-        Label1[i]->setGeometry(0, 0, Px(1035), Px(360));
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        SetColours(Label1[i], kMaroon, Qt::white);
-        SetFont(Label1[i], kPGothic, 12, true);
-    }
+    MakeFieldCaptions(Frame1, {420, 1020, 1620, 2220, 2820}, Picture2, Label1);
 
     Text1 = MakeShownName(Frame1, 1500, 420);
     Text2 = MakeShownName(Frame1, 1500, 1020);

@@ -43,6 +43,10 @@ inline void SetFont(QWidget* w, const QString& family, double points, bool bold)
     w->setFont(ToQFont({family, points, bold}));
 }
 
+inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold) {
+    SetFont(w, QString::fromUtf16(family), points, bold);
+}
+
 // The desktop's colour of button captions.
 inline QColor ButtonTextColour() {
     return QGuiApplication::palette().color(QPalette::ButtonText);

@@ -76,18 +76,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, i
 void Form2::buildEntryFrame() {
     Frame1 = MakeFrame(this, QStringLiteral("対局の入力"), 420, 180, 5535, 4815);
 
-    static const char16_t* const captions[5] = {u"対局者", u"対局名", u"手合割", u"コミ出し", u"手　番"};
-    static const int rows[5] = {420, 960, 1500, 2040, 2580};
-    for (int i = 0; i < 5; ++i) {
-        Picture2[i] = new QWidget(Frame1);
-        PlaceTw(Picture2[i], 420, rows[i], 1035, 360);
-        SetColours(Picture2[i], kMaroon, Qt::white);
-        Label1[i] = new QLabel(QString::fromUtf16(captions[i]), Picture2[i]);
-        Label1[i]->setGeometry(0, 0, Px(1035), Px(360));
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        SetColours(Label1[i], kMaroon, Qt::white);
-        SetFont(Label1[i], kPGothic, 12, true);
-    }
+    MakeFieldCaptions(Frame1, {420, 960, 1500, 2040, 2580}, Picture2, Label1);
 
     Text1 = MakeNameBox(Frame1, 1500, 420);
     Text2 = MakeNameBox(Frame1, 1500, 960);

@@ -16,14 +16,9 @@ using rupora::PlaceTw;
 using rupora::Px;
 using rupora::SetColours;
 
-inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold) {
-    rupora::SetFont(w, QString::fromUtf16(family), points, bold);
-}
-
 constexpr QColor kFormBlue(128, 128, 255);
 constexpr QColor kPanelGreyQ(224, 224, 224);
 constexpr QColor kFrameText(64, 64, 64);
-constexpr QColor kMaroon(128, 0, 0);
 constexpr QColor kLightCyan(192, 255, 255);
 
 // Makes a short list tall enough to show all its rows at once, keeping its top left and width: in this

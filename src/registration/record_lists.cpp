@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include "platform/picture_box.h"
@@ -14,6 +15,7 @@ namespace rupora {
 namespace {
 
 constexpr QColor kListPanelGrey(224, 224, 224);
+constexpr QColor kMaroon(128, 0, 0);
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 
@@ -35,6 +37,21 @@ RecordLists MakeRecordLists(QWidget* window) {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     return lists;
+}
+
+void MakeFieldCaptions(QWidget* frame, const std::array<int, 5>& rows, std::array<QWidget*, 5>& boxes,
+                       std::array<QLabel*, 5>& labels) {
+    static const char16_t* const captions[5] = {u"対局者", u"対局名", u"手合割", u"コミ出し", u"手　番"};
+    for (int i = 0; i < 5; ++i) {
+        boxes[i] = new QWidget(frame);
+        PlaceTw(boxes[i], 420, rows[i], 1035, 360);
+        SetColours(boxes[i], kMaroon, Qt::white);
+        labels[i] = new QLabel(QString::fromUtf16(captions[i]), boxes[i]);
+        labels[i]->setGeometry(0, 0, Px(1035), Px(360));
+        labels[i]->setAlignment(Qt::AlignCenter);
+        SetColours(labels[i], kMaroon, Qt::white);
+        SetFont(labels[i], kPGothic, 12, true);
+    }
 }
 
 PictureBox* MakeSmallBoardPicture(QWidget* window, Colour background) {

@@ -3,11 +3,13 @@
 // Picture4 with the opponent list List1 and the game list List2, the listing of the records folder into
 // them and the choosing in them, the picture area of the small board, and the grey frames.
 #include <QString>
+#include <array>
 
 #include "platform/colour.h"
 
 class QColor;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QWidget;
 
@@ -28,6 +30,11 @@ RecordLists MakeRecordLists(QWidget* window);
 // The picture area of the small board at 6240, 3480 (5175 × 5175 twips), showing `background` until
 // drawn on.
 PictureBox* MakeSmallBoardPicture(QWidget* window, Colour background);
+
+// The five field captions 対局者, 対局名, 手合割, コミ出し, 手　番 in `frame`: maroon boxes of 1035 × 360
+// twips at x 420 and the y of `rows`, each holding its label centred in ＭＳ Ｐゴシック 12 pt bold, white.
+void MakeFieldCaptions(QWidget* frame, const std::array<int, 5>& rows, std::array<QWidget*, 5>& boxes,
+                       std::array<QLabel*, 5>& labels);
 
 // A frame with its caption on the line at the top left, in ＭＳ Ｐゴシック 11.25 pt bold, RGB(64, 64, 64)
 // text on `background`.

@@ -1,7 +1,6 @@
 #include "reply/form4.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <cmath>
 
 #include "platform/painter_surface.h"
+#include "platform/print_fonts.h"
 #include "platform/twips.h"
 #include "registration/game_listing.h"
 #include "reply/form4_look.h"
@@ -94,13 +94,7 @@ void Form4::connectControls() {
 void Form4::Form_Load() {
     sizeAndPlace();
 
-    // The printer's fonts without the vertical-writing ones; with no printer, the system's.
-    QStringList fonts =
-        platform_.printer.hasPrinter() ? platform_.printer.fontNames() : QFontDatabase::families();
-    fonts.erase(
-        std::remove_if(fonts.begin(), fonts.end(), [](const QString& f) { return f.startsWith(u'@'); }),
-        fonts.end());
-    List1->addItems(fonts);
+    List1->addItems(CardFontNames(platform_.printer));
     for (QLabel* label : Label7)
         label->clear();
     List3->addItems({kSendToday, kSendTomorrow});

@@ -27,9 +27,6 @@ constexpr Colour kWhiteLine = kRed; // lines beginning with "○"
 
 inline const QString kTextBoxFont = QStringLiteral("ＭＳ Ｐゴシック");
 
-inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold) {
-    rupora::SetFont(w, QString::fromUtf16(family), points, bold);
-}
 inline const char16_t* const kPGothic = u"ＭＳ Ｐゴシック";
 
 } // namespace rupora::form4
