@@ -1,5 +1,6 @@
 #include "address/address_box.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace rupora {
@@ -21,6 +22,18 @@ void AddressBox::mousePressEvent(QMouseEvent* event) {
 void AddressBox::keyPressEvent(QKeyEvent* event) {
     if (selectOnFocus_ && !event->text().isEmpty() && event->text().front().isPrint()) selectAll();
     QLineEdit::keyPressEvent(event);
+}
+
+void AddressBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!selectOnFocus_ || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The composition ends without a character in this box.
+    QInputMethodEvent ended(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&ended);
+    event->accept();
+    Q_EMIT committed(event->commitString());
 }
 
 } // namespace rupora

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "address/address_box.h"
 #include "address/form5_look.h"
@@ -14,6 +15,7 @@
 #include "platform/widget_look.h"
 #include "registration/registration_files.h"
 #include "store/cp932.h"
+#include "store/typed_digits.h"
 
 namespace rupora {
 
@@ -75,8 +77,13 @@ void Form5::connectControls() {
         if (!List2->selectedItems().isEmpty()) List2_Click();
     });
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    for (int i = 0; i < kPostalBoxCount; ++i)
+    for (int i = 0; i < kPostalBoxCount; ++i) {
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { Text1_Change(i); });
+        // After the input method's event has returned: spreading moves the focus.
+        connect(
+            Text1[i], &AddressBox::committed, this,
+            [this, i](const QString& text) { spreadPostalCode(i, text); }, Qt::QueuedConnection);
+    }
     for (int i = 0; i < kAddressFieldCount; ++i) {
         connect(Text2[i], &AddressBox::clicked, this, [this, i] { Text2_Click(i); });
         connect(Text2[i], &QLineEdit::returnPressed, this, [this, i] { Text2_Enter(i); });
@@ -289,24 +296,61 @@ bool Form5::acceptTyped(AddressBox* box, QString& accepted) {
     if (settingText_) return false;
     const QString text = box->text();
     if (const std::optional<QString> bad = firstUnencodable(text)) {
+        const int cursor = box->cursorPosition() - int(text.size() - accepted.size());
         settingText_ = true;
         box->setText(accepted);
+        box->setCursorPosition(std::clamp(cursor, 0, int(accepted.size())));
         settingText_ = false;
-        tell({unencodableMessage(*bad), kTitle});
+        typingNotice_.post({unencodableMessage(*bad), kTitle});
         return false;
     }
     accepted = text;
     return true;
 }
 
-// A typed character passes the focus on; a character deleted leaves it, so that another can be typed.
+// A typed character passes the focus on; a character deleted leaves it, so that another can be typed. A
+// full-width digit, as the input method types it, is the digit.
 void Form5::Text1_Change(int Index) {
-    if (!acceptTyped(Text1[Index], accepted_[Index]) || Text1[Index]->text().isEmpty()) return;
+    AddressBox* box = Text1[Index];
+    const QString digits = HalfWidthNumberText(box->text());
+    if (digits != box->text()) box->setText(digits);
+    if (!acceptTyped(box, accepted_[Index]) || box->text().isEmpty()) return;
+    focusAfterPostalBox(Index);
+}
+
+void Form5::focusAfterPostalBox(int Index) {
     if (Index + 1 < kPostalBoxCount) {
         Text1[Index + 1]->setFocus();
         Text1[Index + 1]->selectAll();
     } else
         Text2[0]->setFocus();
+}
+
+// "１０００００１" committed into the first box fills all seven, as typing the digits one by one does. The
+// hyphen of "100-0001" is left out; what does not fit after the last box is not typed anywhere else, and
+// the user is told.
+void Form5::spreadPostalCode(int from, const QString& text) {
+    QString chars = HalfWidthNumberText(text);
+    chars.remove(u'-');
+    if (const std::optional<QString> bad = firstUnencodable(chars)) {
+        typingNotice_.post({unencodableMessage(*bad), kTitle});
+        return;
+    }
+    int box = from;
+    qsizetype used = 0;
+    for (; used < chars.size() && box < kPostalBoxCount; ++used, ++box) {
+        settingText_ = true;
+        Text1[box]->setText(chars.mid(used, 1));
+        settingText_ = false;
+        accepted_[box] = Text1[box]->text();
+    }
+    if (box > from) focusAfterPostalBox(box - 1);
+    if (used < chars.size())
+        typingNotice_.post(
+            {QStringLiteral("郵便番号の枠は%1つです。枠に入りきらない「%2」は入れませんでした。")
+                 .arg(kPostalBoxCount)
+                 .arg(chars.mid(used)),
+             kTitle});
 }
 
 void Form5::Text2_Click(int Index) {

@@ -18,6 +18,7 @@
 #include "address/address_book.h"
 #include "address/address_side.h"
 #include "address/card_layout.h"
+#include "platform/deferred_notice.h"
 #include "platform/print_flow.h"
 #include "platform/secondary_window.h"
 #include "store/program_state.h"
@@ -120,8 +121,14 @@ private:
     void placeAll();
     void showCheck();
     void readAddress();
-    // A box or field that was changed by the user: a character code page 932 lacks is refused.
+    // A box or field that was changed by the user: a character code page 932 lacks is refused (the box
+    // goes back to `accepted`, the user is told once the change's event has returned).
     bool acceptTyped(AddressBox* box, QString& accepted);
+    // Text an input method committed into postal box `from`: one character each into it and the boxes
+    // after, the focus passed on.
+    void spreadPostalCode(int from, const QString& text);
+    // Passes the focus on from postal box `Index`: to the next box, after the last to the first line.
+    void focusAfterPostalBox(int Index);
     // The print job: the printer's own paper, or a PDF page of the card's size.
     PrintJob cardJob();
     QString pdfName() const;
@@ -136,6 +143,7 @@ private:
     int selectedField_ = 0;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
+    DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     // Files found there but unreadable when last read: replaced only when the user agrees.
     bool layoutUnreadable_ = false;
     bool addressUnreadable_ = false;

@@ -12,22 +12,27 @@ namespace rupora {
 
 // Every change of the box goes into the comment of the current row, with two exceptions: row 0 is the
 // header, and a saved row's comment is the one in its file (the box is emptied and refilled by every
-// redisplay, and an erase must not find a comment blanked in memory). A character that code page 932
-// lacks is refused as it is typed, naming it, and a change (typed or pasted) that makes the comment
-// longer than the field keeps is refused whole, saying so; either way the box goes back to its text
-// before.
+// redisplay, and an erase must not find a comment blanked in memory). A change that brings in a character
+// code page 932 lacks, or makes the comment longer than the field keeps, is refused whole: the box goes
+// back at once to its text and cursor before, and the reason is told after the change's event has
+// returned (an input method's commit arrives here too; text still being composed never does).
 void Form1::Text3_Change() {
     if (writingComment_) return; // writeComment stores it
-    if (auto bad = firstUnencodable(Text3->text())) {
-        tell({unencodableMessage(*bad), QStringLiteral("コメント")});
+    const QString text = Text3->text();
+    std::optional<Notice> refusal;
+    if (auto bad = firstUnencodable(text))
+        refusal = Notice{unencodableMessage(*bad), QStringLiteral("コメント")};
+    else if (!FitsCommentField(text))
+        refusal = Notice{CommentTooLongPrompt(int(acceptedComment_.size())), kCommentLengthTitle};
+    if (refusal) {
+        const int cursor = acceptedCursor_;
         writeComment(acceptedComment_);
+        Text3->setCursorPosition(cursor);
+        typingNotice_.post(*refusal);
         return;
     }
-    if (!commentFits(Text3->text())) {
-        writeComment(acceptedComment_);
-        return;
-    }
-    acceptedComment_ = Text3->text();
+    acceptedComment_ = text;
+    acceptedCursor_ = Text3->cursorPosition();
     storeComment();
 }
 
@@ -43,6 +48,7 @@ void Form1::writeComment(const QString& text) {
     Text3->setText(text);
     writingComment_ = false;
     acceptedComment_ = Text3->text();
+    acceptedCursor_ = Text3->cursorPosition();
     storeComment();
 }
 

@@ -26,6 +26,7 @@
 #include "board/main_board.h"
 #include "mainwin/guide_texts.h"
 #include "mainwin/panel_controls.h"
+#include "platform/deferred_notice.h"
 #include "platform/platform.h"
 #include "platform/settings_saver.h"
 #include "registration/notice.h"
@@ -307,7 +308,8 @@ private:
     // A click of one of those step buttons: without a chosen game only 操作説明 works. Whether `Index` was
     // one of them; `startFieldChange` is the panel's start field handler, `helpFile` its help text.
     bool stepButtonClick(int Index, void (Form1::*startFieldChange)(), const QString& helpFile);
-    QLineEdit* makeStartField(QWidget* panel);
+    // A start field ("手から"); `accepted` follows its text while a number may be being typed there.
+    QLineEdit* makeStartField(QWidget* panel, QString& accepted);
     bool guideEvent(QObject* watched);
 
     // The records-folder choice drawn as RecordsFolder says.
@@ -320,6 +322,9 @@ private:
     bool commentFits(const QString& text);
     // The start field of the review or print panel: the position at the move it names.
     void ShowFromMove(QLineEdit* field);
+    // Whether the start field holds a number, or nothing yet. Full-width digits become ASCII digits; other
+    // text is refused: the field goes back to `accepted` and the user is told.
+    bool takeStartField(QLineEdit* field, const QString& accepted);
     // Opens a file of the program folder in the text editor.
     void openInEditor(const QString& name);
 
@@ -348,6 +353,11 @@ private:
     bool countNext_ = false;
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change
+    int acceptedCursor_ = 0;      // and its cursor
+    // The start fields' texts before the user's last change (review, print).
+    std::array<QString, 2> acceptedStart_;
+    // Refusals of what was typed, told after the typing event has returned.
+    DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
     bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "store/typed_digits.h"
 
 namespace rupora {
 namespace {
@@ -124,6 +125,9 @@ void Form1::buildGamePanel() {
     Text3->setMaxLength(kCommentBoxLength);
     Text3->installEventFilter(this);
     connect(Text3, &QLineEdit::textChanged, this, [this] { Text3_Change(); });
+    connect(Text3, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+        if (Text3->text() == acceptedComment_) acceptedCursor_ = now;
+    });
     connect(Combo2, &QComboBox::activated, this, [this](int index) { Combo2_Click(index); });
     connect(Combo3, &QComboBox::activated, this, [this](int index) { Combo3_Click(index); });
 }
@@ -173,10 +177,13 @@ void Form1::addStepButtons(QWidget* panel, std::span<QPushButton*> into, void (F
     into[3]->setAutoDefault(true);
 }
 
-QLineEdit* Form1::makeStartField(QWidget* panel) {
+QLineEdit* Form1::makeStartField(QWidget* panel, QString& accepted) {
     auto* field = new QLineEdit(panel);
     PlaceTw(field, 120, 930, 495, 315);
     field->setMaxLength(3); // a move number
+    connect(field, &QLineEdit::textChanged, this, [&accepted](const QString& text) {
+        if (IsNumberBeingTyped(text)) accepted = text;
+    });
     return field;
 }
 

@@ -59,7 +59,7 @@ void Form1::buildPrintPanel(QWidget* panel) {
                      {6, u"画面コピー", 1020, 2610, 1000, 345},
                      {7, u"PDF", 1440, 1650, 1275, 300}},
                     Command3, &Form1::Command3_Click);
-    Text2 = makeStartField(panel);
+    Text2 = makeStartField(panel, acceptedStart_[1]);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
     Label6 = MakeLabel(panel, QStringLiteral("手から"), 660, 975, 600, 240);
     // Read whenever a stone is drawn on this screen; no action of its own.
@@ -170,7 +170,7 @@ GameFigure Form1::FigureToPrint() const {
 }
 
 void Form1::Text2_Change() {
-    ShowFromMove(Text2);
+    if (takeStartField(Text2, acceptedStart_[1])) ShowFromMove(Text2);
 }
 
 void Form1::Check4_Click() {

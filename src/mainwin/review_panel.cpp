@@ -17,6 +17,7 @@
 #include "mainwin/panel_controls.h"
 #include "mainwin/start_move.h"
 #include "platform/twips.h"
+#include "store/typed_digits.h"
 
 namespace rupora {
 
@@ -26,7 +27,7 @@ inline const QString kReviewHelpFile = QStringLiteral("検討説明.txt");
 
 void Form1::buildReviewPanel(QWidget* panel) {
     addStepButtons(panel, Command2, &Form1::Command2_Click);
-    Text1 = makeStartField(panel);
+    Text1 = makeStartField(panel, acceptedStart_[0]);
     connect(Text1, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
     Label7 = new QLabel(QStringLiteral("手から"), panel);
     PlaceTw(Label7, 660, 975, 600, 255);
@@ -72,7 +73,26 @@ void Form1::Command2_Click(int Index) {
 }
 
 void Form1::Text1_Change() {
-    ShowFromMove(Text1);
+    if (takeStartField(Text1, acceptedStart_[0])) ShowFromMove(Text1);
+}
+
+bool Form1::takeStartField(QLineEdit* field, const QString& accepted) {
+    const QString text = field->text();
+    if (IsNumberBeingTyped(text)) {
+        const QString digits = HalfWidthNumberText(text);
+        if (digits != text) {
+            const int cursor = field->cursorPosition();
+            field->setText(digits);
+            field->setCursorPosition(cursor);
+        }
+        return true;
+    }
+    field->setText(accepted);
+    typingNotice_.post({QStringLiteral("「手から」には手の番号を数字で入れてください。\n"
+                                       "「%1」は数字ではないので入れませんでした。")
+                            .arg(text.trimmed()),
+                        QStringLiteral("手から")});
+    return false;
 }
 
 // The position at the move the field names: the record is read again, the board is built up to that

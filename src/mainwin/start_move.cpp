@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "store/typed_digits.h"
+
 namespace rupora {
 
 int StartMoveNumber(const QString& fieldText) {
-    bool ok = false;
-    const int n = fieldText.trimmed().toInt(&ok);
-    return ok ? n : 0;
+    return TypedNumber(fieldText).value_or(0);
 }
 
 int HighestStartMove(const MoveTable& table) {

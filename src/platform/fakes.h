@@ -2,6 +2,7 @@
 // Test doubles of the platform services: they answer and remember instead of showing anything.
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 #ifdef QT_GUI_LIB
 #include <QImage>
@@ -25,9 +26,13 @@ public:
     };
     std::vector<Shown> shown;
     std::deque<MsgAnswer> answers; // answered in order; Ok when empty
+    // Runs while a box is on the screen, as events the desktop delivers into a modal box's event loop
+    // (an input method's commit sent again, say).
+    std::function<void()> whileShown;
 
     MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon) override {
         shown.push_back({prompt, title, buttons, icon});
+        if (whileShown) whileShown();
         if (answers.empty()) return MsgAnswer::Ok;
         MsgAnswer a = answers.front();
         answers.pop_front();

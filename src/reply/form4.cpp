@@ -144,6 +144,8 @@ void Form4::setReplyText(const QString& text) {
 }
 
 // A character that code page 932 lacks is refused as it is typed: every filed file stays readable.
+// A change that brings in a character code page 932 lacks is refused: the text goes back at once, and
+// the reason is told after the change's event has returned (see DeferredNotice).
 void Form4::Text1_Change() {
     if (settingText_) return;
     const QString text = Text1->toPlainText();
@@ -153,7 +155,7 @@ void Form4::Text1_Change() {
         QTextCursor c = Text1->textCursor();
         c.setPosition(std::clamp(cursor, 0, int(acceptedText_.size())));
         Text1->setTextCursor(c);
-        tell({unencodableMessage(*bad), kTitle});
+        typingNotice_.post({unencodableMessage(*bad), kTitle});
         return;
     }
     acceptedText_ = text;

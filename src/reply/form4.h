@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/deferred_notice.h"
 #include "platform/platform.h"
 #include "platform/print_flow.h"
 #include "platform/secondary_window.h"
@@ -159,6 +160,7 @@ private:
     bool loading_ = false;     // the layout values are being applied: no saving
     bool settingText_ = false; // the program writes Text1: no character check
     QString acceptedText_;     // Text1 before the user's last change
+    DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     ReplyValuesFile::Status fileStatus_ = ReplyValuesFile::Status::Missing;
     bool keepUnreadableFile_ = false; // the user chose not to replace a file that could not be read
     bool saveFailureTold_ = false;

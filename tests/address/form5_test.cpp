@@ -186,11 +186,13 @@ TEST_F(Form5Test, TypingInTheBoxesAndFields) {
     f.Text2[2]->insert(u"港区"_qs);
     f.Text2[2]->insert(u"😀"_qs);
     EXPECT_EQ(f.Text2[2]->text(), u"港区"_qs);
+    afterTheEvent();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"😀"_qs));
     f.Text1[5]->selectAll();
     f.Text1[5]->insert(u"€"_qs);
     EXPECT_EQ(f.Text1[5]->text(), u"0"_qs);
+    afterTheEvent();
     EXPECT_EQ(boxes.shown.size(), 2u);
 
     for (int i = 0; i < 8; ++i) {

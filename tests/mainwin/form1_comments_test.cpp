@@ -69,6 +69,7 @@ TEST_F(Comments, CharacterThatCannotBeStoredIsRefusedAsItIsTyped) {
     clickBoard(4, 4);
     ASSERT_EQ(form->Text3->text(), u"左上隅星"_qs);
     form->Text3->insert(u"😀"_qs);
+    afterTheEvent();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"「😀」"_qs)) << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(form->Text3->text(), u"左上隅星"_qs);
@@ -121,6 +122,7 @@ TEST_F(Comments, NothingBeyondWhatTheRecordKeepsIsTakenSilently) {
             Q_EMIT form->Combo3->activated(0);
             break;
         }
+        afterTheEvent();
         EXPECT_EQ(form->Text3->text(), c.after);
         EXPECT_EQ(row(2).text, fixedWidth(c.after, kTextWidth)) << "the row holds what the box shows";
         if (!c.roomLeft) {

@@ -82,6 +82,12 @@ protected:
         QTest::mouseClick(form->Picture1, button, {}, PixelOf(x, y));
     }
 
+    // Lets what waits for the last event to return run: a refusal of typed text is told then.
+    static void afterTheEvent() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
     QStringList prompts() const {
         QStringList list;
         for (const auto& shown : boxes.shown)

@@ -205,6 +205,7 @@ TEST_F(Form4Test, ACharacterTheFilesCannotHoldIsRefusedAsTyped) {
     Form4& f = openReply();
     type(f, u"よろしく"_qs);
     type(f, u"😀"_qs);
+    afterTheEvent();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"😀"_qs));
     EXPECT_EQ(f.replyText(), kComposed + u"よろしく"_qs);
