@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 #include <filesystem>
 
 #include "mainwin/form1.h"
+#include "mainwin/start_lock.h"
 #include "mainwin/startup.h"
 #include "platform/clock.h"
 #include "platform/qt_file_dialogs.h"
@@ -12,7 +12,6 @@
 #include "platform/qt_printer.h"
 #include "platform/xdg_text_editor.h"
 #include "store/display_size.h"
-#include "store/folder_lock.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 
@@ -39,13 +38,8 @@ int main(int argc, char** argv) {
     rupora::PrepareApplication(app);
 
     rupora::QtMessageBoxes boxes;
-    const auto lock = rupora::LockDataFolder(state.AppFolder);
-    if (lock.heldByOther) {
-        const QString message = rupora::AlreadyRunningMessage(state.AppFolder);
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        boxes.show(message, rupora::kAlreadyRunningTitle, rupora::MsgButtons::Ok, rupora::MsgIcon::Warning);
-        return 1;
-    }
+    const auto lock = rupora::LockForStart(state.AppFolder, boxes);
+    if (!lock) return 1;
     rupora::XdgTextEditor editor(boxes);
     rupora::SystemClock clock;
     rupora::QtPrinter printer;

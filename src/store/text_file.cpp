@@ -3,7 +3,9 @@
 #include "store/cp932.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <unistd.h>
 
 namespace rupora {
 
@@ -25,6 +27,10 @@ QString SaveResult::message() const {
     case Status::ReadStopped:
         return QStringLiteral("このファイルは途中の行から先を読めないため、書き足すことができません。\n%1")
             .arg(detail);
+    case Status::SymbolicLink:
+        return QStringLiteral("このファイルはシンボリックリンクです。リンク先のファイルを書き換えないよう、"
+                              "書き込みを中止しました。\n%1")
+            .arg(detail);
     }
     return {};
 }
@@ -43,6 +49,19 @@ std::optional<QString> readTextFile(const QString& path) {
     return decodeCp932(*bytes);
 }
 
+namespace {
+
+// Brings the file's bytes to the disk. A thin-provisioned disk, NFS or a failing stick may report a
+// failed write only here or when the file is closed; closing a second handle of it asks the file system
+// for the same.
+bool syncedToDisk(int handle) {
+    if (fdatasync(handle) != 0) return false;
+    const int second = dup(handle);
+    return second >= 0 && close(second) == 0;
+}
+
+} // namespace
+
 PendingSave::PendingSave(const QString& path) : path_(path), file_(path) {}
 
 SaveResult PendingSave::write(const QByteArray& bytes) {
@@ -50,8 +69,11 @@ SaveResult PendingSave::write(const QByteArray& bytes) {
         file_.cancelWriting();
         return SaveResult::fail(SaveResult::Status::IoError, path_);
     };
+    // QSaveFile would write through a link, a dangling one too, and put the file where the link points.
+    if (QFileInfo(path_).isSymLink()) return SaveResult::fail(SaveResult::Status::SymbolicLink, path_);
     if (written_ || !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
-    if (file_.write(bytes) != bytes.size() || !file_.flush() || file_.error() != QFileDevice::NoError)
+    if (file_.write(bytes) != bytes.size() || !file_.flush() || file_.error() != QFileDevice::NoError ||
+        !syncedToDisk(int(file_.handle())))
         return failed();
     written_ = true;
     return {};

@@ -9,9 +9,9 @@ namespace rupora {
 
 // What became of a write. A failed write leaves the file as it was.
 struct [[nodiscard]] SaveResult {
-    enum class Status { Ok, Unencodable, Missing, IoError, PartlyRead, ReadStopped };
+    enum class Status { Ok, Unencodable, Missing, IoError, PartlyRead, ReadStopped, SymbolicLink };
     Status status = Status::Ok;
-    QString detail; // the character that cannot be stored, or the file's path
+    QString detail; // the character that cannot be stored, or the file's (or link's) path
 
     bool ok() const { return status == Status::Ok; }
     QString message() const; // Japanese, for a message box
@@ -27,8 +27,11 @@ std::optional<QString> readTextFile(const QString& path);
 // A whole-file write in two steps: `write` puts the bytes into a temporary file beside `path` and makes
 // sure every byte reached the disk; `commit` renames it over the old file. Until then the old file stays
 // as it is, and a PendingSave dropped without commit leaves no trace. A full disk or any other write
-// error is found in `write` (the file is opened unbuffered, so no byte waits in a buffer for the commit)
-// and the old file is kept. Every file the program stores is written through this class.
+// error is found in `write` (the file is opened unbuffered, so no byte waits in a buffer for the commit,
+// and it is synced and a close is tried before `write` returns: QSaveFile::commit passes over both
+// results) and the old file is kept. A symbolic link at `path`, even a dangling one, is never written
+// through (Status::SymbolicLink): the link and its target stay as they are. Every file the program
+// stores is written through this class.
 class PendingSave {
 public:
     explicit PendingSave(const QString& path);

@@ -14,14 +14,14 @@ TEST(FolderLock, OneProgramPerDataFolder) {
         const DataFolderLock first = LockDataFolder(home.path());
         ASSERT_TRUE(first.file && first.file->isLocked());
         const DataFolderLock second = LockDataFolder(home.path());
-        EXPECT_TRUE(second.heldByOther);
+        EXPECT_TRUE(second.heldByOther());
         EXPECT_FALSE(second.file->isLocked());
 
         test::TempHome other;
-        EXPECT_FALSE(LockDataFolder(other.path()).heldByOther) << "another folder is free";
+        EXPECT_FALSE(LockDataFolder(other.path()).heldByOther()) << "another folder is free";
     }
     const DataFolderLock again = LockDataFolder(home.path());
-    EXPECT_FALSE(again.heldByOther) << "free again once the first program has ended";
+    EXPECT_FALSE(again.heldByOther()) << "free again once the first program has ended";
     EXPECT_TRUE(again.file->isLocked());
 }
 
@@ -39,7 +39,7 @@ TEST(FolderLock, ALockLeftByAKilledProgramIsTakenOver) {
     ASSERT_TRUE(home.exists(kLockFileName)) << "the killed program left its lock";
 
     const DataFolderLock lock = LockDataFolder(home.path());
-    EXPECT_FALSE(lock.heldByOther);
+    EXPECT_FALSE(lock.heldByOther());
     EXPECT_TRUE(lock.file->isLocked());
 }
 

@@ -1,129 +1,17 @@
 // Every writer of the program on a full disk: the write is reported as failed, the old files stay byte
 // for byte, and no temporary file is left behind.
-#include "registration/netora_export.h"
-#include "registration/registration_files.h"
-#include "store/field_reader.h"
-#include "store/record_file.h"
-#include "store/settings.h"
+#include "every_writer.h"
 #include "support/child_process.h"
 #include "support/qt_print.h"
-#include "support/temp_home.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
-#include <map>
 #include <sys/mount.h>
 
 using namespace rupora;
+using namespace rupora::test;
 
 namespace {
-
-const QString kRecord = u"対局中棋譜/山田/第１局.txt"_qs;
-
-QString entry(int stone, int x, int y) {
-    return u"07-13-2002,"_qs + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-           fixedWidth(u"右上隅小目"_qs, 30) + u"\r\n"_qs;
-}
-
-// A record of 120 moves, as the one that a full disk once turned into 0 bytes.
-QString longRecord() {
-    QString text = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
-    for (int s = 1; s <= 120; ++s)
-        text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
-    return text;
-}
-
-// Every file under the folder with its bytes.
-std::map<QString, QByteArray> snapshot(const test::TempHome& home) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files[path] = readFileBytes(path).value_or("<unreadable>");
-    }
-    return files;
-}
-
-// 0: the writer reported success; 1: it reported a failure.
-int outcome(bool ok) {
-    return ok ? 0 : 1;
-}
-
-struct Writer {
-    const char* name;
-    std::function<int(const test::TempHome&)> write;
-};
-
-MoveTable loadedRecord(const test::TempHome& home, int newMoves) {
-    MoveTable t;
-    ReadRecord(home.file(kRecord), t, 0, false);
-    for (int i = 1; i <= newMoves; ++i) {
-        MoveRow& row = t[t.lastSavedRow + i];
-        row.stoneNo = qint16(120 + i);
-        row.x = 19;
-        row.y = qint16(i);
-        row.kind = u'U';
-    }
-    return t;
-}
-
-// The writer's name in test names and messages.
-[[maybe_unused]] void PrintTo(const Writer& w, std::ostream* out) {
-    *out << w.name;
-}
-
-const Writer kWriters[] = {
-    {"着手記録 (append)",
-     [](const test::TempHome& h) {
-         const MoveTable t = loadedRecord(h, 2);
-         return outcome(
-             AppendEntries(h.file(kRecord), h.file("Tmp.txt"), t, t.lastSavedRow + 2, QDate(2026, 12, 15))
-                 .ok());
-     }},
-    {"指定以降 (rewrite)",
-     [](const test::TempHome& h) {
-         const MoveTable t = loadedRecord(h, 0);
-         return outcome(RewriteUpToStone(h.file(kRecord), h.file("Tmp.txt"), t, 60, t.lastSavedRow).ok());
-     }},
-    {"復 元 (restore)",
-     [](const test::TempHome& h) { return outcome(RestoreRecord(h.file(kRecord), h.file("Tmp.txt")).ok()); }},
-    {"settings",
-     [](const test::TempHome& h) {
-         SettingsValues v;
-         v.BoardColour = 12345;
-         return outcome(SaveSettings(h.file("NetoraSet.dat"), v).ok());
-     }},
-    {"header change",
-     [](const test::TempHome& h) {
-         GameConditions c;
-         c.handicapCode = 5;
-         return outcome(
-             !ChangeRegistration(h.file(u"対局中棋譜"_qs), u"山田"_qs, u"第１局"_qs, c, QDate(2026, 12, 15))
-                  .has_value());
-     }},
-    {"new game",
-     [](const test::TempHome& h) {
-         return outcome(!RegisterNewGame({h.file(u"対局中棋譜"_qs), h.path()}, u"山田"_qs, u"第２局"_qs, {},
-                                         QDate(2026, 12, 15))
-                             .has_value());
-     }},
-    {"copy for ネトラ",
-     [](const test::TempHome& h) {
-         const MoveTable t = loadedRecord(h, 0);
-         return outcome(
-             !ExportForNetora(h.file("export"), u"山田"_qs, u"第１局"_qs, t, t.lastSavedRow).has_value());
-     }},
-};
-
-void writeOldFiles(const test::TempHome& home) {
-    home.write(kRecord, longRecord());
-    home.write(u"Tmp.txt"_qs, longRecord() + entry(121, 19, 19));
-    home.write(u"NetoraSet.dat"_qs, u" 0 \r\n"_qs.repeated(15));
-    home.write(u"export/山田/第１局.txt"_qs, u"old export\r\n"_qs);
-    home.write(u"export/山田/ﾊﾞｯｸﾃﾞｰﾀ/第１局.txt"_qs, u"old export\r\n"_qs);
-}
 
 struct FullDisk : ::testing::TestWithParam<Writer> {
     test::TempHome home;

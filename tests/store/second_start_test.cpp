@@ -1,12 +1,16 @@
 // The real program started twice on one data folder: the second start is told and goes no further; the
 // first keeps running. A lock left by a killed program does not block the next start.
 #include "store/folder_lock.h"
+#include "store/folders.h"
 #include "support/temp_home.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace rupora;
 
@@ -14,7 +18,9 @@ namespace {
 
 struct Program {
     QProcess process;
-    explicit Program(const QString& home) {
+    // `inChild` runs in the program's process before it starts.
+    explicit Program(const QString& home, std::function<void()> inChild = {}) {
+        if (inChild) process.setChildProcessModifier(inChild);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("RUPORA_HOME"), home);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -66,4 +72,26 @@ TEST(SecondStart, IsToldAndTheFirstKeepsRunning) {
     Program next(home.path());
     EXPECT_FALSE(next.says(u"すでに起動しています"_qs, 3000));
     EXPECT_TRUE(next.running());
+}
+
+// No lock file can be written (a full disk): the program says why and goes no further, where it once ran
+// without a lock beside another.
+TEST(SecondStart, AFullDiskEndsTheStart) {
+    test::TempHome home;
+    Program program(home.path(), [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    });
+    EXPECT_TRUE(program.says(u"ディスクに空きがありません"_qs));
+    EXPECT_FALSE(home.exists(kInProgressName)) << "the program went on";
+}
+
+// A lock file that no program holds and this one did not write: named and explained, not taken for a
+// running program.
+TEST(SecondStart, AnEmptyLockFileIsExplained) {
+    test::TempHome home;
+    home.writeBytes(kLockFileName, "");
+    Program program(home.path());
+    EXPECT_TRUE(program.says(u".rupora.lock は空のファイルです。"_qs));
 }
