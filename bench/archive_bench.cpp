@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "games/game_listing.h"
 #include "mainwin/territory_count.h"
-#include "registration/game_listing.h"
 #include "store/text_file.h"
 
 using namespace rupora;

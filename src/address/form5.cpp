@@ -9,11 +9,11 @@
 
 #include "address/address_box.h"
 #include "address/form5_look.h"
+#include "games/game_files.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
-#include "registration/registration_files.h"
 #include "store/cp932.h"
 #include "store/typed_digits.h"
 

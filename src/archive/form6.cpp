@@ -9,9 +9,9 @@
 
 #include "archive/archive_notices.h"
 #include "board/small_board.h"
+#include "games/record_lists.h"
 #include "platform/picture_box.h"
 #include "platform/widget_look.h"
-#include "registration/record_lists.h"
 #include "store/code_tables.h"
 #include "store/record_file.h"
 

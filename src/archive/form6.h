@@ -2,7 +2,7 @@
 // The archive window "対局の消去／退避／復帰": deletes a game or an opponent, moves a game or an
 // opponent from the games in progress to the archived games ("退避") and back ("復帰"). It shows the
 // chosen game's registration read-only and its final position on the small board. Its lists and small
-// board are those of the registration window (registration/record_lists.h, SmallBoard).
+// board are those of the registration window (games/record_lists.h, SmallBoard).
 //
 // For the main window:
 //   - Make it once, at its first showing: `new Form6(state, platform, this)`; it is a window of its own,

@@ -27,9 +27,9 @@
 #include "mainwin/guide_texts.h"
 #include "mainwin/panel_controls.h"
 #include "platform/deferred_notice.h"
+#include "platform/notice.h"
 #include "platform/platform.h"
 #include "platform/settings_saver.h"
-#include "registration/notice.h"
 #include "store/program_state.h"
 #include "store/record_file.h"
 

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "games/game_listing.h"
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
 #include "platform/widget_look.h"
-#include "registration/game_listing.h"
 
 namespace rupora {
 

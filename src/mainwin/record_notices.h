@@ -3,7 +3,7 @@
 // read whole, the questions before writing over one, and writes that did not happen.
 #include <optional>
 
-#include "registration/notice.h"
+#include "platform/notice.h"
 #include "store/move_table.h"
 #include "store/record_file.h"
 #include "store/text_file.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "registration/game_listing.h"
+#include "games/game_listing.h"
 #include "store/code_tables.h"
 #include "store/record_file.h"
 

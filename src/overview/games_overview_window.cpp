@@ -11,9 +11,9 @@
 #include <QTableWidget>
 #include <limits>
 
+#include "games/game_listing.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
-#include "registration/game_listing.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"

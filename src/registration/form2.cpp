@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "games/game_listing.h"
+#include "games/record_lists.h"
 #include "platform/picture_box.h"
 #include "registration/form2_guides.h"
 #include "registration/form2_look.h"
-#include "registration/game_listing.h"
 #include "registration/komi_label.h"
 #include "registration/netora_export.h"
-#include "registration/record_lists.h"
 #include "store/code_tables.h"
 #include "store/cp932.h"
 #include "store/record_file.h"

@@ -26,11 +26,11 @@
 #include <optional>
 
 #include "board/small_board.h"
+#include "games/game_files.h"
+#include "games/record_names.h"
 #include "platform/platform.h"
 #include "platform/secondary_window.h"
 #include "platform/settings_saver.h"
-#include "registration/record_names.h"
-#include "registration/registration_files.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
 

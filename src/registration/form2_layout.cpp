@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "games/record_lists.h"
 #include "platform/picture_box.h"
 #include "registration/form2.h"
 #include "registration/form2_look.h"
-#include "registration/record_lists.h"
 #include "store/display_size.h"
 
 namespace rupora {

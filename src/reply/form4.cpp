@@ -11,10 +11,10 @@
 #include <QTextBlock>
 #include <cmath>
 
+#include "games/game_listing.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
 #include "platform/twips.h"
-#include "registration/game_listing.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
 #include "reply/paper_line_height.h"

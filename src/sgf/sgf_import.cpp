@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "board/rules.h"
-#include "registration/record_names.h"
-#include "registration/registration_files.h"
+#include "games/game_files.h"
+#include "games/record_names.h"
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_text.h"
 #include "store/cp932.h"

@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "registration/notice.h"
+#include "platform/notice.h"
 
 namespace rupora {
 

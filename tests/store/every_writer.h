@@ -1,8 +1,8 @@
 #pragma once
 // Every writer of the program, each over a small data folder of its own (a record with its backup, the
 // settings, the copy for ネトラ), for the tests that make the disk fail under them.
+#include "games/game_files.h"
 #include "registration/netora_export.h"
-#include "registration/registration_files.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
 #include "store/settings.h"

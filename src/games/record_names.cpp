@@ -1,4 +1,4 @@
-#include "registration/record_names.h"
+#include "games/record_names.h"
 
 #include "store/cp932.h"
 

@@ -1,4 +1,4 @@
-#include "registration/registration_files.h"
+#include "games/game_files.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "registration/game_listing.h"
+#include "games/game_listing.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

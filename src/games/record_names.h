@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "registration/notice.h"
+#include "platform/notice.h"
 
 namespace rupora {
 

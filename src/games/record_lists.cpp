@@ -1,14 +1,14 @@
-#include "registration/record_lists.h"
+#include "games/record_lists.h"
 
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 
+#include "games/game_listing.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
-#include "registration/game_listing.h"
 
 namespace rupora {
 
