@@ -24,11 +24,11 @@ public:
         MsgIcon icon;
     };
     std::vector<Shown> shown;
-    std::deque<MsgAnswer> answers; // answered in order; Ok when empty
+    std::deque<MsgAnswer> answers; // answered in order; when none is left, as Enter would (the default)
 
     MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon) override {
         shown.push_back({prompt, title, buttons, icon});
-        if (answers.empty()) return MsgAnswer::Ok;
+        if (answers.empty()) return DefaultAnswer(buttons);
         MsgAnswer a = answers.front();
         answers.pop_front();
         return a;
