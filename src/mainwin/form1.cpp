@@ -204,7 +204,13 @@ void Form1::Label1_Click(int Index) {
     if (Index < MenuRecording || Index > MenuArchive) return;
     // Coming back from another window chooses the game again from its record, and the reply is written
     // from the records: entries not yet saved would be lost without a word, so the user is asked first.
-    if (Index >= MenuRegister && !SettleUnsavedEntries(UnsavedRoad::OtherWindow)) return;
+    // So do the review and print screens, whose steps, orientations and boxes read the game again (the
+    // recording screen again keeps them: its board is only drawn empty).
+    if (Index == MenuReview || Index == MenuPrint) {
+        if (!SettleUnsavedEntries(UnsavedRoad::OtherScreen)) return;
+    } else if (Index >= MenuRegister && !SettleUnsavedEntries(UnsavedRoad::OtherWindow)) {
+        return;
+    }
 
     if (Index <= MenuPrint) {
         for (int i = MenuRecording; i <= MenuPrint; ++i)

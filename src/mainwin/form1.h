@@ -242,6 +242,8 @@ public:
     // What would drop the entries; the question names it.
     enum class UnsavedRoad {
         OtherGame,   // another game, opponent or records folder, or the game chosen again
+        ShowAgain,   // "再表示", which reads the game again
+        OtherScreen, // the review or print screen, whose every step reads the game again
         OtherWindow, // a window of the program whose return reads the game again
         Return,      // the return from another window, which reads the game again
         Exit,        // the end of the program

@@ -80,7 +80,7 @@ void Form1::Command1_Click(int Index) {
     }
     switch (Index) {
     case ShowAgain:
-        Redisplay();
+        if (SettleUnsavedEntries(UnsavedRoad::ShowAgain)) Redisplay();
         break;
     case SaveMoves:
         SaveNewMoves();

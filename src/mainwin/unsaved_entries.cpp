@@ -22,6 +22,12 @@ QString UnsavedQuestion(Form1::UnsavedRoad road) {
     case Form1::UnsavedRoad::OtherGame:
         consequence = QStringLiteral("対局を選び直すと、その着手は消えます。");
         break;
+    case Form1::UnsavedRoad::ShowAgain:
+        consequence = QStringLiteral("「再表示」で対局を読み直すと、その着手は消えます。");
+        break;
+    case Form1::UnsavedRoad::OtherScreen:
+        consequence = QStringLiteral("検討・印刷の画面に移ると、その着手は消えます。");
+        break;
     case Form1::UnsavedRoad::OtherWindow:
         consequence = QStringLiteral("ほかの画面に移ると、その着手は消えます。");
         break;
