@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "mainwin/form1.h"
+#include "mainwin/record_notices.h"
 #include "mainwin/results_log.h"
 #include "mainwin/territory_count.h"
 #include "platform/picture_box.h"
@@ -12,9 +13,15 @@ namespace rupora {
 
 // A press that counts marks every counted point and shows both scores and the result; the next press
 // empties the three labels and takes the marks off again (TerritoryCounter::Clear). A redisplay of the
-// recording screen draws the board anew and makes the next press count.
+// recording screen draws the board anew and makes the next press count. A board drawn empty over the
+// game's stones (after a change of screen or the return from another window) is not counted: the marks
+// would lie among stones the user cannot see. The user shows the game again first, as for a click on it.
 void Form1::CountTerritory(int reach) {
     if (!counter_) counter_ = std::make_unique<TerritoryCounter>(*board_, *Picture1);
+    if (countNext_ && board_->positionHidden()) {
+        tell(CountOnHiddenPositionNotice());
+        return;
+    }
     if (countNext_) {
         countNext_ = false;
         const CountLabels labels = counter_->Count(reach);

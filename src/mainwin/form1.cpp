@@ -143,8 +143,11 @@ void Form1::Form_Load() {
 }
 
 // Refills the lists and chooses again what was chosen: the opponent this window remembers and the game
-// at SelectedGameIndex (which another window may have changed). The board is left empty.
+// at SelectedGameIndex (which another window may have changed). The board is left empty. Entries made
+// on this window while another one was open are settled first; "キャンセル" keeps the board and the lists
+// as they are.
 void Form1::Form_Activate() {
+    if (!SettleUnsavedEntries(UnsavedRoad::Return)) return;
     // Choosing the same opponent again is no change of opponent: the reply the user is writing is kept.
     const bool replyNeedsRebuild = state_.ReplyNeedsRebuild;
     const QString opponent = chosenOpponent();
@@ -201,11 +204,13 @@ void Form1::Label1_Click(int Index) {
     if (Index < MenuRecording || Index > MenuArchive) return;
     // Coming back from another window chooses the game again from its record, and the reply is written
     // from the records: entries not yet saved would be lost without a word, so the user is asked first.
-    if (Index >= MenuRegister && HasUnsavedEntries() &&
-        !ask({QStringLiteral("保存されていない着手があります。「着手記録」をしないでこの画面に移ると、"
-                             "その着手は消えます。移りますか？"),
-              QStringLiteral("保存されていない着手")}))
+    // So do the review and print screens, whose steps, orientations and boxes read the game again (the
+    // recording screen again keeps them: its board is only drawn empty).
+    if (Index == MenuReview || Index == MenuPrint) {
+        if (!SettleUnsavedEntries(UnsavedRoad::OtherScreen)) return;
+    } else if (Index >= MenuRegister && !SettleUnsavedEntries(UnsavedRoad::OtherWindow)) {
         return;
+    }
 
     if (Index <= MenuPrint) {
         for (int i = MenuRecording; i <= MenuPrint; ++i)
@@ -289,9 +294,11 @@ void Form1::showAddressWindow() {
 
 // The games overview (F2), likewise.
 void Form1::ShowGamesOverview() {
+    if (!SettleUnsavedEntries(UnsavedRoad::OtherWindow)) return;
     if (!overview_) {
         overview_ = new GamesOverview(state_, platform_, this, this);
         connect(overview_, &GamesOverview::returned, this, [this] { Form_Activate(); });
+        overview_->mayChooseGame = [this] { return SettleUnsavedEntries(UnsavedRoad::OtherGame); };
         connect(overview_, &GamesOverview::gameChosen, this,
                 [this](const QString& opponent, const QString& game) { ChooseGame(opponent, game); });
     }
@@ -299,6 +306,7 @@ void Form1::ShowGamesOverview() {
 }
 
 void Form1::ChooseGame(const QString& opponent, const QString& game) {
+    if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) return;
     if (state_.RecordsFolder != state_.InProgressFolder) Option1_Click();
     const int o = Combo1->findText(opponent, Qt::MatchExactly);
     if (o < 0) return;
@@ -327,12 +335,14 @@ void Form1::closeEvent(QCloseEvent* event) {
     if (!ending_) EndProgram();
 }
 
-// With entries on the board that were never saved, the question says so: ending drops them.
+// With entries on the board that were never saved, the question is the one about them: "着手記録する"
+// saves them and ends, "記録しない" ends without them.
 bool Form1::ConfirmExit() {
-    const QString prompt = HasUnsavedEntries()
-                               ? QStringLiteral("保存されていない着手があります。終了しますか？")
-                               : QStringLiteral("終了してよろしいですか？");
-    if (!ask({prompt, QStringLiteral("終了の確認")})) return false;
+    if (HasUnsavedEntries()) {
+        if (!SettleUnsavedEntries(UnsavedRoad::Exit)) return false;
+    } else if (!ask({QStringLiteral("終了してよろしいですか？"), QStringLiteral("終了の確認")})) {
+        return false;
+    }
     // A help or terms file open in the program's own text window asks about its changes first; its
     // Cancel keeps the program running.
     for (QWidget* window : QApplication::topLevelWidgets())

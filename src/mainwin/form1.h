@@ -232,10 +232,27 @@ public:
     // A mouse button pressed on the board: 1 left, 2 right; X and Y in twips on Picture1.
     void Picture1_MouseDown(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
-    void SaveNewMoves();
+    // "着手記録"; whether the new entries were written (false also when there was nothing to write because
+    // the entries were tried on the review screen).
+    bool SaveNewMoves();
+
+    // --- Entries not yet saved (unsaved_entries.cpp) ----------------------------------------------
     // Whether the chosen game has entries on the board that "着手記録" would write and has not (see
-    // recording_panel.cpp for what counts).
+    // unsaved_entries.cpp for what counts).
     bool HasUnsavedEntries() const;
+    // What would drop the entries; the question names it.
+    enum class UnsavedRoad {
+        OtherGame,   // another game, opponent or records folder, or the game chosen again
+        ShowAgain,   // "再表示", which reads the game again
+        OtherScreen, // the review or print screen, whose every step reads the game again
+        OtherWindow, // a window of the program whose return reads the game again
+        Return,      // the return from another window, which reads the game again
+        Exit,        // the end of the program
+    };
+    // Before `road` drops unsaved entries the user is asked: "着手記録する" saves them as that button
+    // does and goes on (a save refused or failed stays), "記録しない" goes on without them, "キャンセル"
+    // stays. Without such entries it goes on at once. Whether the road may go on.
+    bool SettleUnsavedEntries(UnsavedRoad road);
 
     // --- Counting and the results log (counting.cpp) ---------------------------------------------
     void CountTerritory(int reach);
@@ -328,8 +345,8 @@ private:
     // Opens a file of the program folder in the text editor.
     void openInEditor(const QString& name);
 
-    // "終了してよろしいですか？" with OK and Cancel, or "保存されていない着手があります。終了しますか？"
-    // while there are unsaved entries; true for OK.
+    // "終了してよろしいですか？" with OK and Cancel, or, while there are unsaved entries, the question about
+    // them (SettleUnsavedEntries); whether the program may end.
     bool ConfirmExit();
     // All windows close and the program ends; nothing more runs.
     void EndProgram();
@@ -359,6 +376,7 @@ private:
     // Refusals of what was typed, told after the typing event has returned.
     DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
+    int gameRow_ = -1;            // the row of List2 whose game the board holds; -1 for none
     bool variationTried_ = false; // the move table holds entries tried on the review screen
     Form2* form2_ = nullptr;
     Form4* form4_ = nullptr;

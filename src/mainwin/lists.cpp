@@ -18,6 +18,16 @@ namespace {
 const QColor kChosenFolder(0, 0, 128);
 const QColor kOtherFolder(224, 224, 224);
 
+void SetRowQuietly(QListWidget* list, int row) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+}
+
+void SetIndexQuietly(QComboBox* combo, int index) {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(index);
+}
+
 } // namespace
 
 void Form1::ListOpponents() {
@@ -25,6 +35,7 @@ void Form1::ListOpponents() {
     const QSignalBlocker quietGames(List2);
     Combo1->clear();
     List2->clear();
+    gameRow_ = -1;
     Combo1->addItems(ListOpponentNames(state_.RecordsFolder));
     Combo1->setCurrentIndex(-1);
 }
@@ -34,6 +45,7 @@ void Form1::ListGames() {
     List2->clear();
     List2->addItems(ListGameNames(state_.RecordsFolder, chosenOpponent()));
     List2->setCurrentRow(-1);
+    gameRow_ = -1;
 }
 
 void Form1::ClearGameTexts() {
@@ -59,6 +71,10 @@ void Form1::ShowRecordsFolderChoice() {
 }
 
 void Form1::Option1_Click() {
+    if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) {
+        ShowRecordsFolderChoice();
+        return;
+    }
     state_.RecordsFolder = state_.InProgressFolder;
     ListOpponents();
     ListGames();
@@ -68,6 +84,10 @@ void Form1::Option1_Click() {
 }
 
 void Form1::Option2_Click() {
+    if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) {
+        ShowRecordsFolderChoice();
+        return;
+    }
     state_.RecordsFolder = state_.ArchiveFolder;
     ListOpponents();
     ListGames();
@@ -76,7 +96,16 @@ void Form1::Option2_Click() {
     DrawEmptyBoard();
 }
 
+// Every choice in the lists reads a game anew (or none). Entries not saved are settled first, with the
+// lists showing the game they belong to, so that "着手記録" writes them into its record; "キャンセル" leaves
+// the lists there and reads nothing.
 void Form1::Combo1_Click() {
+    if (HasUnsavedEntries()) {
+        const int wanted = Combo1->currentIndex();
+        SetIndexQuietly(Combo1, rememberedOpponent_);
+        if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) return;
+        SetIndexQuietly(Combo1, wanted);
+    }
     ListGames();
     DrawEmptyBoard();
     ClearGameTexts();
@@ -85,8 +114,15 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::List2_Click() {
-    if (List2->currentRow() < 0) return;
-    state_.SelectedGameIndex = List2->currentRow();
+    const int wanted = List2->currentRow();
+    if (wanted < 0) return;
+    if (HasUnsavedEntries()) {
+        SetRowQuietly(List2, gameRow_);
+        if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) return;
+        SetRowQuietly(List2, wanted);
+    }
+    gameRow_ = wanted;
+    state_.SelectedGameIndex = wanted;
     ClearGameTexts();
     Command1[Restore]->setEnabled(false);
     Redisplay();

@@ -103,6 +103,12 @@ Notice HiddenPositionEraseNotice() {
             kEraseTitle};
 }
 
+Notice CountOnHiddenPositionNotice() {
+    return {QStringLiteral("記録済みの最終の局面が表示されていません。\n"
+                           "「再表示」を押して局面を表示してから「終局後計算」を押してください。"),
+            QStringLiteral("終局後計算")};
+}
+
 std::optional<int> SavedPlacementRow(const MoveTable& table, int stoneNo) {
     for (int r = 1; r <= std::min<int>(table.lastSavedRow, kLastRow); ++r)
         if (table[r].isPlacement() && table[r].stoneNo == stoneNo) return r;

@@ -36,6 +36,8 @@ Notice NotAtLastSavedPositionNotice();
 Notice VariationNotSavedNotice();
 // A click in erase mode on a board drawn empty while the game's stones stand in memory.
 Notice HiddenPositionEraseNotice();
+// "終局後計算" on a board drawn empty while the game's stones stand in memory.
+Notice CountOnHiddenPositionNotice();
 
 // The row among the saved rows 1 … lastSavedRow that placed stone `stoneNo`; only such a stone can be
 // erased from the record.

@@ -80,7 +80,7 @@ void Form1::Command1_Click(int Index) {
     }
     switch (Index) {
     case ShowAgain:
-        Redisplay();
+        if (SettleUnsavedEntries(UnsavedRoad::ShowAgain)) Redisplay();
         break;
     case SaveMoves:
         SaveNewMoves();
@@ -170,49 +170,42 @@ void Form1::PlaceOrRemoveStone(int column, int row) {
     if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
 }
 
-// Unsaved entries are the rows after the last saved row up to the current row of the chosen game: stones
-// placed and taken off on the recording screen that "着手記録" has not yet written. Each carries its
-// comment, so a comment of an unsaved entry counts with it; the comment box writes into no saved row, so
-// there is no other comment change waiting to be saved. Entries tried on the review screen are no moves
-// of the game and can never be saved; they do not count. Without a chosen game nothing can be saved.
-bool Form1::HasUnsavedEntries() const {
-    return gameChosen() && !variationTried_ && board_->currentRow() > board_->moves().lastSavedRow;
-}
-
 // "着手記録": appends the entries after the last saved row, dated today, after copying the record to the
 // backup copy. Nothing is written when a comment holds a character that cannot be stored, when the user
 // declines to write over a record that was not read whole, or when the record file has gone; the user
-// is told, and the entries stay on the board. Entries tried on the review screen are never saved.
-void Form1::SaveNewMoves() {
+// is told, and the entries stay on the board. Entries tried on the review screen are never saved. Whether
+// the entries were written.
+bool Form1::SaveNewMoves() {
     if (variationTried_) {
         tell(VariationNotSavedNotice());
-        return;
+        return false;
     }
     MoveTable& moves = board_->moves();
     const int first = moves.lastSavedRow + 1, last = board_->currentRow();
     if (auto bad = FindUnstorableComment(moves, first, last)) {
         tell(UnstorableCommentNotice(bad->character, moves[bad->row].stoneNo));
-        return;
+        return false;
     }
     if (moves.readStopped && last >= first) {
         if (ask(ReadStoppedQuestion(lastRead_, recordFile()))) platform_.editor.open(recordFile());
-        return;
+        return false;
     }
     bool overPartialRead = false;
     if (!moves.readWhole) {
         // With nothing new only the backup copy is written.
-        if (last >= first && !ask(SaveOverPartialReadQuestion(lastRead_))) return;
+        if (last >= first && !ask(SaveOverPartialReadQuestion(lastRead_))) return false;
         overPartialRead = true;
     }
     const SaveResult saved = AppendEntries(recordFile(), backupPath(state_.AppFolder), moves, last,
                                            platform_.clock.today(), overPartialRead);
     if (!saved.ok()) {
         tell(SaveFailedNotice(saved));
-        return;
+        return false;
     }
     state_.ReplyNeedsRebuild = true;
     Redisplay();
     Command1[Restore]->setEnabled(true);
+    return true;
 }
 
 } // namespace rupora

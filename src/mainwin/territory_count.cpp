@@ -113,6 +113,9 @@ CountLabels TerritoryCounter::Count(int reach) {
 void TerritoryCounter::Clear() {
     if (!marked_) return;
     marked_ = false;
+    // A board drawn empty since the count shows no marks any more, and erasing a point there would draw
+    // the outlines of its neighbours' stones, which the board does not show.
+    if (board_.positionHidden()) return;
     // A point that has taken a stone since the count is covered by the stone already.
     for (int y = 1; y <= kBoardSize; ++y)
         for (int x = 1; x <= kBoardSize; ++x)

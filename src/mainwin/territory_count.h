@@ -65,8 +65,9 @@ struct CountLabels {
 // The counting on the main board: a press that counts marks the board and gives the labels; the next
 // press clears. Clearing erases the marks from the points that are still empty and leaves the position
 // as it stands, so the stones the user took off the board for the count (entries not yet saved) stay
-// off. The verdict text is kept from one count to the next: a user colour that is neither "黒" nor "白"
-// shows the previous one.
+// off; on a board drawn empty since the count (MainBoard::positionHidden) there is nothing to erase. The
+// verdict text is kept from one count to the next: a user colour that is neither "黒" nor "白" shows the
+// previous one.
 class TerritoryCounter {
 public:
     TerritoryCounter(MainBoard& board, Surface& picture) : board_(board), picture_(picture) {}

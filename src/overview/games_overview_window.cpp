@@ -191,6 +191,7 @@ void GamesOverview::ChooseRow(int row) {
     const OverviewRow* chosen = rowAt(row);
     if (!chosen) return;
     const QString opponent = chosen->opponent, game = chosen->game;
+    if (mayChooseGame && !mayChooseGame()) return;
     leave();
     Q_EMIT gameChosen(opponent, game);
 }

@@ -2,6 +2,7 @@
 // The window "対局一覧": every game in progress across all opponents, the ones where the user owes a
 // move first; a double click chooses that game on the main window. The chosen row's game can be
 // written as an SGF file, and an SGF file can be read in as a new game of an opponent.
+#include <functional>
 #include <vector>
 
 #include "overview/games_overview.h"
@@ -47,12 +48,16 @@ public:
     QPushButton* HelpButton = nullptr;   // 操作説明
     QPushButton* BackButton = nullptr;   // 戻　る
     QLabel* Summary = nullptr;
+    // Asked before a double click leaves the window for its game; false keeps the window open and
+    // chooses nothing. The main window settles its unsaved entries here.
+    std::function<bool()> mayChooseGame;
 
     // Reads every record of the games in progress again and fills the table in the default order.
     void Form_Activate() override;
     // The rows as shown, top to bottom.
     const std::vector<OverviewRow>& rows() const { return rows_; }
-    // The table's row `row` chosen: the window is left and gameChosen emitted.
+    // The table's row `row` chosen: unless mayChooseGame says no, the window is left and gameChosen
+    // emitted.
     void ChooseRow(int row);
     void ExportChosenGame();
     void ImportGameFile();

@@ -25,7 +25,7 @@ public:
         MsgIcon icon;
     };
     std::vector<Shown> shown;
-    std::deque<MsgAnswer> answers; // answered in order; Ok when empty
+    std::deque<MsgAnswer> answers; // answered in order; when none is left, as Enter would (the default)
     // Runs while a box is on the screen, as events the desktop delivers into a modal box's event loop
     // (an input method's commit sent again, say).
     std::function<void()> whileShown;
@@ -33,7 +33,7 @@ public:
     MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon) override {
         shown.push_back({prompt, title, buttons, icon});
         if (whileShown) whileShown();
-        if (answers.empty()) return MsgAnswer::Ok;
+        if (answers.empty()) return DefaultAnswer(buttons);
         MsgAnswer a = answers.front();
         answers.pop_front();
         return a;

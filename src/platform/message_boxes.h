@@ -4,9 +4,22 @@
 
 namespace rupora {
 
-enum class MsgButtons { Ok, OkCancel, OkPdfCancel }; // OkPdfCancel: OK, "PDF に保存", Cancel
+enum class MsgButtons {
+    Ok,
+    OkCancel,    // OK is the default button, Cancel the answer of Esc and of the frame's close button
+    OkPdfCancel, // OK, "PDF に保存", Cancel
+    // Entries not yet saved, before something would drop them: "着手記録する" (Save, the default button),
+    // "記録しない" (Discard) and "キャンセル" (Cancel, also Esc and the frame). Neither Enter nor Esc
+    // throws anything away.
+    SaveDiscardCancel,
+};
 enum class MsgIcon { None, Warning };
-enum class MsgAnswer { Ok, Cancel, Pdf };
+enum class MsgAnswer { Ok, Cancel, Pdf, Save, Discard };
+
+// The answer of the default button: what Enter gives.
+constexpr MsgAnswer DefaultAnswer(MsgButtons buttons) {
+    return buttons == MsgButtons::SaveDiscardCancel ? MsgAnswer::Save : MsgAnswer::Ok;
+}
 
 class MessageBoxes {
 public:

@@ -9,7 +9,20 @@ namespace rupora {
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgButtons buttons,
                                MsgIcon icon) {
     QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    if (buttons == MsgButtons::SaveDiscardCancel) {
+        QPushButton* save = box.addButton(QStringLiteral("着手記録する"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("記録しない"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        // Closing the box through its frame is Cancel, as Esc is.
+        return box.clickedButton() == save      ? MsgAnswer::Save
+               : box.clickedButton() == discard ? MsgAnswer::Discard
+                                                : MsgAnswer::Cancel;
+    }
+    box.addButton(QMessageBox::Ok);
     QAbstractButton* pdf = nullptr;
     if (buttons == MsgButtons::OkPdfCancel)
         pdf = box.addButton(QStringLiteral("PDF に保存"), QMessageBox::ActionRole);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QSize>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,6 +33,10 @@ inline QString RecordText(const QStringList& lines) {
 
 // The text of the game fixture `name` in tests/mainwin/fixtures (kept in UTF-8 with CRLF line ends).
 QString FixtureText(const QString& name);
+
+// Runs `act` in the event loop until the program ends; its exit code, 99 if it does not end within a
+// long while.
+int RunUntilTheProgramEnds(const std::function<void()>& act);
 
 class Form1Test : public ::testing::Test, protected ProgramWorld {
 protected:

@@ -115,6 +115,7 @@ TEST_F(HiddenPosition, AClickOnAHiddenStoneRecordsNothingUntilTheGameIsShownAgai
         EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
         EXPECT_EQ(form->board().board().at(16, 16), kEmptyPoint) << "shown, the stone can be taken off";
         EXPECT_EQ(form->Label3[16]->text(), u"1"_qs);
+        clickBoard(16, 16, Qt::RightButton); // taken back: nothing is left to save for the next case
     }
 }
 
@@ -151,4 +152,37 @@ TEST_F(HiddenPosition, AGameWithoutStonesTakesClicksAfterTheReturn) {
     clickBoard(10, 10);
     EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
     EXPECT_EQ(form->board().board().at(10, 10), 1);
+}
+
+// "終局後計算" on a board drawn empty: a press that would count is refused as a click on a hidden stone is
+// and draws nothing, and a press that clears the marks of a count made before the board was drawn empty
+// draws nothing either (erasing the marked points would draw the outlines of the stones around them,
+// which the board does not show). After "再表示" the count works again.
+TEST_F(HiddenPosition, CountingOnAHiddenBoardIsRefusedAndDrawsNothing) {
+    for (bool countedBefore : {false, true}) {
+        for (const HidingCase& c : kHidingCases) {
+            SCOPED_TRACE(std::string(c.what) + (countedBefore ? ", counted before" : ""));
+            chooseGame(0);
+            if (countedBefore) press(form->Command1[6]);
+            c.act(*form);
+            ASSERT_TRUE(form->board().positionHidden());
+            const QImage hidden = form->Picture1->pixmap().toImage();
+            boxes.shown.clear();
+
+            press(form->Command1[6]);
+            press(form->Command1[6]);
+            EXPECT_TRUE(form->Picture1->pixmap().toImage() == hidden) << "nothing drawn on the empty board";
+            EXPECT_EQ(form->Label12->text(), QString());
+            EXPECT_EQ(form->Label5[1]->text(), QString());
+            ASSERT_FALSE(boxes.shown.empty());
+            for (const auto& shown : boxes.shown) {
+                EXPECT_EQ(shown.title, u"終局後計算"_qs);
+                EXPECT_TRUE(shown.prompt.contains(u"「再表示」"_qs)) << shown.prompt.toStdString();
+            }
+
+            press(form->Command1[0]); // 再表示
+            press(form->Command1[6]);
+            EXPECT_FALSE(form->Label12->text().isEmpty()) << "shown, the game is counted";
+        }
+    }
 }

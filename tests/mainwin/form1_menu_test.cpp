@@ -19,6 +19,7 @@ using namespace rupora;
 using rupora::test::Form1Test;
 using rupora::test::RecordLine;
 using rupora::test::RecordText;
+using rupora::test::RunUntilTheProgramEnds;
 
 namespace {
 
@@ -49,16 +50,6 @@ void MoveMouseOver(QWidget* w) {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
-}
-
-// Runs the event loop until the program ends; 99 if it does not end within a long while.
-int RunUntilTheProgramEnds(std::function<void()> act) {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(20000);
-    QTimer::singleShot(0, act);
-    return QApplication::exec();
 }
 
 } // namespace
@@ -168,12 +159,15 @@ TEST_F(Form1Test, ClosingTheFrameAsksTheSameQuestion) {
     EXPECT_EQ(boxes.shown[0].prompt, u"終了してよろしいですか？"_qs);
 }
 
-// Entries on the board that "着手記録" has not written are named in the exit question, asked by the menu
-// item and by the window frame alike; Cancel keeps them. Entries that can no longer be saved (tried on the
-// review screen, or left behind by choosing another opponent) and entries taken back do not count.
+// Entries on the board that "着手記録" has not written turn the exit question into the question about them
+// (着手記録する, 記録しない, キャンセル), asked by the menu item and by the window frame alike; Cancel keeps
+// them. Entries that can no longer be saved (tried on the review screen, or dropped by choosing another
+// opponent) and entries taken back do not count.
 TEST_F(Form1Test, ExitQuestionNamesUnsavedEntries) {
     const QString plain = u"終了してよろしいですか？"_qs;
-    const QString unsaved = u"保存されていない着手があります。終了しますか？"_qs;
+    const QString unsaved =
+        u"保存されていない着手があります。\n記録しないで終了すると、その着手は消えます。\n"
+        u"先に「着手記録」をしますか？"_qs;
     struct Case {
         const char* what;
         std::function<void(Form1&)> act;
@@ -205,9 +199,10 @@ TEST_F(Form1Test, ExitQuestionNamesUnsavedEntries) {
              click(f, 10, 10);
          },
          plain},
-        {"placed, then another opponent chosen",
+        {"placed, then another opponent chosen without recording",
          [&](Form1& f) {
              click(f, 10, 10);
+             boxes.answers = {MsgAnswer::Discard};
              f.Combo1->setCurrentIndex(1);
              Q_EMIT f.Combo1->activated(1);
          },
@@ -234,7 +229,8 @@ TEST_F(Form1Test, ExitQuestionNamesUnsavedEntries) {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].prompt, c.question);
             EXPECT_EQ(boxes.shown[0].title, u"終了の確認"_qs);
-            EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+            EXPECT_EQ(boxes.shown[0].buttons,
+                      c.question == plain ? MsgButtons::OkCancel : MsgButtons::SaveDiscardCancel);
             EXPECT_TRUE(form->isVisible());
             EXPECT_EQ(form->board().currentRow(), row) << "Cancel keeps the entries";
         }
@@ -266,8 +262,8 @@ TEST_F(Form1Test, ExitWithOkEndsTheProgramWithEveryWindow) {
 }
 
 // Another window of the program with entries not saved: the user is asked first, because coming back
-// reads the game again from its record. Cancel stays on the board with the entries; OK goes on. Without
-// unsaved entries nothing is asked.
+// reads the game again from its record. Cancel stays on the board with the entries (the answers are
+// tried on every road in form1_unsaved_entries_test). Without unsaved entries nothing is asked.
 TEST_F(Form1Test, LeavingForAnotherWindowWithUnsavedEntriesAsksFirst) {
     const QString game =
         RecordText({u"2024/03/02, 0 , 1 , 33 ,黒"_qs, RecordLine(u"03-09-2024"_qs, 1, 4, 4)});
@@ -286,7 +282,7 @@ TEST_F(Form1Test, LeavingForAnotherWindowWithUnsavedEntriesAsksFirst) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, u"保存されていない着手"_qs);
         EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"保存されていない着手があります。"_qs));
-        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::SaveDiscardCancel);
         EXPECT_EQ(form->board().currentRow(), 2) << "Cancel keeps the entry";
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/fakes.h"
+
 using namespace rupora;
 
 namespace {
@@ -96,4 +98,66 @@ TEST(QtMessageBoxes, OpensOverTheActiveWindowWithoutIconWhenNoneIsAsked) {
     EXPECT_EQ(parent, &window);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
+}
+
+// Entries not yet saved: three answers, and neither Enter nor Esc nor the frame throws them away. Enter
+// goes where the keyboard focus is when the box opens, as the user's key does.
+TEST(QtMessageBoxes, TheQuestionAboutUnsavedEntriesKeepsThemOnEnterEscAndTheFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox*)> act;
+        MsgAnswer expected;
+    };
+    const auto click = [](const char16_t* caption) {
+        return [caption](QMessageBox* b) {
+            for (QAbstractButton* button : b->buttons())
+                if (button->text() == QString::fromUtf16(caption)) return button->click();
+            ADD_FAILURE() << "no button " << QString::fromUtf16(caption).toStdString();
+        };
+    };
+    const auto key = [](Qt::Key k) {
+        return [k](QMessageBox* b) { QTest::keyClick(b->focusWidget() ? b->focusWidget() : b, k); };
+    };
+    const Case cases[] = {
+        {"着手記録する", click(u"着手記録する"), MsgAnswer::Save},
+        {"記録しない", click(u"記録しない"), MsgAnswer::Discard},
+        {"キャンセル", click(u"キャンセル"), MsgAnswer::Cancel},
+        {"Enter", key(Qt::Key_Return), MsgAnswer::Save},
+        {"Enter of the keypad", key(Qt::Key_Enter), MsgAnswer::Save},
+        {"Escape", key(Qt::Key_Escape), MsgAnswer::Cancel},
+        {"the frame's close button", [](QMessageBox* b) { b->close(); }, MsgAnswer::Cancel},
+    };
+    QtMessageBoxes boxes;
+    for (const Case& c : cases) {
+        QStringList captions;
+        QString defaultCaption, escapeCaption;
+        WhenBoxOpens([&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+            defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+            escapeCaption = box->escapeButton() ? box->escapeButton()->text() : QString();
+            c.act(box);
+        });
+        EXPECT_EQ(boxes.show(QStringLiteral("保存されていない着手があります。"), QStringLiteral("題"),
+                             MsgButtons::SaveDiscardCancel),
+                  c.expected)
+            << c.name;
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("キャンセル"), QStringLiteral("着手記録する"),
+                                         QStringLiteral("記録しない")}))
+            << c.name;
+        EXPECT_EQ(defaultCaption, QStringLiteral("着手記録する")) << c.name;
+        EXPECT_EQ(escapeCaption, QStringLiteral("キャンセル")) << c.name;
+    }
+}
+
+// The fake answers as Enter does on the real box when the test gives no answer.
+TEST(FakeMessageBoxes, AnswersWithTheDefaultButtonWhenNoAnswerIsLeft) {
+    FakeMessageBoxes fake;
+    for (MsgButtons buttons : {MsgButtons::Ok, MsgButtons::OkCancel, MsgButtons::OkPdfCancel})
+        EXPECT_EQ(fake.show(QStringLiteral("問"), QStringLiteral("題"), buttons, MsgIcon::None),
+                  MsgAnswer::Ok);
+    EXPECT_EQ(
+        fake.show(QStringLiteral("問"), QStringLiteral("題"), MsgButtons::SaveDiscardCancel, MsgIcon::None),
+        MsgAnswer::Save);
 }
