@@ -44,7 +44,8 @@ Notice GameDeletedNotice(const QString& opponent, const QString& game) {
             QStringLiteral("棋譜データを消去しました。")};
 }
 Notice DeleteOpponentQuestion(const QString& opponent) {
-    return {opponent + QStringLiteral(" さんを消去します。よろしいですか？"),
+    return {opponent + QStringLiteral(" さんを消去します。フォルダーは空で、消去されるファイルはありません"
+                                      "（0 個）。消去は元に戻せません。よろしいですか？"),
             QStringLiteral("対局者消去の確認")};
 }
 Notice OpponentDeletedNotice(const QString& opponent) {
@@ -108,9 +109,15 @@ Notice GamesAppearedNotice(const QString& opponent) {
                 kUnchanged,
             QStringLiteral("対局者に棋譜があります。")};
 }
-Notice SubfolderNotice(const QString& opponent, const QString& subfolder) {
-    return {opponent + QStringLiteral(" さんのフォルダーにフォルダー「%1」があるため、消去しません。\n%2")
-                           .arg(subfolder, kUnchanged),
+Notice NotRecordsNotice(const QString& opponent, const QStringList& names) {
+    constexpr qsizetype kListed = 10;
+    QString listed = names.first(std::min(kListed, names.size())).join(u'\n');
+    if (names.size() > kListed) listed += QStringLiteral("\n（ほか %1 個）").arg(names.size() - kListed);
+    return {opponent + QStringLiteral(" さんのフォルダーに棋譜でないファイルやフォルダーが %1 個あるため、"
+                                      "消去しません。必要なものかどうか確かめて、ほかへ移してから消去して"
+                                      "ください。\n%2\n%3")
+                           .arg(names.size())
+                           .arg(listed, kUnchanged),
             QStringLiteral("対局者を消去できません。")};
 }
 Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, const QString& path,
@@ -119,19 +126,9 @@ Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, cons
                 QStringLiteral("を消去できませんでした。\n%1\n%2\n%3").arg(path, reason, kUnchanged),
             QStringLiteral("消去できませんでした。")};
 }
-Notice FilesNotDeletedNotice(const QString& opponent, const QStringList& names, int deleted) {
-    const QString changed =
-        deleted == 0 ? kUnchanged : QStringLiteral("ほかの %1 個のファイルは消去しました。").arg(deleted);
-    return {opponent +
-                QStringLiteral(" さんのフォルダーの次のファイルを消去できなかったため、対局者は消去して"
-                               "いません。\n%1\n%2")
-                    .arg(names.join(u'\n'), changed),
-            QStringLiteral("消去できませんでした。")};
-}
 Notice FolderNotRemovedNotice(const QString& opponent, const QString& path, const QString& reason) {
-    return {opponent +
-                QStringLiteral(" さんのファイルは消去しましたが、フォルダーを削除できませんでした。\n%1\n%2")
-                    .arg(path, reason),
+    return {opponent + QStringLiteral(" さんのフォルダーを削除できませんでした。\n%1\n%2\n%3")
+                           .arg(path, reason, kUnchanged),
             QStringLiteral("消去できませんでした。")};
 }
 Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path, const QString& reason) {

@@ -29,10 +29,10 @@ Notice LinkedFolderNotice(const QString& path);
 Notice TargetHoldsGameNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
                              const QString& target);
 Notice GamesAppearedNotice(const QString& opponent);
-Notice SubfolderNotice(const QString& opponent, const QString& subfolder);
+// The names of what is in an opponent's folder beside records: the folder is not deleted.
+Notice NotRecordsNotice(const QString& opponent, const QStringList& names);
 Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, const QString& path,
                               const QString& reason);
-Notice FilesNotDeletedNotice(const QString& opponent, const QStringList& names, int deleted);
 Notice FolderNotRemovedNotice(const QString& opponent, const QString& path, const QString& reason);
 Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path, const QString& reason);
 Notice GameMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& game,

@@ -129,29 +129,27 @@ ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, 
     return Result(Status::Done, GameDeletedNotice(opponent, game));
 }
 
-ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent) {
-    if (auto refused = CheckOpponentFolder(recordsFolder, opponent)) return *refused;
-    const QString folder = OpponentFolder(recordsFolder, opponent);
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    // The user was asked about an opponent without games: a record that has appeared since is not
-    // deleted with the folder, nor is a folder inside it.
-    for (const QString& name : names) {
-        const Kind kind = KindOf(dir.filePath(name));
-        if (kind == Kind::Folder) return Result(Status::Refused, SubfolderNotice(opponent, name));
-        if (kind != Kind::Link && name.endsWith(QStringLiteral(".txt")))
+std::optional<ArchiveResult> CheckOpponentDeletable(const QString& recordsFolder, const QString& opponent) {
+    if (auto refused = CheckOpponentFolder(recordsFolder, opponent)) return refused;
+    const QDir dir(OpponentFolder(recordsFolder, opponent));
+    // A record is what the game list shows: a game that appeared since the lists were filled is not
+    // deleted with the folder. Anything else is the user's too, and is named rather than deleted.
+    QStringList others;
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (isRecordFileName(name) && QFileInfo(path).isFile())
             return Result(Status::OutOfDate, GamesAppearedNotice(opponent));
+        others << (KindOf(path) == Kind::Folder ? name + u'/' : name);
     }
-    QStringList failed;
-    int deleted = 0;
-    for (const QString& name : names) {
-        if (::unlink(Native(dir.filePath(name)).constData()) == 0)
-            ++deleted;
-        else
-            failed << name + QStringLiteral("（") + FailureReason(errno) + QStringLiteral("）");
-    }
-    if (!failed.isEmpty()) return Result(Status::Failed, FilesNotDeletedNotice(opponent, failed, deleted));
+    if (!others.isEmpty()) return Result(Status::Refused, NotRecordsNotice(opponent, others));
+    return std::nullopt;
+}
+
+ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent) {
+    if (auto refused = CheckOpponentDeletable(recordsFolder, opponent)) return *refused;
+    const QString folder = OpponentFolder(recordsFolder, opponent);
+    // rmdir removes only an empty folder: a file put in it meanwhile stays, and so does the folder.
     if (::rmdir(Native(folder).constData()) != 0)
         return Result(Status::Failed, FolderNotRemovedNotice(opponent, folder, FailureReason(errno)));
     return Result(Status::Done, OpponentDeletedNotice(opponent));
@@ -161,13 +159,17 @@ ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QS
                        const QString& opponent, const QString& game) {
     if (SameRecordsFolder(from, to)) return Result(Status::Refused, SameFolderNotice(direction));
     if (auto refused = CheckGame(from, opponent, game)) return *refused;
+    const QString source = recordPath(from, opponent, game);
     const QString targetFolder = OpponentFolder(to, opponent);
-    const QString target = recordPath(to, opponent, game);
+    // The record keeps its file name ("01.TXT" stays so); a record of the game under either name in the
+    // target is never replaced.
+    const QString target = targetFolder + u'/' + QFileInfo(source).fileName();
     bool madeFolder = false;
     if (auto refused = PrepareTargetFolder(direction, targetFolder, madeFolder)) return *refused;
-    if (Exists(target))
-        return Result(Status::Refused, TargetHoldsGameNotice(direction, opponent, game, target));
-    if (!RenameNoReplace(recordPath(from, opponent, game), target)) {
+    if (const QString held = recordPath(to, opponent, game); Exists(held) || Exists(target))
+        return Result(Status::Refused,
+                      TargetHoldsGameNotice(direction, opponent, game, Exists(target) ? target : held));
+    if (!RenameNoReplace(source, target)) {
         const int error = errno;
         if (madeFolder) ::rmdir(Native(targetFolder).constData());
         if (error == EEXIST)

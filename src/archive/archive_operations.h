@@ -9,6 +9,7 @@
 // neither, and a record in the target is never replaced. Whatever fails is told with the file or folder
 // named, and whether anything was changed.
 #include <QString>
+#include <optional>
 
 #include "platform/notice.h"
 
@@ -39,9 +40,13 @@ bool IsPlainName(const QString& name);
 // Deletes the record file of `game`. The opponent's folder must be a real folder in `recordsFolder`.
 ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, const QString& game);
 
-// Deletes every file of the opponent's folder, whatever its name, then the folder. Refused when the
-// folder is a symbolic link, holds a record file (a game the lists did not show) or a sub-folder.
-// A symbolic link inside the folder is deleted itself, never what it points to.
+// Why the opponent's folder cannot be deleted, asked before the user is: it is a symbolic link or gone,
+// it holds a record (a game the lists did not show: out of date), or it holds anything else (a file of
+// another name, a hidden file, a link, a folder: refused, each named). Nothing when it is empty.
+std::optional<ArchiveResult> CheckOpponentDeletable(const QString& recordsFolder, const QString& opponent);
+
+// Removes the opponent's folder, which must be empty (CheckOpponentDeletable). Nothing in it is deleted:
+// whatever is there is the user's, and the user is told what.
 ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent);
 
 // Moves the record file of `game` from `from`/`opponent` to `to`/`opponent`, making that folder when

@@ -185,6 +185,8 @@ void Form6::Command1_Click() {
         if (!confirm(DeleteGameQuestion(opponent, game))) return;
         Conclude(DeleteGame(state_.RecordsFolder, opponent, game), false);
     } else {
+        if (auto refused = CheckOpponentDeletable(state_.RecordsFolder, opponent))
+            return Conclude(*refused, false);
         if (!confirm(DeleteOpponentQuestion(opponent), MsgIcon::Warning)) return;
         Conclude(DeleteOpponent(state_.RecordsFolder, opponent), false);
     }
