@@ -23,10 +23,35 @@ QString SourceName(ArchiveDirection direction) {
                                                   : QStringLiteral("退避後の棋譜");
 }
 QString GameOf(const QString& opponent, const QString& game) {
-    return opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局");
+    return GameOfText(opponent, game);
+}
+// What changed, or that nothing did.
+QString Changed(const QString& changed) {
+    return changed.isEmpty() ? kUnchanged : changed;
 }
 
 } // namespace
+
+QString GameOfText(const QString& opponent, const QString& game) {
+    return opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局");
+}
+QString FolderLeftText(const QString& folder) {
+    return QStringLiteral("作った空のフォルダーを削除できずに残しました。\n%1").arg(folder);
+}
+QString GameInBothText(ArchiveDirection direction, const QString& source, const QString& target) {
+    return QStringLiteral(
+               "棋譜は「%1」と「%2」の両方にあります（同じファイルです）。この画面を次に開いたとき、"
+               "「対局中の棋譜」の方に残します。\n%3\n%4")
+        .arg(SourceName(direction), TargetName(direction), source, target);
+}
+Notice InterruptedMovesNotice(const QStringList& games) {
+    return {
+        QStringLiteral("前回の退避または復帰が途中で終わっていたため、次の棋譜が「対局中の棋譜」と「退避後の"
+                       "棋譜」の両方にありました（同じファイルです）。「対局中の棋譜」に残し、「退避後の"
+                       "棋譜」からは外しました。\n%1")
+            .arg(games.join(u'\n')),
+        QStringLiteral("棋譜を一か所にまとめました。")};
+}
 
 Notice NoOpponentChosenNotice() {
     return {QStringLiteral("対局者を選択してください。"), QStringLiteral("対局者が指定されていません。")};
@@ -137,16 +162,17 @@ Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path,
             Verb(direction) + QStringLiteral("できませんでした。")};
 }
 Notice GameMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
-                            const QString& reason) {
-    return {GameOf(opponent, game) +
-                QStringLiteral("を%1できませんでした。\n%2\n%3").arg(Verb(direction), reason, kUnchanged),
-            Verb(direction) + QStringLiteral("できませんでした。")};
+                            const QString& reason, const QString& changed) {
+    return {
+        GameOf(opponent, game) +
+            QStringLiteral("を%1できませんでした。\n%2\n%3").arg(Verb(direction), reason, Changed(changed)),
+        Verb(direction) + QStringLiteral("できませんでした。")};
 }
 Notice OpponentMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& path,
-                                const QString& reason) {
+                                const QString& reason, const QString& changed) {
     return {opponent + QStringLiteral(" さんのフォルダーを「%1」から削除できなかったため、%2できませんでした"
                                       "。\n%3\n%4\n%5")
-                           .arg(SourceName(direction), Verb(direction), path, reason, kUnchanged),
+                           .arg(SourceName(direction), Verb(direction), path, reason, Changed(changed)),
             Verb(direction) + QStringLiteral("できませんでした。")};
 }
 

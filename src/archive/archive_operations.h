@@ -9,6 +9,7 @@
 // neither, and a record in the target is never replaced. Whatever fails is told with the file or folder
 // named, and whether anything was changed.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/notice.h"
@@ -53,6 +54,12 @@ ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& oppone
 // missing. Refused when both records folders are the same, or the target holds a record of that name.
 ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QString& to,
                        const QString& opponent, const QString& game);
+
+// Games found in both records folders as one file under two names: a move whose fallback (a hard link
+// under the new name, then the old name removed) was cut off between its two steps. The game is kept
+// among the games in progress and its name among the archived games removed; two files of the same
+// bytes are copies of the user's and stay. Returns the games mended ("山田 さんの 01 局").
+QStringList ResolveInterruptedMoves(const QString& inProgressFolder, const QString& archiveFolder);
 
 // Moves an opponent without games: makes its folder in `to` (an existing one is fine) and removes it from
 // `from`. When it cannot be removed (a file is left in it), a folder made here is removed again and the

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 #include "archive/data_folder.h"
 #include "archive/form6.h"
@@ -260,6 +261,25 @@ TEST_F(Form6Test, AnOpponentWithRecordsOrOtherFilesIsNotDeleted) {
     EXPECT_EQ(boxes.shown[0].title, u"対局者を消去できません。"_qs);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"memo.doc"_qs));
     EXPECT_TRUE(home.exists(kIP + u"/佐藤/memo.doc"_qs));
+}
+
+// A move cut off between its two steps left 田中's game under both records folders: the showing puts it
+// among the games in progress before listing, and tells so once the window is up.
+TEST_F(Form6Test, AGameLeftInBothFoldersIsMendedWhenTheWindowOpens) {
+    QDir().mkpath(home.file(kIP + u"/田中"_qs));
+    ASSERT_EQ(::link(QFile::encodeName(home.file(kAR + u"/田中/05.txt"_qs)).constData(),
+                     QFile::encodeName(home.file(kIP + u"/田中/05.txt"_qs)).constData()),
+              0);
+    const QByteArray record = home.bytes(kAR + u"/田中/05.txt"_qs);
+    Form6& f = open();
+    QTest::qWait(0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, u"棋譜を一か所にまとめました。"_qs);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"田中 さんの 05 局"_qs));
+    EXPECT_FALSE(home.exists(kAR + u"/田中/05.txt"_qs));
+    EXPECT_EQ(home.bytes(kIP + u"/田中/05.txt"_qs), record);
+    choose(u"田中"_qs);
+    EXPECT_EQ(texts(f.List2), QStringList{u"05"_qs});
 }
 
 TEST_F(Form6Test, ArchivingTheLastGameAndThenTheOpponent) {
