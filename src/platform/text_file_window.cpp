@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include "store/cp932.h"
@@ -18,9 +19,16 @@
 namespace rupora {
 namespace {
 
-// A file's text with its line ends as the window holds them.
+// A file's text with its line ends as the window holds them. A file another editor saved as UTF-8 or
+// UTF-16 is shown as it reads there (and only shown).
 QString WindowText(const QByteArray& bytes) {
-    QString text = decodeCp932(bytes);
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0'))
+        text = QStringDecoder(QStringDecoder::Utf16)(bytes);
+    else
+        text = decodeCp932(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -73,7 +81,7 @@ void TextFileWindow::load() {
     shownBytes_ = readFileBytes(path_);
     const QString text = shownBytes_ ? WindowText(*shownBytes_) : QString();
     // Bytes that are not code page 932 would come back as other characters: such a file is only shown.
-    readOnly_ = !shownBytes_ || text.contains(QChar::ReplacementCharacter);
+    readOnly_ = !shownBytes_ || !isCp932Text(*shownBytes_);
     Text->setPlainText(text);
     shownText_ = Text->toPlainText();
     Text->setReadOnly(readOnly_);
@@ -87,7 +95,8 @@ void TextFileWindow::showNote(const QString& status) {
     if (!shownBytes_)
         note += QStringLiteral("\nファイルを読めませんでした。");
     else if (readOnly_)
-        note += QStringLiteral("\nこのファイルには読めない文字があるため、表示だけで保存はできません。");
+        note += QStringLiteral("\nこのファイルはシフトJIS（コードページ932）で読めない部分がある（UTF-16 など"
+                               "ほかの文字コードで保存されている）ため、表示だけで保存はできません。");
     if (!status.isEmpty()) note += u'\n' + status;
     Note->setText(note);
 }
@@ -136,7 +145,7 @@ bool TextFileWindow::save() {
     const std::optional<QByteArray> onDisk = readFileBytes(path_);
     if (onDisk != shownBytes_) {
         const QString theirs = onDisk ? WindowText(*onDisk) : QString();
-        if (theirs.contains(QChar::ReplacementCharacter))
+        if (onDisk && !isCp932Text(*onDisk))
             return tell(QStringLiteral("「%1」は、この画面で開いた後にほかで書き換えられ、読めない文字が入り"
                                        "ました。保存するとその文字が失われるため、保存しません。")
                             .arg(windowTitle()));

@@ -160,19 +160,34 @@ TEST(TextFileWindow, SavesCp932AndRefusesWhatTheFileCannotHold) {
         << "no temporary file left";
 }
 
-// A file with bytes that are not code page 932 is shown, never saved over.
+// A file with bytes that are not code page 932 is shown, never saved over; one saved as UTF-16 (the
+// reuse file edited elsewhere, say) is shown as it reads there.
 TEST(TextFileWindow, FileWithForeignBytesIsOnlyShown) {
-    test::TempHome home;
-    const QByteArray utf8 = QStringLiteral("ツケ\n").toUtf8();
-    home.writeBytes(QStringLiteral("用語.txt"), utf8);
-    FakeMessageBoxes boxes;
-    TextFileWindow window(boxes, home.file(QStringLiteral("用語.txt")), QStringLiteral("理由"));
-    EXPECT_TRUE(window.readOnly());
-    EXPECT_TRUE(window.Text->isReadOnly());
-    EXPECT_TRUE(window.Save->isHidden());
-    EXPECT_TRUE(window.Note->text().contains(QStringLiteral("保存はできません")));
-    EXPECT_FALSE(window.save());
-    EXPECT_EQ(home.bytes(QStringLiteral("用語.txt")), utf8);
+    const QByteArray utf16 =
+        QByteArrayLiteral("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"ツケ\n"), 6);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString shown; // empty: not looked at
+    } cases[] = {
+        {"UTF-8", QStringLiteral("ツケ\n").toUtf8(), QString()},
+        {"UTF-16 with its mark", utf16, QStringLiteral("ツケ\n")},
+        {"UTF-16 without a mark", utf16.mid(2), QStringLiteral("ツケ\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempHome home;
+        home.writeBytes(kReuseFileName, c.bytes);
+        FakeMessageBoxes boxes;
+        TextFileWindow window(boxes, home.file(kReuseFileName), QStringLiteral("理由"));
+        EXPECT_TRUE(window.readOnly());
+        EXPECT_TRUE(window.Text->isReadOnly());
+        EXPECT_TRUE(window.Save->isHidden());
+        EXPECT_TRUE(window.Note->text().contains(QStringLiteral("保存はできません")));
+        if (!c.shown.isEmpty()) EXPECT_EQ(window.Text->toPlainText(), c.shown);
+        EXPECT_FALSE(window.save());
+        EXPECT_EQ(home.bytes(kReuseFileName), c.bytes);
+    }
 }
 
 // Closing with changes not saved asks; Cancel keeps the window and the text, OK drops the changes, and
