@@ -83,7 +83,7 @@ void TextFileWindow::load() {
     // Bytes that are not code page 932 would come back as other characters: such a file is only shown.
     readOnly_ = !shownBytes_ || !isCp932Text(*shownBytes_);
     Text->setPlainText(text);
-    shownText_ = Text->toPlainText();
+    shownText_ = text;
     Text->setReadOnly(readOnly_);
     Text->document()->setModified(false);
     Save->setEnabled(false);
@@ -159,9 +159,7 @@ bool TextFileWindow::save() {
                 : QStringLiteral(
                       "「%1」は、この画面で開いた後にほかで書き換えられ、次の %2 行が加わりました。\n\n"
                       "%3\n\nこの行をこの画面の文章に入れて保存します。よろしいですか？")
-                      .arg(windowTitle())
-                      .arg(merged.added.size())
-                      .arg(Listed(merged.added));
+                      .arg(windowTitle(), QString::number(merged.added.size()), Listed(merged.added));
         if (boxes_.show(question, windowTitle(), MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
             return false;
         text = merged.lines.join(u'\n');
@@ -177,8 +175,9 @@ bool TextFileWindow::save() {
         cursor.setPosition(std::min(position, Text->document()->characterCount() - 1));
         Text->setTextCursor(cursor);
     }
+    // What the file holds now is the starting point of the next merge (its last line ends with CR LF).
     shownBytes_ = bytes;
-    shownText_ = Text->toPlainText();
+    shownText_ = WindowText(*bytes);
     Text->document()->setModified(false);
     showNote({});
     watch();

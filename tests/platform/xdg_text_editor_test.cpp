@@ -311,5 +311,20 @@ TEST(TextFileWindow, SavingOverLinesTheProgramWroteAsksAndKeepsThem) {
         window.Text->insertPlainText(QStringLiteral("もう一行\n"));
         EXPECT_TRUE(window.save());
         EXPECT_EQ(boxes.shown.size(), 2u);
+
+        // A last line saved without a line end (the file gets one), then the program writes again and the
+        // user edits the top: the merge adds no line that neither side wrote.
+        window.Text->moveCursor(QTextCursor::End);
+        window.Text->insertPlainText(QStringLiteral("末尾"));
+        EXPECT_TRUE(window.save());
+        ASSERT_TRUE(writer.add(home, QStringLiteral("次の対局")).ok());
+        const QString again = home.text(writer.file);
+        window.Text->moveCursor(QTextCursor::Start);
+        window.Text->insertPlainText(QStringLiteral("先頭\n"));
+        EXPECT_TRUE(window.save());
+        ASSERT_EQ(boxes.shown.size(), 3u);
+        const QString merged = home.text(writer.file);
+        EXPECT_TRUE(merged.contains(QStringLiteral("次の対局")) && merged.contains(QStringLiteral("先頭")));
+        if (writer.file == kResultsLogName) EXPECT_EQ(merged, QStringLiteral("先頭\r\n") + again);
     }
 }
