@@ -23,10 +23,35 @@ QString SourceName(ArchiveDirection direction) {
                                                   : QStringLiteral("退避後の棋譜");
 }
 QString GameOf(const QString& opponent, const QString& game) {
-    return opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局");
+    return GameOfText(opponent, game);
+}
+// What changed, or that nothing did.
+QString Changed(const QString& changed) {
+    return changed.isEmpty() ? kUnchanged : changed;
 }
 
 } // namespace
+
+QString GameOfText(const QString& opponent, const QString& game) {
+    return opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局");
+}
+QString FolderLeftText(const QString& folder) {
+    return QStringLiteral("作った空のフォルダーを削除できずに残しました。\n%1").arg(folder);
+}
+QString GameInBothText(ArchiveDirection direction, const QString& source, const QString& target) {
+    return QStringLiteral(
+               "棋譜は「%1」と「%2」の両方にあります（同じファイルです）。この画面を次に開いたとき、"
+               "「対局中の棋譜」の方に残します。\n%3\n%4")
+        .arg(SourceName(direction), TargetName(direction), source, target);
+}
+Notice InterruptedMovesNotice(const QStringList& games) {
+    return {
+        QStringLiteral("前回の退避または復帰が途中で終わっていたため、次の棋譜が「対局中の棋譜」と「退避後の"
+                       "棋譜」の両方にありました（同じファイルです）。「対局中の棋譜」に残し、「退避後の"
+                       "棋譜」からは外しました。\n%1")
+            .arg(games.join(u'\n')),
+        QStringLiteral("棋譜を一か所にまとめました。")};
+}
 
 Notice NoOpponentChosenNotice() {
     return {QStringLiteral("対局者を選択してください。"), QStringLiteral("対局者が指定されていません。")};
@@ -44,7 +69,8 @@ Notice GameDeletedNotice(const QString& opponent, const QString& game) {
             QStringLiteral("棋譜データを消去しました。")};
 }
 Notice DeleteOpponentQuestion(const QString& opponent) {
-    return {opponent + QStringLiteral(" さんを消去します。よろしいですか？"),
+    return {opponent + QStringLiteral(" さんを消去します。フォルダーは空で、消去されるファイルはありません"
+                                      "（0 個）。消去は元に戻せません。よろしいですか？"),
             QStringLiteral("対局者消去の確認")};
 }
 Notice OpponentDeletedNotice(const QString& opponent) {
@@ -108,9 +134,15 @@ Notice GamesAppearedNotice(const QString& opponent) {
                 kUnchanged,
             QStringLiteral("対局者に棋譜があります。")};
 }
-Notice SubfolderNotice(const QString& opponent, const QString& subfolder) {
-    return {opponent + QStringLiteral(" さんのフォルダーにフォルダー「%1」があるため、消去しません。\n%2")
-                           .arg(subfolder, kUnchanged),
+Notice NotRecordsNotice(const QString& opponent, const QStringList& names) {
+    constexpr qsizetype kListed = 10;
+    QString listed = names.first(std::min(kListed, names.size())).join(u'\n');
+    if (names.size() > kListed) listed += QStringLiteral("\n（ほか %1 個）").arg(names.size() - kListed);
+    return {opponent + QStringLiteral(" さんのフォルダーに棋譜でないファイルやフォルダーが %1 個あるため、"
+                                      "消去しません。必要なものかどうか確かめて、ほかへ移してから消去して"
+                                      "ください。\n%2\n%3")
+                           .arg(names.size())
+                           .arg(listed, kUnchanged),
             QStringLiteral("対局者を消去できません。")};
 }
 Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, const QString& path,
@@ -119,19 +151,9 @@ Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, cons
                 QStringLiteral("を消去できませんでした。\n%1\n%2\n%3").arg(path, reason, kUnchanged),
             QStringLiteral("消去できませんでした。")};
 }
-Notice FilesNotDeletedNotice(const QString& opponent, const QStringList& names, int deleted) {
-    const QString changed =
-        deleted == 0 ? kUnchanged : QStringLiteral("ほかの %1 個のファイルは消去しました。").arg(deleted);
-    return {opponent +
-                QStringLiteral(" さんのフォルダーの次のファイルを消去できなかったため、対局者は消去して"
-                               "いません。\n%1\n%2")
-                    .arg(names.join(u'\n'), changed),
-            QStringLiteral("消去できませんでした。")};
-}
 Notice FolderNotRemovedNotice(const QString& opponent, const QString& path, const QString& reason) {
-    return {opponent +
-                QStringLiteral(" さんのファイルは消去しましたが、フォルダーを削除できませんでした。\n%1\n%2")
-                    .arg(path, reason),
+    return {opponent + QStringLiteral(" さんのフォルダーを削除できませんでした。\n%1\n%2\n%3")
+                           .arg(path, reason, kUnchanged),
             QStringLiteral("消去できませんでした。")};
 }
 Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path, const QString& reason) {
@@ -140,16 +162,17 @@ Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path,
             Verb(direction) + QStringLiteral("できませんでした。")};
 }
 Notice GameMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
-                            const QString& reason) {
-    return {GameOf(opponent, game) +
-                QStringLiteral("を%1できませんでした。\n%2\n%3").arg(Verb(direction), reason, kUnchanged),
-            Verb(direction) + QStringLiteral("できませんでした。")};
+                            const QString& reason, const QString& changed) {
+    return {
+        GameOf(opponent, game) +
+            QStringLiteral("を%1できませんでした。\n%2\n%3").arg(Verb(direction), reason, Changed(changed)),
+        Verb(direction) + QStringLiteral("できませんでした。")};
 }
 Notice OpponentMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& path,
-                                const QString& reason) {
+                                const QString& reason, const QString& changed) {
     return {opponent + QStringLiteral(" さんのフォルダーを「%1」から削除できなかったため、%2できませんでした"
                                       "。\n%3\n%4\n%5")
-                           .arg(SourceName(direction), Verb(direction), path, reason, kUnchanged),
+                           .arg(SourceName(direction), Verb(direction), path, reason, Changed(changed)),
             Verb(direction) + QStringLiteral("できませんでした。")};
 }
 

@@ -29,16 +29,24 @@ Notice LinkedFolderNotice(const QString& path);
 Notice TargetHoldsGameNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
                              const QString& target);
 Notice GamesAppearedNotice(const QString& opponent);
-Notice SubfolderNotice(const QString& opponent, const QString& subfolder);
+// The names of what is in an opponent's folder beside records: the folder is not deleted.
+Notice NotRecordsNotice(const QString& opponent, const QStringList& names);
 Notice GameDeleteFailedNotice(const QString& opponent, const QString& game, const QString& path,
                               const QString& reason);
-Notice FilesNotDeletedNotice(const QString& opponent, const QStringList& names, int deleted);
 Notice FolderNotRemovedNotice(const QString& opponent, const QString& path, const QString& reason);
 Notice TargetFolderFailedNotice(ArchiveDirection direction, const QString& path, const QString& reason);
+// A move that failed; `changed` says what it changed all the same, else "何も変更していません。" is told.
 Notice GameMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& game,
-                            const QString& reason);
+                            const QString& reason, const QString& changed = {});
 Notice OpponentMoveFailedNotice(ArchiveDirection direction, const QString& opponent, const QString& path,
-                                const QString& reason);
+                                const QString& reason, const QString& changed = {});
+// What a failed move changed: a folder it made and could not remove; a game left under both names.
+QString FolderLeftText(const QString& folder);
+QString GameInBothText(ArchiveDirection direction, const QString& source, const QString& target);
+// Games found under both records folders and kept among the games in progress (ResolveInterruptedMoves).
+Notice InterruptedMovesNotice(const QStringList& games);
+// "山田 さんの 01 局".
+QString GameOfText(const QString& opponent, const QString& game);
 
 // The system's reason for a failure (errno), in Japanese where it is a common one.
 QString FailureReason(int error);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "archive/archive_notices.h"
+#include "games/game_listing.h"
 #include "store/record_file.h"
 
 namespace rupora {
@@ -90,21 +91,33 @@ std::optional<ArchiveResult> PrepareTargetFolder(ArchiveDirection direction, con
     return std::nullopt;
 }
 
+enum class Renamed { Yes, No, InBoth };
+
 // Renames `from` to `to` unless `to` exists; errno tells why not. The check and the rename are one
 // step where the file system can do it; elsewhere a hard link, which fails on an existing name, takes
-// the new name before the old one is removed.
-bool RenameNoReplace(const QString& from, const QString& to) {
+// the new name before the old one is removed. When the old name cannot be removed and the new one
+// cannot be taken back, the file is left under both names (InBoth; ResolveInterruptedMoves mends it),
+// as it is when the program is ended between the two steps.
+Renamed RenameNoReplace(const QString& from, const QString& to) {
     const QByteArray f = Native(from), t = Native(to);
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (::link(f.constData(), t.constData()) != 0) return false;
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return Renamed::Yes;
+    if (errno != EINVAL && errno != ENOSYS) return Renamed::No;
+    if (::link(f.constData(), t.constData()) != 0) return Renamed::No;
     if (::unlink(f.constData()) != 0) {
         const int error = errno;
-        ::unlink(t.constData());
+        const bool takenBack = ::unlink(t.constData()) == 0;
         errno = error;
-        return false;
+        return takenBack ? Renamed::No : Renamed::InBoth;
     }
-    return true;
+    return Renamed::Yes;
+}
+
+// Removes a folder made for a move that did not happen; what is left, for the message (empty when
+// nothing is).
+QString RemoveMadeFolder(bool made, const QString& folder) {
+    if (!made || ::rmdir(Native(folder).constData()) == 0) return {};
+    return FolderLeftText(folder);
 }
 
 } // namespace
@@ -129,29 +142,27 @@ ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, 
     return Result(Status::Done, GameDeletedNotice(opponent, game));
 }
 
-ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent) {
-    if (auto refused = CheckOpponentFolder(recordsFolder, opponent)) return *refused;
-    const QString folder = OpponentFolder(recordsFolder, opponent);
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    // The user was asked about an opponent without games: a record that has appeared since is not
-    // deleted with the folder, nor is a folder inside it.
-    for (const QString& name : names) {
-        const Kind kind = KindOf(dir.filePath(name));
-        if (kind == Kind::Folder) return Result(Status::Refused, SubfolderNotice(opponent, name));
-        if (kind != Kind::Link && name.endsWith(QStringLiteral(".txt")))
+std::optional<ArchiveResult> CheckOpponentDeletable(const QString& recordsFolder, const QString& opponent) {
+    if (auto refused = CheckOpponentFolder(recordsFolder, opponent)) return refused;
+    const QDir dir(OpponentFolder(recordsFolder, opponent));
+    // A record is what the game list shows: a game that appeared since the lists were filled is not
+    // deleted with the folder. Anything else is the user's too, and is named rather than deleted.
+    QStringList others;
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (isRecordFileName(name) && QFileInfo(path).isFile())
             return Result(Status::OutOfDate, GamesAppearedNotice(opponent));
+        others << (KindOf(path) == Kind::Folder ? name + u'/' : name);
     }
-    QStringList failed;
-    int deleted = 0;
-    for (const QString& name : names) {
-        if (::unlink(Native(dir.filePath(name)).constData()) == 0)
-            ++deleted;
-        else
-            failed << name + QStringLiteral("（") + FailureReason(errno) + QStringLiteral("）");
-    }
-    if (!failed.isEmpty()) return Result(Status::Failed, FilesNotDeletedNotice(opponent, failed, deleted));
+    if (!others.isEmpty()) return Result(Status::Refused, NotRecordsNotice(opponent, others));
+    return std::nullopt;
+}
+
+ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent) {
+    if (auto refused = CheckOpponentDeletable(recordsFolder, opponent)) return *refused;
+    const QString folder = OpponentFolder(recordsFolder, opponent);
+    // rmdir removes only an empty folder: a file put in it meanwhile stays, and so does the folder.
     if (::rmdir(Native(folder).constData()) != 0)
         return Result(Status::Failed, FolderNotRemovedNotice(opponent, folder, FailureReason(errno)));
     return Result(Status::Done, OpponentDeletedNotice(opponent));
@@ -161,18 +172,27 @@ ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QS
                        const QString& opponent, const QString& game) {
     if (SameRecordsFolder(from, to)) return Result(Status::Refused, SameFolderNotice(direction));
     if (auto refused = CheckGame(from, opponent, game)) return *refused;
+    const QString source = recordPath(from, opponent, game);
     const QString targetFolder = OpponentFolder(to, opponent);
-    const QString target = recordPath(to, opponent, game);
+    // The record keeps its file name ("01.TXT" stays so); a record of the game under either name in the
+    // target is never replaced.
+    const QString target = targetFolder + u'/' + QFileInfo(source).fileName();
     bool madeFolder = false;
     if (auto refused = PrepareTargetFolder(direction, targetFolder, madeFolder)) return *refused;
-    if (Exists(target))
-        return Result(Status::Refused, TargetHoldsGameNotice(direction, opponent, game, target));
-    if (!RenameNoReplace(recordPath(from, opponent, game), target)) {
+    if (const QString held = recordPath(to, opponent, game); Exists(held) || Exists(target))
+        return Result(Status::Refused,
+                      TargetHoldsGameNotice(direction, opponent, game, Exists(target) ? target : held));
+    if (const Renamed renamed = RenameNoReplace(source, target); renamed != Renamed::Yes) {
         const int error = errno;
-        if (madeFolder) ::rmdir(Native(targetFolder).constData());
-        if (error == EEXIST)
+        if (renamed == Renamed::InBoth)
+            return Result(Status::Failed,
+                          GameMoveFailedNotice(direction, opponent, game, FailureReason(error),
+                                               GameInBothText(direction, source, target)));
+        const QString left = RemoveMadeFolder(madeFolder, targetFolder);
+        if (error == EEXIST && left.isEmpty())
             return Result(Status::Refused, TargetHoldsGameNotice(direction, opponent, game, target));
-        return Result(Status::Failed, GameMoveFailedNotice(direction, opponent, game, FailureReason(error)));
+        return Result(Status::Failed,
+                      GameMoveFailedNotice(direction, opponent, game, FailureReason(error), left));
     }
     return Result(Status::Done, GameMovedNotice(direction, opponent, game));
 }
@@ -187,11 +207,33 @@ ArchiveResult MoveOpponent(ArchiveDirection direction, const QString& from, cons
     if (auto refused = PrepareTargetFolder(direction, targetFolder, madeFolder)) return *refused;
     if (::rmdir(Native(source).constData()) != 0) {
         const int error = errno;
-        if (madeFolder) ::rmdir(Native(targetFolder).constData());
         return Result(Status::Failed,
-                      OpponentMoveFailedNotice(direction, opponent, source, FailureReason(error)));
+                      OpponentMoveFailedNotice(direction, opponent, source, FailureReason(error),
+                                               RemoveMadeFolder(madeFolder, targetFolder)));
     }
     return Result(Status::Done, OpponentMovedNotice(direction, opponent));
+}
+
+QStringList ResolveInterruptedMoves(const QString& inProgressFolder, const QString& archiveFolder) {
+    QStringList resolved;
+    if (SameRecordsFolder(inProgressFolder, archiveFolder)) return resolved;
+    for (const QString& opponent : ListOpponentNames(archiveFolder)) {
+        if (KindOf(OpponentFolder(archiveFolder, opponent)) != Kind::Folder ||
+            KindOf(OpponentFolder(inProgressFolder, opponent)) != Kind::Folder)
+            continue;
+        for (const QString& game : ListGameNames(archiveFolder, opponent)) {
+            const QString archived = recordPath(archiveFolder, opponent, game);
+            struct stat a {
+            }, k{};
+            if (::lstat(Native(archived).constData(), &a) != 0 ||
+                ::lstat(Native(recordPath(inProgressFolder, opponent, game)).constData(), &k) != 0)
+                continue;
+            // One file under two names; two files of the same bytes are the user's copies and stay.
+            if (!S_ISREG(a.st_mode) || a.st_dev != k.st_dev || a.st_ino != k.st_ino) continue;
+            if (::unlink(Native(archived).constData()) == 0) resolved << GameOfText(opponent, game);
+        }
+    }
+    return resolved;
 }
 
 } // namespace rupora

@@ -9,6 +9,8 @@
 // neither, and a record in the target is never replaced. Whatever fails is told with the file or folder
 // named, and whether anything was changed.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "platform/notice.h"
 
@@ -39,15 +41,25 @@ bool IsPlainName(const QString& name);
 // Deletes the record file of `game`. The opponent's folder must be a real folder in `recordsFolder`.
 ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, const QString& game);
 
-// Deletes every file of the opponent's folder, whatever its name, then the folder. Refused when the
-// folder is a symbolic link, holds a record file (a game the lists did not show) or a sub-folder.
-// A symbolic link inside the folder is deleted itself, never what it points to.
+// Why the opponent's folder cannot be deleted, asked before the user is: it is a symbolic link or gone,
+// it holds a record (a game the lists did not show: out of date), or it holds anything else (a file of
+// another name, a hidden file, a link, a folder: refused, each named). Nothing when it is empty.
+std::optional<ArchiveResult> CheckOpponentDeletable(const QString& recordsFolder, const QString& opponent);
+
+// Removes the opponent's folder, which must be empty (CheckOpponentDeletable). Nothing in it is deleted:
+// whatever is there is the user's, and the user is told what.
 ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& opponent);
 
 // Moves the record file of `game` from `from`/`opponent` to `to`/`opponent`, making that folder when
 // missing. Refused when both records folders are the same, or the target holds a record of that name.
 ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QString& to,
                        const QString& opponent, const QString& game);
+
+// Games found in both records folders as one file under two names: a move whose fallback (a hard link
+// under the new name, then the old name removed) was cut off between its two steps. The game is kept
+// among the games in progress and its name among the archived games removed; two files of the same
+// bytes are copies of the user's and stay. Returns the games mended ("山田 さんの 01 局").
+QStringList ResolveInterruptedMoves(const QString& inProgressFolder, const QString& archiveFolder);
 
 // Moves an opponent without games: makes its folder in `to` (an existing one is fine) and removes it from
 // `from`. When it cannot be removed (a file is left in it), a folder made here is removed again and the

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "archive/archive_notices.h"
 #include "board/small_board.h"
@@ -76,6 +77,11 @@ void Form6::Form_Load() {
 }
 
 void Form6::Form_Activate() {
+    // A move cut off at the last showing may have left a game in both records folders: it is put in one
+    // before anything is listed, and told once the window is up.
+    if (const QStringList mended = ResolveInterruptedMoves(state_.InProgressFolder, state_.ArchiveFolder);
+        !mended.isEmpty())
+        QTimer::singleShot(0, this, [this, mended] { tell(InterruptedMovesNotice(mended)); });
     ListOpponents();
     ListGames();
     ChooseRow(List1, state_.SelectedOpponentIndex);
@@ -185,6 +191,8 @@ void Form6::Command1_Click() {
         if (!confirm(DeleteGameQuestion(opponent, game))) return;
         Conclude(DeleteGame(state_.RecordsFolder, opponent, game), false);
     } else {
+        if (auto refused = CheckOpponentDeletable(state_.RecordsFolder, opponent))
+            return Conclude(*refused, false);
         if (!confirm(DeleteOpponentQuestion(opponent), MsgIcon::Warning)) return;
         Conclude(DeleteOpponent(state_.RecordsFolder, opponent), false);
     }

@@ -67,11 +67,17 @@ std::optional<Notice> RegisterNewGame(const RegistrationFolders& folders, const 
     if (auto refused = CheckNewGame(folders.records, opponent, game)) return refused;
 
     const QString opponentFolder = folders.records + u'/' + opponent;
+    const bool newOpponent = !QFileInfo(opponentFolder).isDir();
     if (!QDir().mkpath(opponentFolder)) return folderFailure(opponentFolder);
 
     const SaveResult record = saveTextFile(recordPath(folders.records, opponent, game),
                                            RegistrationHeaderLine(today, conditions) + u'\n');
-    if (!record.ok()) return Notice{record.message(), QStringLiteral("対局の登録ができませんでした。")};
+    if (!record.ok()) {
+        // A new opponent without the game is no opponent: the empty folder made for it goes again (rmdir
+        // leaves a folder that is not empty).
+        if (newOpponent) QDir().rmdir(opponentFolder);
+        return Notice{record.message(), QStringLiteral("対局の登録ができませんでした。")};
+    }
 
     const QString address = AddressFilePath(folders.app, opponent);
     if (QFileInfo::exists(address)) return std::nullopt;

@@ -49,8 +49,9 @@ QString AddressFilePath(const QString& appFolder, const QString& opponent);
 
 // Registers a game: makes the opponent's folder when missing, writes the record file holding only the
 // header line, and writes the address template when the opponent has no address file yet (an existing
-// one holds the address and is left alone). Refuses, writing nothing, what CheckNewGame refuses. Nothing
-// when all went well, else what to tell the user.
+// one holds the address and is left alone). Refuses, writing nothing, what CheckNewGame refuses. When the
+// record cannot be written, a folder made for a new opponent is removed again. Nothing when all went
+// well, else what to tell the user.
 [[nodiscard]] std::optional<Notice> RegisterNewGame(const RegistrationFolders& folders,
                                                     const QString& opponent, const QString& game,
                                                     const GameConditions& conditions, const QDate& today);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <algorithm>
 
+#include "store/record_file.h"
+
 namespace rupora {
 
 QStringList ListOpponentNames(const QString& recordsFolder) {
@@ -13,12 +15,13 @@ QStringList ListOpponentNames(const QString& recordsFolder) {
 
 QStringList ListGameNames(const QString& recordsFolder, const QString& opponent) {
     const QString folder = opponent.isEmpty() ? recordsFolder : recordsFolder + u'/' + opponent;
-    const QStringList files =
-        QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::CaseSensitive, QDir::NoSort);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::NoSort);
     QStringList names;
     for (const QString& file : files)
-        names << file.chopped(4);
+        if (isRecordFileName(file)) names << file.chopped(4);
     std::sort(names.begin(), names.end());
+    // "01.txt" beside "01.TXT" is one game: the program reads and writes "01.txt".
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -13,9 +13,10 @@ namespace rupora {
 // folder gives an empty list.
 QStringList ListOpponentNames(const QString& recordsFolder);
 
-// The games of `opponent`: the files "*.txt" (lower case, as the program writes them) in
-// `recordsFolder`/`opponent`, without their ".txt", in ascending name order. With an empty `opponent`
-// the records folder itself is listed (it normally holds no record files). Hidden files are not listed.
+// The games of `opponent`: the record files "*.txt" (the extension in any case, isRecordFileName) in
+// `recordsFolder`/`opponent`, without their extension, in ascending name order, each name once. With an empty
+// `opponent` the records folder itself is listed (it normally holds no record files). Hidden files are not
+// listed.
 QStringList ListGameNames(const QString& recordsFolder, const QString& opponent);
 
 } // namespace rupora

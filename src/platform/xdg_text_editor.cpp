@@ -56,9 +56,12 @@ TextFileWindow* XdgTextEditor::windowOf(const QString& path) const {
 }
 
 void XdgTextEditor::openInOwnWindow(const QString& path, const QString& reason) {
-    // A window that shows the file already is brought to the front; a closed one is read afresh.
+    // A window that shows the file already is brought to the front, having looked at the file again (the
+    // program may just have written it); a closed one is read afresh.
     TextFileWindow* window = windowOf(path);
-    if (!window) {
+    if (window) {
+        window->checkFile();
+    } else {
         std::erase_if(windows_, [&](const auto& w) { return w->path() == path; });
         windows_.push_back(std::make_unique<TextFileWindow>(boxes_, path, reason));
         window = windows_.back().get();

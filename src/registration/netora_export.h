@@ -30,8 +30,9 @@ Notice NoGameToExportNotice();
 Notice ExportedNotice(const QString& exportFolder, const QString& opponent);
 
 // Writes both files of `game` of `opponent` under `exportFolder`, making the folders that are missing
-// and replacing files of an earlier export. Refuses an empty opponent or game name. Nothing when all
-// went well, else what to tell the user.
+// and replacing files of an earlier export: both or neither (a failure leaves both files, and the
+// folders, as they were). Refuses an empty opponent or game name. Nothing when all went well, else what
+// to tell the user.
 [[nodiscard]] std::optional<Notice> ExportForNetora(const QString& exportFolder, const QString& opponent,
                                                     const QString& game, const MoveTable& table, int lastRow);
 

@@ -209,8 +209,13 @@ void Form4::showMode() {
 // -------------------------------------------------------------------------------------------
 
 ReplyValues Form4::values() const {
-    return {ChosenText(List1), VScroll3->value(), ChosenText(List3),
-            HScroll1->value(), VScroll1->value(), VScroll2->value()};
+    const QString font = ChosenText(List1);
+    return {font.isEmpty() ? missingFont_ : font,
+            VScroll3->value(),
+            ChosenText(List3),
+            HScroll1->value(),
+            VScroll1->value(),
+            VScroll2->value()};
 }
 
 SurfaceFont Form4::textFont() const {
@@ -284,9 +289,32 @@ void Form4::VScroll3_Change() {
 }
 
 void Form4::List1_Click() {
+    if (!missingFont_.isEmpty()) {
+        missingFont_.clear();
+        showMissingFont();
+    }
     applyFont();
     placeLabels();
     ReplyListOutput();
+}
+
+// The note item at the top of the font list, there only while a stored font is missing: it can be
+// neither chosen nor saved.
+void Form4::showMissingFont() {
+    QListWidgetItem* note =
+        List1->count() > 0 && List1->item(0)->flags() == Qt::NoItemFlags ? List1->item(0) : nullptr;
+    if (missingFont_.isEmpty()) {
+        delete note;
+        return;
+    }
+    if (!note) {
+        note = new QListWidgetItem;
+        note->setFlags(Qt::NoItemFlags);
+        List1->insertItem(0, note);
+    }
+    note->setText(QStringLiteral("（「%1」はこのパソコンにないため、%2 で表示・印字します）")
+                      .arg(missingFont_, kTextBoxFont));
+    note->setToolTip(note->text());
 }
 
 // Only the first line, the date, is replaced; every other line stays as typed.
@@ -331,6 +359,8 @@ void Form4::ReplyListInput() {
     const ReplyValues& v = file.values;
     loading_ = true;
     ChooseText(List1, v.fontName);
+    missingFont_ = ChosenText(List1).isEmpty() ? v.fontName : QString();
+    showMissingFont();
     ChooseText(List3, v.sendDate);
     HScroll1->setValue(v.leftMargin);
     VScroll1->setValue(v.topMargin);

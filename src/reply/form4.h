@@ -165,6 +165,10 @@ private:
     bool keepUnreadableFile_ = false; // the user chose not to replace a file that could not be read
     bool saveFailureTold_ = false;
     QHash<QString, double> lineHeights_; // by font name and size
+    // A stored font name this machine lacks: kept in the values file until the user chooses a font, the
+    // text shown and printed in the fallback meanwhile; a note at the top of List1 says so.
+    QString missingFont_;
+    void showMissingFont();
 };
 
 } // namespace rupora

@@ -12,18 +12,21 @@ namespace {
 const QByteArray kCrlfBytes = QByteArrayLiteral("\r\n");
 
 // The lines of a file as stored, without its empty lines at the end. Code page 932 has no CR or LF byte
-// inside a double-byte character, so the bytes can be split as they are. A missing file has no line;
-// one that cannot be read gives nothing (it must then not be rewritten).
-std::optional<QList<QByteArray>> StoredLines(const QString& path) {
-    if (!QFileInfo::exists(path)) return QList<QByteArray>();
+// inside a double-byte character, so the bytes can be split as they are. A missing file has no line.
+// A file that cannot be read, or whose bytes are not code page 932 text (UTF-16 from another editor, or
+// bytes that do not decode), is not to be rewritten: the failure is returned instead.
+SaveResult StoredLines(const QString& path, QList<QByteArray>& lines) {
+    lines.clear();
+    if (!QFileInfo::exists(path)) return {};
     std::optional<QByteArray> bytes = readFileBytes(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return SaveResult::fail(SaveResult::Status::IoError, path);
+    if (!isCp932Text(*bytes)) return SaveResult::fail(SaveResult::Status::PartlyRead, path);
     bytes->replace(kCrlfBytes, "\n");
     bytes->replace('\r', '\n');
-    QList<QByteArray> lines = bytes->split('\n');
+    lines = bytes->split('\n');
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    return lines;
+    return {};
 }
 
 QByteArray JoinLines(const QList<QByteArray>& lines, qsizetype count) {
@@ -47,9 +50,9 @@ SaveResult PutOnTop(const QString& path, const QStringList& newLines, const QByt
     QString bad;
     const std::optional<QByteArray> top = Encoded(newLines, &bad);
     if (!top) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
-    const std::optional<QList<QByteArray>> stored = StoredLines(path);
-    if (!stored) return SaveResult::fail(SaveResult::Status::IoError, path);
-    return saveFileBytes(path, *top + between + JoinLines(*stored, older) + after);
+    QList<QByteArray> stored;
+    if (SaveResult read = StoredLines(path, stored); !read.ok()) return read;
+    return saveFileBytes(path, *top + between + JoinLines(stored, older) + after);
 }
 
 bool IsFreeText(const QString& line) {

@@ -7,7 +7,9 @@
 //   AddText.txt             the text of the last printed reply
 // Each file is rewritten whole through the atomic writer: a crash leaves the old or the new file. Lines
 // are filed exactly as typed (commas and blanks kept); the older part of a file is carried over byte for
-// byte, line ends made CR LF and empty lines at its end dropped.
+// byte, line ends made CR LF and empty lines at its end dropped. A file that is not code page 932 text
+// (saved as UTF-16 by another editor, or holding bytes that do not decode) is never rewritten: filing
+// into it fails with SaveResult::Status::PartlyRead and the file stays as it is.
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -190,6 +190,12 @@ QString decodeCp932(const QByteArray& bytes) {
     return out;
 }
 
+bool isCp932Text(const QByteArray& bytes) {
+    for (const char* mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"})
+        if (bytes.startsWith(mark)) return false;
+    return !bytes.contains('\0') && !decodeCp932(bytes).contains(QChar::ReplacementCharacter);
+}
+
 QString withCrlf(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 16 + 2);

@@ -24,6 +24,10 @@ std::optional<QByteArray> encodeCp932(QStringView text, QString* bad = nullptr);
 // Decodes bytes the way Windows does; a byte sequence that is not code page 932 becomes U+FFFD.
 QString decodeCp932(const QByteArray& bytes);
 
+// Whether bytes are code page 932 text that decodeCp932 gives back whole: no byte sequence it cannot
+// decode, no NUL byte and no byte-order mark (a file saved as UTF-16 or UTF-8 by another editor).
+bool isCp932Text(const QByteArray& bytes);
+
 // Joins lines with CRLF (every line ends with CRLF, the last one too) after normalising CR, LF and CRLF
 // inside the text.
 QString withCrlf(QStringView text);

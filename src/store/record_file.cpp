@@ -4,13 +4,26 @@
 #include "store/cp932.h"
 #include "store/field_reader.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace rupora {
 
+bool isRecordFileName(const QString& fileName) {
+    return fileName.size() > 4 && !fileName.startsWith(u'.') &&
+           fileName.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
 QString recordPath(const QString& recordsFolder, const QString& opponent, const QString& game) {
-    return recordsFolder + u'/' + opponent + u'/' + game + QStringLiteral(".txt");
+    const QString folder = recordsFolder + u'/' + opponent;
+    const QString path = folder + u'/' + game + QStringLiteral(".txt");
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return path;
+    QStringList others =
+        QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System, QDir::Name);
+    others.removeIf([&](const QString& name) { return name.chopped(4) != game || !isRecordFileName(name); });
+    return others.isEmpty() ? path : folder + u'/' + others.first();
 }
 
 QString backupPath(const QString& appFolder) {

@@ -12,6 +12,12 @@ namespace rupora {
 
 inline const QString kBackupFileName = QStringLiteral("Tmp.txt");
 
+// Whether a file of this name in an opponent's folder is a game's record: "<game>.txt", the extension in
+// any case (a record copied from elsewhere may end in ".TXT"), not hidden.
+bool isRecordFileName(const QString& fileName);
+
+// The record file of `game`: "<game>.txt", or the file of that game whose extension is in another case
+// when only that one is there, so that such a record is read and written under its own name.
 QString recordPath(const QString& recordsFolder, const QString& opponent, const QString& game);
 QString backupPath(const QString& appFolder);
 

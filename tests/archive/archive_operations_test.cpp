@@ -1,5 +1,6 @@
 // Deleting, archiving and restoring on a program folder: every byte of every record where it should be.
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -104,32 +105,71 @@ TEST_F(ArchiveOperationsTest, AGameThatCannotBeDeletedIsToldWithItsPath) {
     EXPECT_EQ(now(), before);
 }
 
-TEST_F(ArchiveOperationsTest, DeletingAnOpponentRemovesEveryFileOfItsFolderOnly) {
-    QTemporaryDir outside;
-    ASSERT_TRUE(saveFileBytes(outside.filePath(u"kept"_qs), "kept").ok());
-    home.writeBytes(kIP + u"/佐藤/memo.doc"_qs, "notes");
-    home.writeBytes(kIP + u"/佐藤/.hidden"_qs, "h");
-    home.writeBytes(kIP + u"/佐藤/01.TXT"_qs, "upper case, not listed");
-    symlink(outside.filePath(u"kept"_qs), kIP + u"/佐藤/link"_qs);
+// An opponent's folder is deleted only when empty: whatever else is in it is the user's, and is named.
+TEST_F(ArchiveOperationsTest, AnOpponentsFolderIsDeletedOnlyWhenEmpty) {
+    QDir().mkpath(home.file(kIP + u"/佐藤"_qs));
     const ArchiveResult r = DeleteOpponent(ip(), u"佐藤"_qs);
     EXPECT_EQ(r.status, Status::Done);
     EXPECT_EQ(r.notice, (Notice{u"佐藤 さんを消去しました。"_qs, u"対局者を消去しました。"_qs}));
     EXPECT_EQ(now(), before);
-    EXPECT_EQ(readFileBytes(outside.filePath(u"kept"_qs)), QByteArray("kept")) << "only the link went";
 }
 
-TEST_F(ArchiveOperationsTest, AnOpponentIsNotDeletedWithAGameOrAFolderInIt) {
-    // A game added since the lists were filled: the lists are out of date.
-    const ArchiveResult withGame = DeleteOpponent(ip(), kYamada);
-    EXPECT_EQ(withGame.status, Status::OutOfDate);
-    EXPECT_EQ(withGame.notice.title, u"対局者に棋譜があります。"_qs);
+TEST_F(ArchiveOperationsTest, AnOpponentIsNotDeletedWithAnythingInIt) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(saveFileBytes(outside.filePath(u"kept"_qs), "kept").ok());
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        Status status;
+        const char16_t* named; // in the message
+    };
+    const Case cases[] = {
+        {"a record with an upper-case extension", [&] { home.writeBytes(kIP + u"/佐藤/第１局.TXT"_qs, "r"); },
+         Status::OutOfDate, u"一覧を新しくします"},
+        {"a record written since the lists were filled",
+         [&] { home.writeBytes(kIP + u"/佐藤/01.txt"_qs, "r"); }, Status::OutOfDate, u"一覧を新しくします"},
+        {"a file of another name", [&] { home.writeBytes(kIP + u"/佐藤/memo.doc"_qs, "notes"); },
+         Status::Refused, u"memo.doc"},
+        {"a hidden record", [&] { home.writeBytes(kIP + u"/佐藤/.01.txt"_qs, "h"); }, Status::Refused,
+         u".01.txt"},
+        {"a link", [&] { symlink(outside.filePath(u"kept"_qs), kIP + u"/佐藤/link"_qs); }, Status::Refused,
+         u"link"},
+        {"a dangling link", [&] { symlink(outside.filePath(u"gone"_qs), kIP + u"/佐藤/01.txt"_qs); },
+         Status::Refused, u"01.txt"},
+        {"a folder", [&] { home.writeBytes(kIP + u"/佐藤/sub/a"_qs, "a"); }, Status::Refused, u"sub/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home.file(kIP + u"/佐藤"_qs)).removeRecursively();
+        QDir().mkpath(home.file(kIP + u"/佐藤"_qs));
+        c.put();
+        before = now();
+        for (const std::optional<ArchiveResult>& r :
+             {CheckOpponentDeletable(ip(), u"佐藤"_qs), std::optional(DeleteOpponent(ip(), u"佐藤"_qs))}) {
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(r->status, c.status);
+            EXPECT_TRUE(r->notice.prompt.contains(QString::fromUtf16(c.named)))
+                << r->notice.prompt.toStdString();
+            EXPECT_TRUE(r->notice.prompt.contains(u"何も変更していません。"_qs));
+        }
+        EXPECT_EQ(now(), before);
+    }
+    EXPECT_EQ(readFileBytes(outside.filePath(u"kept"_qs)), QByteArray("kept"));
+}
 
-    home.writeBytes(kIP + u"/佐藤/sub/a"_qs, "a");
-    home.writeBytes(kIP + u"/佐藤/b"_qs, "b");
+// A record whose extension is upper case keeps its name when it moves.
+TEST_F(ArchiveOperationsTest, ARecordWithAnUpperCaseExtensionMovesUnderItsOwnName) {
+    home.writeBytes(kIP + u"/山田/第１局.TXT"_qs, "upper");
     before = now();
-    const ArchiveResult withFolder = DeleteOpponent(ip(), u"佐藤"_qs);
-    EXPECT_EQ(withFolder.status, Status::Refused);
-    EXPECT_TRUE(withFolder.notice.prompt.contains(u"「sub」"_qs));
+    EXPECT_EQ(MoveGame(ArchiveDirection::Archive, ip(), ar(), kYamada, u"第１局"_qs).status, Status::Done);
+    QMap<QString, QByteArray> expected = moved(kIP + u"/山田/第１局.TXT"_qs, kAR + u"/山田/第１局.TXT"_qs);
+    expected[kAR + u"/山田"_qs] = "/";
+    EXPECT_EQ(now(), expected);
+
+    // Back again, where a "第１局.txt" has been made meanwhile: neither is replaced.
+    home.writeBytes(kIP + u"/山田/第１局.txt"_qs, "lower");
+    before = now();
+    EXPECT_EQ(MoveGame(ArchiveDirection::Restore, ar(), ip(), kYamada, u"第１局"_qs).status, Status::Refused);
     EXPECT_EQ(now(), before);
 }
 
@@ -212,7 +252,10 @@ TEST(ArchiveNotices, QuestionsAndAnswersAsTheWindowShowsThem) {
         {NoGameChosenNotice(), {u"対局名を選択してください。"_qs, u"対局名が指定されていません。"_qs}},
         {DeleteGameQuestion(o, g),
          {u"A さんの 01 局を消去します。よろしいですか？"_qs, u"棋譜データ消去の確認"_qs}},
-        {DeleteOpponentQuestion(o), {u"A さんを消去します。よろしいですか？"_qs, u"対局者消去の確認"_qs}},
+        {DeleteOpponentQuestion(o),
+         {u"A さんを消去します。フォルダーは空で、消去されるファイルはありません（0 個）。消去は元に戻せませ"
+          u"ん。よろしいですか？"_qs,
+          u"対局者消去の確認"_qs}},
         {MoveGameQuestion(ArchiveDirection::Archive, o, g),
          {u"A さんの 01 局を退避します。よろしいですか？"_qs, u"棋譜データ退避の確認"_qs}},
         {MoveGameQuestion(ArchiveDirection::Restore, o, g),

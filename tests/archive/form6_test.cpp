@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 #include "archive/data_folder.h"
 #include "archive/form6.h"
@@ -224,7 +225,6 @@ TEST_F(Form6Test, DeletingAGameAsksAndThenTellsAndEmptiesTheTexts) {
 
 TEST_F(Form6Test, DeletingAnOpponentWithoutGamesAsksWithAWarning) {
     QDir().mkpath(home.file(kIP + u"/佐藤"_qs));
-    home.writeBytes(kIP + u"/佐藤/memo.doc"_qs, "x");
     state.SelectedOpponentIndex = -1; // nothing chosen at the showing
     Form6& f = open();
     click(f.Command1);
@@ -234,10 +234,52 @@ TEST_F(Form6Test, DeletingAnOpponentWithoutGamesAsksWithAWarning) {
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(shown(), (QStringList{u"佐藤 さんを消去します。よろしいですか？ / 対局者消去の確認"_qs,
+    EXPECT_EQ(shown(), (QStringList{u"佐藤 さんを消去します。フォルダーは空で、消去されるファイルはありません"
+                                    u"（0 個）。消去は元に戻せません。よろしいですか？ / 対局者消去の確認"_qs,
                                     u"佐藤 さんを消去しました。 / 対局者を消去しました。"_qs}));
     EXPECT_FALSE(home.exists(kIP + u"/佐藤"_qs));
     EXPECT_EQ(texts(f.List1), (QStringList{u"山田"_qs, u"鈴木"_qs}));
+}
+
+// A record copied from elsewhere with an upper-case extension is a game in the list, and the opponent
+// is not deleted with it; a file that is no record is named, and nothing is asked or deleted.
+TEST_F(Form6Test, AnOpponentWithRecordsOrOtherFilesIsNotDeleted) {
+    home.writeBytes(kIP + u"/佐藤/第１局.TXT"_qs, "2002/07/13, 0 , 1 , 31 ,\x8d\x95\r\n");
+    Form6& f = open();
+    choose(u"佐藤"_qs);
+    EXPECT_EQ(texts(f.List2), QStringList{u"第１局"_qs});
+    click(f.Command1);
+    EXPECT_EQ(shown(), QStringList{u"対局名を選択してください。 / 対局名が指定されていません。"_qs});
+    EXPECT_TRUE(home.exists(kIP + u"/佐藤/第１局.TXT"_qs));
+
+    boxes.shown.clear();
+    QFile::rename(home.file(kIP + u"/佐藤/第１局.TXT"_qs), home.file(kIP + u"/佐藤/memo.doc"_qs));
+    f.ListGames();
+    ASSERT_EQ(f.List2->count(), 0);
+    click(f.Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, u"対局者を消去できません。"_qs);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"memo.doc"_qs));
+    EXPECT_TRUE(home.exists(kIP + u"/佐藤/memo.doc"_qs));
+}
+
+// A move cut off between its two steps left 田中's game under both records folders: the showing puts it
+// among the games in progress before listing, and tells so once the window is up.
+TEST_F(Form6Test, AGameLeftInBothFoldersIsMendedWhenTheWindowOpens) {
+    QDir().mkpath(home.file(kIP + u"/田中"_qs));
+    ASSERT_EQ(::link(QFile::encodeName(home.file(kAR + u"/田中/05.txt"_qs)).constData(),
+                     QFile::encodeName(home.file(kIP + u"/田中/05.txt"_qs)).constData()),
+              0);
+    const QByteArray record = home.bytes(kAR + u"/田中/05.txt"_qs);
+    Form6& f = open();
+    QTest::qWait(0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, u"棋譜を一か所にまとめました。"_qs);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"田中 さんの 05 局"_qs));
+    EXPECT_FALSE(home.exists(kAR + u"/田中/05.txt"_qs));
+    EXPECT_EQ(home.bytes(kIP + u"/田中/05.txt"_qs), record);
+    choose(u"田中"_qs);
+    EXPECT_EQ(texts(f.List2), QStringList{u"05"_qs});
 }
 
 TEST_F(Form6Test, ArchivingTheLastGameAndThenTheOpponent) {

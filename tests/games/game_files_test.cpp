@@ -3,6 +3,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "support/child_process.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
@@ -112,6 +113,33 @@ TEST(RegisterNewGame, FolderThatCannotBeMadeIsReported) {
     EXPECT_TRUE(failed->prompt.contains(home.records() + QStringLiteral("/山田")))
         << failed->prompt.toStdString();
     EXPECT_FALSE(home.exists(home.address(QStringLiteral("山田"))));
+}
+
+// The record cannot be written (a full disk): the folder made for a new opponent goes again, one that
+// was there stays with its games, and no address file is made.
+TEST(RegisterNewGame, RecordThatCannotBeWrittenLeavesNoNewFolder) {
+    struct Case {
+        const char* what;
+        bool hadGames;
+    };
+    for (const Case& c : {Case{"a new opponent", false}, Case{"an opponent with a game", true}}) {
+        SCOPED_TRACE(c.what);
+        Home home;
+        QDir().mkpath(home.records());
+        if (c.hadGames) home.writeBytes(home.record(QStringLiteral("山田"), QStringLiteral("01")), "moves");
+        const QStringList before = home.filesOf(QStringLiteral("対局中棋譜"));
+        const int failed = rupora::test::runWithFileSizeLimit(4, [&] {
+            const auto notice = RegisterNewGame(home.folders(), QStringLiteral("山田"), QStringLiteral("02"),
+                                                {1, 31, QStringLiteral("黒")}, kJuly13);
+            return notice && notice->title == QStringLiteral("対局の登録ができませんでした。") ? 1 : 0;
+        });
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(home.filesOf(QStringLiteral("対局中棋譜")), before);
+        EXPECT_EQ(home.exists(QStringLiteral("対局中棋譜/山田")), c.hadGames);
+        if (c.hadGames)
+            EXPECT_EQ(home.filesOf(QStringLiteral("対局中棋譜/山田")), QStringList{QStringLiteral("01.txt")});
+        EXPECT_FALSE(home.exists(home.address(QStringLiteral("山田"))));
+    }
 }
 
 namespace {

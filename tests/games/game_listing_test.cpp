@@ -3,6 +3,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "store/record_file.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
@@ -25,14 +26,36 @@ TEST(ListOpponentNames, MissingFolderListsNothing) {
 
 TEST(ListGameNames, RecordFilesWithoutTheirExtensionInAscendingOrder) {
     TempHome home;
-    for (const char16_t* name :
-         {u"山田/第２局.txt", u"山田/第１局.txt", u"山田/02.txt", u"山田/01.txt", u"山田/notes.doc",
-          u"山田/UPPER.TXT", u"山田/.hidden.txt", u"山田/01.txt.a1b2c3"})
+    for (const char16_t* name : {u"山田/第２局.txt", u"山田/第１局.txt", u"山田/02.txt", u"山田/01.txt",
+                                 u"山田/notes.doc", u"山田/UPPER.TXT", u"山田/第３局.Txt", u"山田/02.TXT",
+                                 u"山田/.hidden.txt", u"山田/.TXT", u"山田/01.txt.a1b2c3"})
         home.writeBytes(QString::fromUtf16(name), "x");
     ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("山田/folder.txt"))));
     EXPECT_EQ(ListGameNames(home.path(), QStringLiteral("山田")),
-              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("第１局"),
-                           QStringLiteral("第２局")}));
+              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("UPPER"),
+                           QStringLiteral("第１局"), QStringLiteral("第２局"), QStringLiteral("第３局")}));
+}
+
+// A record is read and written under its own file name: "<game>.txt" when there is one, else the file of
+// that game whose extension is in another case, else (a new game) "<game>.txt".
+TEST(RecordPath, KeepsTheRecordsOwnFileName) {
+    struct Case {
+        const char16_t* game;
+        const char16_t* file;
+    } cases[] = {
+        {u"01", u"01.txt"},         {u"02", u"02.txt"}, // "02.txt" beside "02.TXT"
+        {u"第１局", u"第１局.TXT"}, {u"第３局", u"第３局.Txt"},
+        {u"new", u"new.txt"},       {u"*", u"*.txt"}, // a name is no pattern
+        {u"folder", u"folder.txt"},
+    };
+    TempHome home;
+    for (const char16_t* name : {u"山田/01.txt", u"山田/02.txt", u"山田/02.TXT", u"山田/第１局.TXT",
+                                 u"山田/第３局.Txt", u"山田/any.TXT"})
+        home.writeBytes(QString::fromUtf16(name), "x");
+    ASSERT_TRUE(QDir().mkpath(home.file(QStringLiteral("山田/folder.TXT"))));
+    for (const Case& c : cases)
+        EXPECT_EQ(recordPath(home.path(), QStringLiteral("山田"), QString::fromUtf16(c.game)),
+                  home.file(QStringLiteral("山田/") + QString::fromUtf16(c.file)));
 }
 
 TEST(ListGameNames, NoOpponentListsTheRecordsFolderItself) {

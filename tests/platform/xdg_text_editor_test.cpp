@@ -8,9 +8,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "mainwin/results_log.h"
 #include "platform/fakes.h"
+#include "reply/message_files.h"
 #include "store/cp932.h"
 #include "support/temp_home.h"
 
@@ -62,6 +65,11 @@ std::optional<bool> WaitForOpened(XdgTextEditor& editor) {
 
 QByteArray Cp932(const QString& text) {
     return encodeCp932(text).value_or(QByteArray());
+}
+
+// A file's text as the window shows it: line ends as LF.
+QString WindowTextOf(const QByteArray& bytes) {
+    return decodeCp932(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace
@@ -152,19 +160,34 @@ TEST(TextFileWindow, SavesCp932AndRefusesWhatTheFileCannotHold) {
         << "no temporary file left";
 }
 
-// A file with bytes that are not code page 932 is shown, never saved over.
+// A file with bytes that are not code page 932 is shown, never saved over; one saved as UTF-16 (the
+// reuse file edited elsewhere, say) is shown as it reads there.
 TEST(TextFileWindow, FileWithForeignBytesIsOnlyShown) {
-    test::TempHome home;
-    const QByteArray utf8 = QStringLiteral("ツケ\n").toUtf8();
-    home.writeBytes(QStringLiteral("用語.txt"), utf8);
-    FakeMessageBoxes boxes;
-    TextFileWindow window(boxes, home.file(QStringLiteral("用語.txt")), QStringLiteral("理由"));
-    EXPECT_TRUE(window.readOnly());
-    EXPECT_TRUE(window.Text->isReadOnly());
-    EXPECT_TRUE(window.Save->isHidden());
-    EXPECT_TRUE(window.Note->text().contains(QStringLiteral("保存はできません")));
-    EXPECT_FALSE(window.save());
-    EXPECT_EQ(home.bytes(QStringLiteral("用語.txt")), utf8);
+    const QByteArray utf16 =
+        QByteArrayLiteral("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"ツケ\n"), 6);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString shown; // empty: not looked at
+    } cases[] = {
+        {"UTF-8", QStringLiteral("ツケ\n").toUtf8(), QString()},
+        {"UTF-16 with its mark", utf16, QStringLiteral("ツケ\n")},
+        {"UTF-16 without a mark", utf16.mid(2), QStringLiteral("ツケ\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempHome home;
+        home.writeBytes(kReuseFileName, c.bytes);
+        FakeMessageBoxes boxes;
+        TextFileWindow window(boxes, home.file(kReuseFileName), QStringLiteral("理由"));
+        EXPECT_TRUE(window.readOnly());
+        EXPECT_TRUE(window.Text->isReadOnly());
+        EXPECT_TRUE(window.Save->isHidden());
+        EXPECT_TRUE(window.Note->text().contains(QStringLiteral("保存はできません")));
+        if (!c.shown.isEmpty()) EXPECT_EQ(window.Text->toPlainText(), c.shown);
+        EXPECT_FALSE(window.save());
+        EXPECT_EQ(home.bytes(kReuseFileName), c.bytes);
+    }
 }
 
 // Closing with changes not saved asks; Cancel keeps the window and the text, OK drops the changes, and
@@ -197,4 +220,111 @@ TEST(TextFileWindow, ClosingWithChangesAsksFirst) {
     ASSERT_EQ(WaitForOpened(editor), std::optional<bool>(true));
     ASSERT_NE(editor.windowOf(file), nullptr);
     EXPECT_EQ(editor.windowOf(file)->Text->toPlainText(), QStringLiteral("ツケ\n"));
+}
+
+namespace {
+
+// The program's writers of files the own window may show, each adding one line the way the program does.
+struct ProgramWriter {
+    const char* what;
+    QString file;
+    std::function<SaveResult(const test::TempHome&, const QString& line)> add;
+};
+
+std::vector<ProgramWriter> ProgramWriters() {
+    return {
+        {"results log", kResultsLogName,
+         [](const test::TempHome& home, const QString& line) {
+             return AppendResultLine(home.file(kResultsLogName), line);
+         }},
+        {"reuse file", kReuseFileName,
+         [](const test::TempHome& home, const QString& line) { return AddToReuseFile(home.path(), line); }},
+    };
+}
+
+} // namespace
+
+// The window has no changes: each time the program writes the file (putting a new file in its place),
+// the window shows the new text and says why.
+TEST(TextFileWindow, ReadsAgainWhatTheProgramWrote) {
+    for (const ProgramWriter& writer : ProgramWriters()) {
+        SCOPED_TRACE(writer.what);
+        test::TempHome home;
+        home.writeBytes(writer.file, Cp932(QStringLiteral("最初の行\r\n")));
+        FakeMessageBoxes boxes;
+        TextFileWindow window(boxes, home.file(writer.file), QStringLiteral("理由"));
+        window.show();
+        for (const QString& line : {QStringLiteral("一つ目"), QStringLiteral("二つ目")}) {
+            ASSERT_TRUE(writer.add(home, line).ok());
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return window.Text->toPlainText() == WindowTextOf(home.bytes(writer.file)); }, 10000));
+            EXPECT_TRUE(window.Text->toPlainText().contains(line));
+            EXPECT_TRUE(window.Note->text().contains(QStringLiteral("読み直しました")));
+            EXPECT_FALSE(window.Save->isEnabled());
+        }
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+// The window has changes when the program writes the file: the window says so, and saving asks, naming
+// the lines the program added. Cancel leaves the file as the program wrote it; OK saves the user's text
+// with the program's lines in it, and nothing of either side is lost.
+TEST(TextFileWindow, SavingOverLinesTheProgramWroteAsksAndKeepsThem) {
+    for (const ProgramWriter& writer : ProgramWriters()) {
+        SCOPED_TRACE(writer.what);
+        test::TempHome home;
+        home.writeBytes(writer.file, Cp932(QStringLiteral("一行目\r\n二行目\r\n")));
+        FakeMessageBoxes boxes;
+        TextFileWindow window(boxes, home.file(writer.file), QStringLiteral("理由"));
+        window.show();
+        window.Text->moveCursor(QTextCursor::Start);
+        window.Text->moveCursor(QTextCursor::Down);
+        window.Text->insertPlainText(QStringLiteral("書き足し\n")); // between the two lines
+        ASSERT_TRUE(writer.add(home, QStringLiteral("対局の行")).ok());
+        const QByteArray written = home.bytes(writer.file);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window.Note->text().contains(QStringLiteral("ほかで書き換えられました")); }, 10000));
+        EXPECT_TRUE(window.changedOnDisk());
+        EXPECT_TRUE(window.Text->toPlainText().contains(QStringLiteral("書き足し"))) << "the edit stays";
+
+        boxes.answers = {MsgAnswer::Cancel};
+        EXPECT_FALSE(window.save());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+        EXPECT_TRUE(boxes.shown[0].prompt.contains(QStringLiteral("対局の行")))
+            << boxes.shown[0].prompt.toStdString();
+        EXPECT_EQ(home.bytes(writer.file), written);
+
+        QTest::mouseClick(window.Save, Qt::LeftButton); // answered OK
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        const QStringList saved = home.text(writer.file).split(QStringLiteral("\r\n"));
+        for (const QString& line : WindowTextOf(written).split(u'\n'))
+            EXPECT_TRUE(saved.contains(line)) << "the program's line " << line.toStdString();
+        EXPECT_TRUE(saved.contains(QStringLiteral("書き足し")));
+        EXPECT_EQ(saved.indexOf(QStringLiteral("書き足し")), saved.indexOf(QStringLiteral("一行目")) + 1);
+        EXPECT_EQ(window.Text->toPlainText(), WindowTextOf(home.bytes(writer.file)));
+        EXPECT_FALSE(window.changedOnDisk());
+        EXPECT_FALSE(window.Save->isEnabled());
+
+        // Saved once more without anything written meanwhile: no question.
+        window.Text->moveCursor(QTextCursor::End);
+        window.Text->insertPlainText(QStringLiteral("もう一行\n"));
+        EXPECT_TRUE(window.save());
+        EXPECT_EQ(boxes.shown.size(), 2u);
+
+        // A last line saved without a line end (the file gets one), then the program writes again and the
+        // user edits the top: the merge adds no line that neither side wrote.
+        window.Text->moveCursor(QTextCursor::End);
+        window.Text->insertPlainText(QStringLiteral("末尾"));
+        EXPECT_TRUE(window.save());
+        ASSERT_TRUE(writer.add(home, QStringLiteral("次の対局")).ok());
+        const QString again = home.text(writer.file);
+        window.Text->moveCursor(QTextCursor::Start);
+        window.Text->insertPlainText(QStringLiteral("先頭\n"));
+        EXPECT_TRUE(window.save());
+        ASSERT_EQ(boxes.shown.size(), 3u);
+        const QString merged = home.text(writer.file);
+        EXPECT_TRUE(merged.contains(QStringLiteral("次の対局")) && merged.contains(QStringLiteral("先頭")));
+        if (writer.file == kResultsLogName) EXPECT_EQ(merged, QStringLiteral("先頭\r\n") + again);
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "store/record_file.h"
+#include "support/child_process.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
@@ -115,4 +116,54 @@ TEST(NetoraExport, DefaultFolderIsInTheHomeFolder) {
         ExportedNotice(QStringLiteral("/home/u/_1ネトラ棋譜"), QStringLiteral("山田")),
         (Notice{QStringLiteral("ネトラ用の棋譜データを作成しました。\n保存先：/home/u/_1ネトラ棋譜/山田"),
                 QStringLiteral("ルポラ")}));
+}
+
+// Both copies or neither: when the second cannot be put in place (a folder stands at its name) or its
+// folder cannot be made (a file stands there), the first is as it was before, and so are the folders.
+TEST(NetoraExport, WritesBothCopiesOrNeither) {
+    struct Case {
+        const char* what;
+        bool earlierExport;      // the first copy is there from an earlier export
+        const char16_t* blocker; // what stands in the way of the second copy
+        bool blockerIsFolder;
+    };
+    const Case cases[] = {
+        {"second copy's name taken by a folder", false, u"山田/ﾊﾞｯｸﾃﾞｰﾀ/01.txt", true},
+        {"the same over an earlier export", true, u"山田/ﾊﾞｯｸﾃﾞｰﾀ/01.txt", true},
+        {"second copy's folder cannot be made", false, u"山田/ﾊﾞｯｸﾃﾞｰﾀ", false},
+    };
+    const MoveTable table = Parsed(QStringLiteral("2002/07/13, 0 , 1 , 31 ,黒\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportHome home;
+        const QString blocker = home.netora() + u'/' + QString::fromUtf16(c.blocker);
+        if (c.blockerIsFolder)
+            ASSERT_TRUE(QDir().mkpath(blocker + QStringLiteral("/inside")));
+        else
+            home.writeBytes(QStringLiteral("_1ネトラ棋譜/") + QString::fromUtf16(c.blocker), "a file");
+        if (c.earlierExport) home.writeBytes(QStringLiteral("_1ネトラ棋譜/山田/01.txt"), "earlier export");
+        const QStringList before = QDir(home.netora() + QStringLiteral("/山田"))
+                                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        const auto failed =
+            ExportForNetora(home.netora(), QStringLiteral("山田"), QStringLiteral("01"), table, 0);
+        ASSERT_TRUE(failed.has_value());
+        EXPECT_EQ(failed->title, QStringLiteral("ネトラ用の棋譜データを作成できませんでした。"));
+        EXPECT_EQ(home.exported(QStringLiteral("山田"), QStringLiteral("01")),
+                  c.earlierExport ? QByteArray("earlier export") : QByteArray());
+        EXPECT_EQ(QDir(home.netora() + QStringLiteral("/山田"))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  before);
+    }
+}
+
+// Folders made for copies that could not be written go again.
+TEST(NetoraExport, FoldersMadeForNothingGoAgain) {
+    ExportHome home;
+    const MoveTable table = Parsed(QStringLiteral("2002/07/13, 0 , 1 , 31 ,黒\r\n"));
+    const int failed = rupora::test::runWithFileSizeLimit(4, [&] {
+        return ExportForNetora(home.netora(), QStringLiteral("山田"), QStringLiteral("01"), table, 0) ? 1 : 0;
+    });
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(QFileInfo::exists(home.netora()));
 }

@@ -164,12 +164,31 @@ TEST_F(Form4Test, WithNoPrinterTheSystemsFontsAreListed) {
     EXPECT_FALSE(f.List1->findItems(u"IPAPGothic"_qs, Qt::MatchExactly).isEmpty());
 }
 
-TEST_F(Form4Test, AStoredFontThePrinterLacksLeavesNoChoice) {
+// A stored font this machine lacks is kept in the file (the values in force are written back with it),
+// and the list says which font stands in for it; choosing a font replaces it.
+TEST_F(Form4Test, AStoredFontThePrinterLacksIsKeptAndItsFallbackShown) {
     home.write(kReplyValuesFileName, u"ＭＳ 行書\r\n 20 \r\n明日発信\r\n x \r\n 3 \r\n 12 \r\n"_qs);
     Form4& f = openReply();
-    EXPECT_EQ(f.values(), (ReplyValues{QString(), 18, kSendTomorrow, 0, 3, 12}));
-    EXPECT_EQ(home.text(kReplyValuesFileName), u"\r\n 18 \r\n明日発信\r\n 0 \r\n 3 \r\n 12 \r\n"_qs)
-        << "the values in force are written back";
+    EXPECT_EQ(f.values(), (ReplyValues{u"ＭＳ 行書"_qs, 18, kSendTomorrow, 0, 3, 12}));
+    EXPECT_EQ(home.text(kReplyValuesFileName), u"ＭＳ 行書\r\n 18 \r\n明日発信\r\n 0 \r\n 3 \r\n 12 \r\n"_qs)
+        << "the values in force are written back, the font name with them";
+    EXPECT_TRUE(f.List1->selectedItems().isEmpty());
+    ASSERT_EQ(f.List1->count(), 3);
+    EXPECT_TRUE(f.List1->item(0)->text().contains(u"「ＭＳ 行書」はこのパソコンにない"_qs));
+    EXPECT_TRUE(f.List1->item(0)->text().contains(u"ＭＳ Ｐゴシック"_qs));
+    EXPECT_EQ(f.List1->item(0)->flags(), Qt::NoItemFlags) << "the note cannot be chosen";
+    EXPECT_EQ(f.Text1->font().family(), QFont(u"ＭＳ Ｐゴシック"_qs).family());
+
+    clickRow(f.List1, 0);
+    EXPECT_TRUE(f.List1->selectedItems().isEmpty());
+    f.VScroll3->setValue(14); // another value changes: the font name stays
+    EXPECT_TRUE(home.text(kReplyValuesFileName).startsWith(u"ＭＳ 行書\r\n 14 \r\n"_qs));
+
+    const QString chosen = f.List1->item(2)->text();
+    clickRow(f.List1, 2);
+    ASSERT_EQ(f.List1->count(), 2) << "the note goes with the user's choice";
+    EXPECT_EQ(f.values().fontName, chosen);
+    EXPECT_TRUE(home.text(kReplyValuesFileName).startsWith(chosen + u"\r\n"_qs));
 }
 
 TEST_F(Form4Test, AnUnreadableValuesFileIsReplacedOnlyWithTheUsersWord) {

@@ -3,6 +3,7 @@
 #include "reply/message_files.h"
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/qt_print.h"
@@ -42,10 +43,49 @@ TEST(MessageFiles, HistoryNewestFirstAndTheFolderMade) {
 
 TEST(MessageFiles, OlderLinesAreKeptByteForByte) {
     test::TempHome home;
-    // Bytes that are not code page 932 and LF line ends in a history written by hand.
-    home.writeBytes(kHistory, QByteArrayLiteral("old \xFF line\nsecond,x\n\n\n"));
+    // LF line ends and a character of two bytes (ソ, whose second byte is a backslash) in a history
+    // written by hand.
+    home.writeBytes(kHistory, QByteArrayLiteral("old \x83\x5c line\nsecond,x\n\n\n"));
     ASSERT_TRUE(FileMessageHistory(home.path(), kOpponent, u"new"_qs).ok());
-    EXPECT_EQ(home.bytes(kHistory), QByteArrayLiteral("new\r\n\r\nold \xFF line\r\nsecond,x\r\n"));
+    EXPECT_EQ(home.bytes(kHistory), QByteArrayLiteral("new\r\n\r\nold \x83\x5c line\r\nsecond,x\r\n"));
+}
+
+// A file another editor saved as UTF-16, or one holding bytes that are not code page 932, would come
+// back changed: filing into it is refused, and it stays byte for byte.
+TEST(MessageFiles, AFileThatIsNotCodePage932IsNeverRewritten) {
+    const QByteArray utf16 =
+        QByteArrayLiteral("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(u"お元気で\r\n"), 12);
+    struct Content {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Content contents[] = {
+        {"UTF-16 with its mark", utf16},
+        {"UTF-16 without a mark", utf16.mid(2)},
+        {"UTF-8 with its mark", QByteArrayLiteral("\xEF\xBB\xBF") + QStringLiteral("お元気で\r\n").toUtf8()},
+        {"a byte that is not code page 932", QByteArrayLiteral("old \xFF line\r\n")},
+    };
+    struct Filing {
+        const char* what;
+        QString file;
+        std::function<SaveResult(const QString& home)> file_;
+    };
+    const Filing filings[] = {
+        {"history", kHistory, [](const QString& h) { return FileMessageHistory(h, kOpponent, u"new"_qs); }},
+        {"reuse file", kReuseFileName, [](const QString& h) { return AddToReuseFile(h, u"new"_qs); }},
+        {"send log", kSendLogFileName,
+         [](const QString& h) { return AppendSendLog(h, QDate(2002, 7, 3), kOpponent); }},
+    };
+    for (const Filing& filing : filings)
+        for (const Content& content : contents) {
+            SCOPED_TRACE(std::string(filing.what) + ", " + content.what);
+            test::TempHome home;
+            home.writeBytes(filing.file, content.bytes);
+            const SaveResult r = filing.file_(home.path());
+            EXPECT_FALSE(r.ok());
+            EXPECT_TRUE(r.message().contains(home.file(filing.file))) << r.message().toStdString();
+            EXPECT_EQ(home.bytes(filing.file), content.bytes);
+        }
 }
 
 TEST(MessageFiles, ReuseFileTakesTheFreeTextOnly) {
