@@ -1,6 +1,7 @@
 #!/bin/sh
 # Imports every SGF bomb of tests/sgf/sgf_bombs.h, each as large as an SGF file may be (4 MiB), and prints
-# the seconds and the largest resident size of each import with its outcome. Use a Release build:
+# the seconds (on the clock and of CPU: on a busy machine the first is longer) and the largest resident
+# size of each import with its outcome. Use a Release build:
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUPORA_TESTS=OFF
 #   cmake --build build/release --target rupora_sgf_bomb
 #   bench/sgf_bombs.sh build/release [seconds allowed] [MB of address space allowed]
@@ -12,12 +13,12 @@ megabytes=${3:-4096}
 tool=$build/bench/rupora_sgf_bomb
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-printf '%-36s %8s %9s  %s\n' bomb seconds 'max MB' outcome
+printf '%-36s %8s %8s %7s  %s\n' bomb seconds 'cpu s' 'max MB' outcome
 count=$("$tool" count)
 n=0
 while [ "$n" -lt "$count" ]; do
     name=$("$tool" write "$n" "$dir/bomb.sgf")
-    (ulimit -v $((megabytes * 1024)); exec /usr/bin/time -f '%e %M' -o "$dir/time" \
+    (ulimit -v $((megabytes * 1024)); exec /usr/bin/time -f '%e %U %S %M' -o "$dir/time" \
         timeout "$seconds" "$tool" import "$dir/bomb.sgf") >"$dir/out" 2>"$dir/err"
     status=$?
     if [ "$status" -eq 124 ]; then
@@ -27,8 +28,11 @@ while [ "$n" -lt "$count" ]; do
     else
         outcome=$(cat "$dir/out")
     fi
-    set -- $(tail -n 1 "$dir/time" 2>/dev/null) - -
-    case $1 in [0-9]*) secs=$1; mb=$(($2 / 1024)) ;; *) secs=-; mb=- ;; esac
-    printf '%-36s %8s %9s  %s\n' "$name" "$secs" "$mb" "$outcome"
+    set -- $(tail -n 1 "$dir/time" 2>/dev/null) - - - -
+    case $1 in
+    [0-9]*) secs=$1 cpu=$(awk "BEGIN { print $2 + $3 }") mb=$(($4 / 1024)) ;;
+    *) secs=- cpu=- mb=- ;;
+    esac
+    printf '%-36s %8s %8s %7s  %s\n' "$name" "$secs" "$cpu" "$mb" "$outcome"
     n=$((n + 1))
 done

@@ -1,7 +1,7 @@
 // The SGF bombs of tests/sgf/sgf_bombs.h as files, and the import of one file, for bench/sgf_bombs.sh,
 // which runs each import under /usr/bin/time. Figures only; never a test.
 //   rupora_sgf_bomb count             how many bombs there are
-//   rupora_sgf_bomb write N FILE      writes bomb N, as large as an SGF file may be
+//   rupora_sgf_bomb write N FILE [B]  writes bomb N, B bytes long or as large as an SGF file may be
 //   rupora_sgf_bomb import FILE       imports FILE and says how it went
 #include <QFile>
 #include <cstdio>
@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
         std::printf("%zu\n", bombs.size());
         return 0;
     }
-    if (argc == 4 && std::strcmp(argv[1], "write") == 0) {
+    if ((argc == 4 || argc == 5) && std::strcmp(argv[1], "write") == 0) {
         const size_t n = std::strtoul(argv[2], nullptr, 10);
+        const qsizetype bytes = argc == 5 ? qsizetype(std::strtoul(argv[4], nullptr, 10)) : kMaxSgfBytes;
         if (n >= bombs.size()) return 2;
         QFile file(QString::fromLocal8Bit(argv[3]));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bombs[n].build(kMaxSgfBytes)) < 0) return 1;
+        if (!file.open(QIODevice::WriteOnly) || file.write(bombs[n].build(bytes)) < 0) return 1;
         std::printf("%s\n", bombs[n].name);
         return 0;
     }
@@ -38,6 +39,6 @@ int main(int argc, char** argv) {
                         int(imported.recordText.count(u'\n')) - 1);
         return 0;
     }
-    std::fprintf(stderr, "usage: rupora_sgf_bomb count | write N FILE | import FILE\n");
+    std::fprintf(stderr, "usage: rupora_sgf_bomb count | write N FILE [BYTES] | import FILE\n");
     return 2;
 }

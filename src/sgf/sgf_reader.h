@@ -37,9 +37,24 @@ struct SgfCollection {
 // named character set is unknown or the bytes are not in it.
 std::optional<QString> DecodeSgf(const QByteArray& bytes, QString* error);
 
-// Parses the game trees of `text`; anything before the first "(" is skipped, and so is anything after
-// the last game tree. Nothing, with `error` saying what and on which line, for text that is not SGF or
-// is cut off. Works without recursion, so deep nesting cannot exhaust the stack.
+// What ReadSgf finds, in the order of the text. The values are views into the text.
+class SgfHandler {
+public:
+    virtual ~SgfHandler() = default;
+    virtual void treeStarts() = 0; // "("
+    virtual void treeEnds() = 0;   // ")"
+    virtual void nodeStarts() = 0; // ";"
+    // `id` as SgfProperty::id holds it.
+    virtual void property(QStringView id, const std::vector<QStringView>& values) = 0;
+};
+
+// Goes through the game trees of `text`, telling `handler` what it finds; anything before the first "("
+// is skipped, and so is anything after the last game tree. False, with `error` saying what and on which
+// line, for text that is not SGF or is cut off. Keeps no more than the values of one property, and works
+// without recursion, so neither a long file nor deep nesting can exhaust memory or the stack.
+bool ReadSgf(QStringView text, SgfHandler& handler, QString* error);
+
+// The game trees of `text` as nodes, read by ReadSgf.
 std::optional<SgfCollection> ParseSgf(QStringView text, QString* error);
 
 } // namespace rupora

@@ -1,6 +1,7 @@
 #pragma once
 // SGF files that are small on disk and large or slow to read: a head, one unit repeated until the file
-// has the size asked for (with its closing part, if any, as often after them), and a tail. Used by the import tests and by the bench (bench/sgf_bombs.sh).
+// has the size asked for (with its closing part, if any, as often after them), and a tail. Used by the import
+// tests and by the bench (bench/sgf_bombs.sh).
 #include <QByteArray>
 #include <vector>
 
@@ -40,6 +41,7 @@ inline const std::vector<SgfBomb>& sgfBombs() {
         {"many values", "(;B[pd]XX", "[]", ")"},
         {"many comment values", "(;B[pd]C", "[x]", ")"},
         {"long comment", "(;B[pd]C[", "\xE3\x81\x82", "])"},
+        {"long comment in ASCII", "(;B[pd]C[", "x", "])"},
         {"long comment of escapes", "(;B[pd]C[", "\\]", "])"},
         {"long comment of blanks", "(;B[pd]C[", " \n", "x])"},
         {"long identifier", "(;", "A", "[])"},
