@@ -50,11 +50,13 @@ int komiCodeOf(std::optional<QStringView> km) {
 }
 
 // A comment value list as the comment field keeps it: on one line, blanks at both ends dropped.
-QString commentOf(const std::vector<QStringView>& values) {
+QString commentOf(SgfValues values) {
     QString out;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out += u' ';
-        out += UnescapeSgfSimpleText(values[i]).simplified();
+    bool first = true;
+    for (QStringView value : values) {
+        if (!first) out += u' ';
+        out += UnescapeSgfSimpleText(value).simplified();
+        first = false;
     }
     return out.trimmed();
 }
@@ -135,7 +137,7 @@ struct TreeCounter : SgfHandler {
     }
     void treeEnds() override { --depth; }
     void nodeStarts() override {}
-    void property(QStringView, const std::vector<QStringView>&) override {}
+    void property(QStringView, SgfValues) override {}
 };
 
 // Makes the record from the main line of a file's only game tree, node by node as the reader finds
@@ -164,7 +166,7 @@ public:
         node_ = {};
         inNode_ = true;
     }
-    void property(QStringView id, const std::vector<QStringView>& values) override {
+    void property(QStringView id, SgfValues values) override {
         auto first = [&](std::optional<QStringView>& value) {
             if (!value) value = values.front();
         };
@@ -210,7 +212,7 @@ private:
     // The points of AB values, a compressed "aa:cc" rectangle included. A point named twice stops the
     // counting, so that no list, however long, names more than the board's 361 points; what went wrong
     // is told once the node is known to be one of stones set up before the game.
-    void addHandicapPoints(const std::vector<QStringView>& values) {
+    void addHandicapPoints(SgfValues values) {
         for (QStringView value : values) {
             if (setupProblem_) return;
             const qsizetype colon = value.indexOf(u':');

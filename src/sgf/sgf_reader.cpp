@@ -13,6 +13,22 @@ const SgfProperty* SgfNode::find(QStringView id) const {
     return nullptr;
 }
 
+SgfValues::Iterator& SgfValues::Iterator::operator++() {
+    qsizetype next = end_ + 1;
+    while (next < rest_.size() && rest_[next].isSpace())
+        ++next;
+    rest_ = rest_.mid(next);
+    findEnd();
+    return *this;
+}
+
+void SgfValues::Iterator::findEnd() {
+    // The same walk as the reader's, which found every value closed.
+    end_ = 1;
+    while (end_ < rest_.size() && rest_[end_] != u']')
+        end_ += rest_[end_] == u'\\' ? 2 : 1;
+}
+
 namespace {
 
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
@@ -123,7 +139,6 @@ private:
 
     bool readProperty() {
         id_.clear();
-        values_.clear();
         while (pos_ < text_.size() && text_[pos_].isLetter() && text_[pos_].unicode() < 128) {
             if (text_[pos_].isUpper()) id_ += text_[pos_];
             ++pos_;
@@ -131,18 +146,19 @@ private:
         skipSpace();
         if (pos_ >= text_.size() || text_[pos_] != u'[')
             return failHere(QStringLiteral("項目 %1 に値がありません").arg(id_.left(20)));
+        const qsizetype first = pos_;
+        qsizetype last = pos_;
         while (pos_ < text_.size() && text_[pos_] == u'[') {
-            const qsizetype start = ++pos_;
+            ++pos_;
             while (pos_ < text_.size() && text_[pos_] != u']')
                 pos_ += text_[pos_] == u'\\' ? 2 : 1;
             if (pos_ >= text_.size())
                 return fail(QStringLiteral("ファイルが途中で切れています（項目 %1 の値が閉じていません）。")
                                 .arg(id_.left(20)));
-            values_.push_back(text_.mid(start, pos_ - start));
-            ++pos_;
+            last = ++pos_;
             skipSpace();
         }
-        handler_.property(id_, values_);
+        handler_.property(id_, SgfValues(text_.mid(first, last - first)));
         return true;
     }
 
@@ -181,7 +197,7 @@ public:
             collection.roots.push_back(node);
         current_ = node;
     }
-    void property(QStringView id, const std::vector<QStringView>& values) override {
+    void property(QStringView id, SgfValues values) override {
         SgfProperty p{id.toString(), {}};
         for (QStringView v : values)
             p.values << v.toString();
