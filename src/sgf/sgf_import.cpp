@@ -37,26 +37,9 @@ QString moveName(int number) {
     return QStringLiteral("第%1手").arg(number);
 }
 
-// The points of AB values, a compressed "aa:cc" rectangle included.
-std::vector<BoardPoint> setupPoints(const SgfProperty& property) {
-    std::vector<BoardPoint> points;
-    for (const QString& value : property.values) {
-        const qsizetype colon = value.indexOf(u':');
-        const auto from = ParseSgfPoint(QStringView(value).left(colon < 0 ? value.size() : colon));
-        const auto to = colon < 0 ? from : ParseSgfPoint(QStringView(value).mid(colon + 1));
-        if (!from || !to)
-            refuse(QStringLiteral("置石の位置 AB[%1] が 19 路盤の点ではありません。").arg(value.left(10)));
-        for (int x = std::min(from->x, to->x); x <= std::max(from->x, to->x); ++x)
-            for (int y = std::min(from->y, to->y); y <= std::max(from->y, to->y); ++y)
-                points.push_back({x, y});
-    }
-    return points;
-}
-
-int komiCodeOf(const SgfNode& root) {
-    const SgfProperty* km = root.find(u"KM");
-    if (!km || km->values.value(0).trimmed().isEmpty()) return 20;
-    const QString value = km->values.value(0).trimmed();
+int komiCodeOf(std::optional<QStringView> km) {
+    if (!km || km->trimmed().isEmpty()) return 20;
+    const QString value = km->trimmed().toString();
     bool ok = false;
     const double komi = value.toDouble(&ok);
     const double doubled = komi * 2;
@@ -66,148 +49,291 @@ int komiCodeOf(const SgfNode& root) {
     return 20 + int(doubled);
 }
 
-void checkRoot(const SgfNode& root) {
-    if (const SgfProperty* gm = root.find(u"GM"); gm && gm->values.value(0).trimmed() != u"1")
-        refuse(QStringLiteral("囲碁の棋譜ではありません（GM[%1]）。").arg(gm->values.value(0).left(10)));
-    if (const SgfProperty* sz = root.find(u"SZ")) {
-        const QString size = sz->values.value(0).trimmed();
-        if (size != u"19" && size != u"19:19")
-            refuse(QStringLiteral(
-                       "盤の大きさが 19 路ではありません（SZ[%1]）。19 路盤の対局だけを記録できます。")
-                       .arg(size.left(10)));
+// A comment value list as the comment field keeps it: on one line, blanks at both ends dropped.
+QString commentOf(SgfValues values) {
+    QString out;
+    bool first = true;
+    for (QStringView value : values) {
+        if (!first) out += u' ';
+        out += UnescapeSgfSimpleText(value).simplified();
+        first = false;
     }
+    return out.trimmed();
 }
 
-// Comments as the comment field keeps them: on one line, blanks at both ends dropped.
-QString commentOf(const SgfNode& node) {
-    const SgfProperty* c = node.find(u"C");
-    if (!c) return {};
-    QStringList parts;
-    for (const QString& value : c->values)
-        parts << UnescapeSgfSimpleText(value).simplified();
-    return parts.join(u' ').trimmed();
+// firstUnencodable, a piece at a time, so that a long comment needs no more memory than a short one.
+constexpr qsizetype kCheckedPiece = 4096;
+std::optional<QString> firstUnencodableIn(QStringView text) {
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype n = std::min(kCheckedPiece, text.size() - i);
+        if (i + n < text.size() && text[i + n - 1].isHighSurrogate()) ++n; // a pair stays whole
+        if (auto bad = firstUnencodable(text.mid(i, n))) return bad;
+        i += n;
+    }
+    return std::nullopt;
 }
 
-class Importer {
+// The comment of the next entry: the comments of the nodes since the last entry joined by blanks, kept
+// only as far as the comment field shows them (one character more tells that they are cut), and the
+// first character in all of them that code page 932 lacks. Short comments are checked together, so that
+// many nodes cost no more than one long comment.
+class EntryComment {
 public:
-    Importer(const QDate& today, const QString& userColour) : today_(today), userColour_(userColour) {}
-
-    void run(const SgfCollection& games, SgfImportResult& result) {
-        if (games.roots.empty()) refuse(QStringLiteral("対局がありません。"));
-        if (games.roots.size() > 1)
-            refuse(QStringLiteral("%1 局の対局が入っています。1 局だけのファイルを選んでください。")
-                       .arg(games.roots.size()));
-        const SgfNode& root = games.nodes[size_t(games.roots.front())];
-        checkRoot(root);
-        result.komiCode = komiCodeOf(root);
-
-        std::vector<const SgfNode*> line;
-        for (int n = games.roots.front();;) {
-            const SgfNode& node = games.nodes[size_t(n)];
-            line.push_back(&node);
-            if (node.children.size() > 1)
-                refuse(
-                    QStringLiteral("変化図（分岐）があります（%1の後）。記録できるのは一本道の棋譜だけです。")
-                        .arg(movesIn(line) == 0 ? QStringLiteral("対局の最初") : moveName(movesIn(line))));
-            if (node.children.empty()) break;
-            n = node.children.front();
+    void add(const QString& comment) {
+        if (comment.isEmpty()) return;
+        if (!unencodable_) {
+            unchecked_ += comment;
+            unchecked_ += u' '; // as they are joined: a lone surrogate stays alone
+            if (unchecked_.size() >= kCheckedPiece) check();
         }
+        if (head_.size() > kTextWidth) return;
+        if (!head_.isEmpty()) head_ += u' ';
+        head_ += QStringView(comment).left(kTextWidth + 1 - head_.size());
+    }
 
-        // Stones set up before the first move: the handicap stones.
-        std::vector<BoardPoint> handicap;
-        QString openingComment;
-        size_t first = 0;
-        for (; first < line.size() && !hasMove(*line[first]); ++first) {
-            const SgfNode& node = *line[first];
-            checkNoSetup(node, {u"AW", u"AE"}, QStringLiteral("対局の最初"));
-            if (const SgfProperty* ab = node.find(u"AB"))
-                for (BoardPoint p : setupPoints(*ab))
-                    handicap.push_back(p);
-            checkResult(node);
-            openingComment = joined(openingComment, commentOf(node));
-        }
-        if (first < line.size()) {
-            // Setup in the node of the first move counts as setup during the game.
-            checkNoSetup(*line[first], {u"AB", u"AW", u"AE"}, moveName(1));
-        }
-        const int stones = int(handicap.size());
-        if (stones == 1 || stones > 13)
-            refuse(QStringLiteral("置石が %1 個です。記録できるのは 2 子から 13 子までです。").arg(stones));
-        const SgfProperty* ha = root.find(u"HA");
-        const int haValue = ha ? ha->values.value(0).trimmed().toInt() : 0;
-        if (haValue >= 2 && haValue != stones)
-            refuse(QStringLiteral("HA[%1] ですが、置石（AB）は %2 個です。").arg(haValue).arg(stones));
-        result.handicapStones = stones;
-        result.handicapCode = stones >= 2 ? stones + 1 : 1;
+    const std::optional<QString>& unencodable() {
+        check();
+        return unencodable_;
+    }
 
-        GameConditions conditions{result.handicapCode, result.komiCode, userColour_};
-        QString text = RegistrationHeaderLine(today_, conditions) + u'\n';
-        colourOffset_ = stones > 0 ? 1 : 0;
-        stoneNo_ = StoneOffsetOf(result.handicapCode);
-        pendingComment_ = openingComment;
-
-        for (BoardPoint p : handicap) {
-            if (grid_.at(p) != StoneColour::None)
-                refuse(QStringLiteral("置石の点 %1 に石が二つ置かれています。").arg(pointText(p)));
-            grid_.set(p, StoneColour::Black);
-            place(p, {}, text, result);
+    // The comment as the entry takes it, cut to the comment field; the comment starts again empty.
+    QString take(int& shortened) {
+        QString cut = normaliseForCp932(head_);
+        if (cut.size() > kTextWidth) {
+            cut.truncate(kTextWidth);
+            // A surrogate pair is never cut in two.
+            if (cut.back().isHighSurrogate()) cut.chop(1);
+            ++shortened;
         }
-        for (size_t i = first; i < line.size(); ++i)
-            playNode(*line[i], text, result);
-        result.recordText = text;
+        *this = {};
+        return cut;
     }
 
 private:
-    static bool hasMove(const SgfNode& node) { return node.find(u"B") || node.find(u"W"); }
-
-    static int movesIn(const std::vector<const SgfNode*>& line) {
-        return int(std::count_if(line.begin(), line.end(), [](const SgfNode* n) { return hasMove(*n); }));
+    void check() {
+        if (!unencodable_) unencodable_ = firstUnencodableIn(unchecked_);
+        unchecked_.clear();
     }
 
-    static QString joined(const QString& a, const QString& b) {
-        return a.isEmpty() ? b : b.isEmpty() ? a : a + u' ' + b;
+    QString head_;
+    QString unchecked_; // comments added since the last check
+    std::optional<QString> unencodable_;
+};
+
+// What the import looks at in one node: the first property of each kind, its first value.
+struct NodeFacts {
+    std::optional<QStringView> b, w, re, gm, sz, km, ha;
+    bool ab = false, aw = false, ae = false;
+    std::optional<QString> comment;
+    bool hasMove() const { return b || w; }
+};
+
+// The game trees of a file, counted.
+struct TreeCounter : SgfHandler {
+    int depth = 0;
+    qsizetype trees = 0;
+    void treeStarts() override {
+        if (depth++ == 0) ++trees;
+    }
+    void treeEnds() override { --depth; }
+    void nodeStarts() override {}
+    void property(QStringView, SgfValues) override {}
+};
+
+// Makes the record from the main line of a file's only game tree, node by node as the reader finds
+// them, so that it holds no more than the record it makes: a variation is refused where it starts,
+// the handicap points are counted as they are named, a game longer than the record stops at its first
+// row too many, and comments are gathered only as far as an entry keeps them.
+class Importer : public SgfHandler {
+public:
+    Importer(const QDate& today, const QString& userColour, SgfImportResult& result)
+        : today_(today), userColour_(userColour), result_(result) {}
+
+    void treeStarts() override {
+        finishNode();
+        if (afterBranch_) refuseVariation();
+        opened_.push_back(result_.moves);
+    }
+    void treeEnds() override {
+        finishNode();
+        branchMoves_ = opened_.back();
+        opened_.pop_back();
+        afterBranch_ = !opened_.empty();
+    }
+    void nodeStarts() override {
+        finishNode();
+        if (afterBranch_) refuseVariation();
+        node_ = {};
+        inNode_ = true;
+    }
+    void property(QStringView id, SgfValues values) override {
+        auto first = [&](std::optional<QStringView>& value) {
+            if (!value) value = values.front();
+        };
+        if (id == u"B") {
+            first(node_.b);
+        } else if (id == u"W") {
+            first(node_.w);
+        } else if (id == u"RE") {
+            first(node_.re);
+        } else if (id == u"GM") {
+            first(node_.gm);
+        } else if (id == u"SZ") {
+            first(node_.sz);
+        } else if (id == u"KM") {
+            first(node_.km);
+        } else if (id == u"HA") {
+            first(node_.ha);
+        } else if (id == u"AB") {
+            if (!node_.ab && !started_) addHandicapPoints(values);
+            node_.ab = true;
+        } else if (id == u"AW") {
+            node_.aw = true;
+        } else if (id == u"AE") {
+            node_.ae = true;
+        } else if (id == u"C" && !node_.comment) {
+            node_.comment = commentOf(values);
+        }
     }
 
-    static void checkNoSetup(const SgfNode& node, std::initializer_list<QStringView> ids,
-                             const QString& when) {
-        for (QStringView id : ids)
-            if (node.find(id)) {
-                if (id == u"AW" && when == u"対局の最初")
+    // After the last node.
+    void finish() {
+        finishNode();
+        if (!started_) startRecord();
+        result_.recordText = text_;
+    }
+
+private:
+    void refuseVariation() const {
+        refuse(QStringLiteral("変化図（分岐）があります（%1の後）。記録できるのは一本道の棋譜だけです。")
+                   .arg(branchMoves_ == 0 ? QStringLiteral("対局の最初") : moveName(branchMoves_)));
+    }
+
+    // The points of AB values, a compressed "aa:cc" rectangle included. A point named twice stops the
+    // counting, so that no list, however long, names more than the board's 361 points; what went wrong
+    // is told once the node is known to be one of stones set up before the game.
+    void addHandicapPoints(SgfValues values) {
+        for (QStringView value : values) {
+            if (setupProblem_) return;
+            const qsizetype colon = value.indexOf(u':');
+            const auto from = ParseSgfPoint(colon < 0 ? value : value.left(colon));
+            const auto to = colon < 0 ? from : ParseSgfPoint(value.mid(colon + 1));
+            if (!from || !to) {
+                setupProblem_ = QStringLiteral("置石の位置 AB[%1] が 19 路盤の点ではありません。")
+                                    .arg(value.left(10).toString());
+                return;
+            }
+            for (int x = std::min(from->x, to->x); x <= std::max(from->x, to->x); ++x)
+                for (int y = std::min(from->y, to->y); y <= std::max(from->y, to->y); ++y) {
+                    if (grid_.at(x, y) != StoneColour::None) {
+                        setupProblem_ =
+                            QStringLiteral("置石の点 %1 に石が二つ置かれています。").arg(pointText({x, y}));
+                        return;
+                    }
+                    grid_.set({x, y}, StoneColour::Black);
+                    handicap_.push_back({x, y});
+                }
+        }
+    }
+
+    void finishNode() {
+        if (!inNode_) return;
+        inNode_ = false;
+        if (atRoot_) {
+            atRoot_ = false;
+            checkRoot();
+            result_.komiCode = komiCodeOf(node_.km);
+            haValue_ = node_.ha ? node_.ha->trimmed().toInt() : 0;
+        }
+        if (!started_) {
+            if (!node_.hasMove()) {
+                // Stones set up before the first move: the handicap stones.
+                checkNoSetup(false, [] { return QStringLiteral("対局の最初"); });
+                if (setupProblem_) refuse(*setupProblem_);
+                checkResult();
+                comment_.add(node_.comment.value_or(QString()));
+                return;
+            }
+            // Setup in the node of the first move counts as setup during the game.
+            checkNoSetup(true, [] { return moveName(1); });
+            startRecord();
+        }
+        playNode();
+    }
+
+    void checkRoot() const {
+        if (node_.gm && node_.gm->trimmed() != u"1")
+            refuse(QStringLiteral("囲碁の棋譜ではありません（GM[%1]）。").arg(node_.gm->left(10)));
+        if (node_.sz) {
+            const QStringView size = node_.sz->trimmed();
+            if (size != u"19" && size != u"19:19")
+                refuse(QStringLiteral(
+                           "盤の大きさが 19 路ではありません（SZ[%1]）。19 路盤の対局だけを記録できます。")
+                           .arg(size.left(10)));
+        }
+    }
+
+    // No stones set up or removed in this node (`black`: AB neither); `when()` names the node.
+    template <class When> void checkNoSetup(bool black, When when) const {
+        const std::pair<bool, QString> kinds[] = {{black && node_.ab, QStringLiteral("AB")},
+                                                  {node_.aw, QStringLiteral("AW")},
+                                                  {node_.ae, QStringLiteral("AE")}};
+        for (const auto& [present, id] : kinds)
+            if (present) {
+                if (id == u"AW" && !black)
                     refuse(QStringLiteral("白の置石（AW）があります。記録できる置石は黒だけです。"));
                 refuse(QStringLiteral(
                            "%1に石を置く・取り除く指定（%2）があります。対局の途中の配置は記録できません。")
-                           .arg(when, id.toString()));
+                           .arg(when(), id));
             }
     }
 
-    static void checkResult(const SgfNode& node) {
+    void checkResult() const {
         static const QRegularExpression resign(QStringLiteral("^\\s*[BW]\\s*\\+\\s*R"),
                                                QRegularExpression::CaseInsensitiveOption);
-        if (const SgfProperty* re = node.find(u"RE"); re && resign.match(re->values.value(0)).hasMatch())
+        if (node_.re && resign.match(node_.re->toString()).hasMatch())
             refuse(QStringLiteral("投了で終わった対局です（RE[%1]）。投了は棋譜に記録できません。")
-                       .arg(UnescapeSgfSimpleText(re->values.value(0)).left(20)));
+                       .arg(UnescapeSgfSimpleText(*node_.re).left(20)));
     }
 
-    void playNode(const SgfNode& node, QString& text, SgfImportResult& result) {
+    // The header and the handicap stones, once the stones set up before the first move are known.
+    void startRecord() {
+        started_ = true;
+        const int stones = int(handicap_.size());
+        if (stones == 1 || stones > 13)
+            refuse(QStringLiteral("置石が %1 個です。記録できるのは 2 子から 13 子までです。").arg(stones));
+        if (haValue_ >= 2 && haValue_ != stones)
+            refuse(QStringLiteral("HA[%1] ですが、置石（AB）は %2 個です。").arg(haValue_).arg(stones));
+        result_.handicapStones = stones;
+        result_.handicapCode = stones >= 2 ? stones + 1 : 1;
+
+        GameConditions conditions{result_.handicapCode, result_.komiCode, userColour_};
+        text_ = RegistrationHeaderLine(today_, conditions) + u'\n';
+        colourOffset_ = stones > 0 ? 1 : 0;
+        stoneNo_ = StoneOffsetOf(result_.handicapCode);
+        for (BoardPoint p : handicap_)
+            place(p, QStringLiteral("対局の最初"));
+    }
+
+    void playNode() {
         const int number = stoneNo_ + 1;
-        checkResult(node);
-        const SgfProperty* b = node.find(u"B");
-        const SgfProperty* w = node.find(u"W");
-        if (!b && !w) {
-            checkNoSetup(node, {u"AB", u"AW", u"AE"}, moveName(number - 1) + QStringLiteral("の後"));
-            pendingComment_ = joined(pendingComment_, commentOf(node));
+        checkResult();
+        if (!node_.hasMove()) {
+            checkNoSetup(true, [&] { return moveName(number - 1) + QStringLiteral("の後"); });
+            comment_.add(node_.comment.value_or(QString()));
             return;
         }
-        checkNoSetup(node, {u"AB", u"AW", u"AE"}, moveName(number));
-        if (b && w) refuse(QStringLiteral("%1に黒と白の両方の着手があります。").arg(moveName(number)));
-        const bool black = b != nullptr;
-        const QString value = (black ? b : w)->values.value(0).trimmed();
+        checkNoSetup(true, [&] { return moveName(number); });
+        if (node_.b && node_.w)
+            refuse(QStringLiteral("%1に黒と白の両方の着手があります。").arg(moveName(number)));
+        const bool black = node_.b.has_value();
+        const QStringView value = (black ? *node_.b : *node_.w).trimmed();
         if (value.isEmpty() || value == u"tt")
             refuse(QStringLiteral("%1はパスです。パスは棋譜に記録できません。").arg(moveName(number)));
         const auto p = ParseSgfPoint(value);
         if (!p)
             refuse(QStringLiteral("%1（%2）は 19 路盤の点ではありません。")
-                       .arg(moveName(number), value.left(10)));
+                       .arg(moveName(number), value.left(10).toString()));
         const bool expectBlack = colourOf(number, colourOffset_) == u'B';
         if (black != expectBlack)
             refuse(
@@ -221,12 +347,9 @@ private:
         if (placed.status == PlacementResult::Status::Suicide)
             refuse(QStringLiteral("%1（%2）は打つと取られる点（自殺手）への着手です。")
                        .arg(moveName(number), pointText(*p)));
-        const QString comment = joined(pendingComment_, commentOf(node));
-        pendingComment_.clear();
-        if (const auto bad = firstUnencodable(comment))
-            refuse(QStringLiteral("%1のコメントの文字「%2」は保存できません。").arg(moveName(number), *bad));
-        place(*p, normaliseForCp932(comment), text, result);
-        ++result.moves;
+        comment_.add(node_.comment.value_or(QString()));
+        place(*p, moveName(number));
+        ++result_.moves;
         // The captured stones are taken off after the move, the lowest number first: every one of them
         // was placed before it, so each reads back as a taking-off entry.
         std::vector<qint16> taken;
@@ -238,33 +361,22 @@ private:
         std::sort(order.begin(), order.end(), [&](size_t a, size_t c) { return taken[a] < taken[c]; });
         for (size_t i : order) {
             const BoardPoint q = placed.captured[i];
-            addRow(taken[i], q, {}, text);
+            addRow(taken[i], q, {});
             board_.set(q.x, q.y, kEmptyPoint);
-            ++result.takenOff;
+            ++result_.takenOff;
         }
     }
 
-    void place(BoardPoint p, const QString& comment, QString& text, SgfImportResult& result) {
+    // A placement entry with the comment gathered for it; `whose` names it in a refusal.
+    void place(BoardPoint p, const QString& whose) {
         ++stoneNo_;
-        QString cut = comment;
-        if (cut.isEmpty() && !pendingComment_.isEmpty()) {
-            cut = pendingComment_;
-            pendingComment_.clear();
-            if (const auto bad = firstUnencodable(cut))
-                refuse(QStringLiteral("対局の最初のコメントの文字「%1」は保存できません。").arg(*bad));
-            cut = normaliseForCp932(cut);
-        }
-        if (cut.size() > kTextWidth) {
-            cut.truncate(kTextWidth);
-            // A surrogate pair is never cut in two.
-            if (cut.back().isHighSurrogate()) cut.chop(1);
-            ++result.shortenedComments;
-        }
-        addRow(qint16(stoneNo_), p, cut, text);
+        if (const auto& bad = comment_.unencodable())
+            refuse(QStringLiteral("%1のコメントの文字「%2」は保存できません。").arg(whose, *bad));
+        addRow(qint16(stoneNo_), p, comment_.take(result_.shortenedComments));
         board_.set(p.x, p.y, qint16(stoneNo_));
     }
 
-    void addRow(qint16 stoneNo, BoardPoint p, const QString& comment, QString& text) {
+    void addRow(qint16 stoneNo, BoardPoint p, const QString& comment) {
         if (++rows_ > kLastRow)
             refuse(
                 QStringLiteral("棋譜が長すぎます（着手と取り上げで %1 行まで記録できます）。").arg(kLastRow));
@@ -273,17 +385,34 @@ private:
         row.x = qint16(p.x);
         row.y = qint16(p.y);
         row.setText(comment);
-        text += recordLine(row, entryDate(today_)) + u'\n';
+        text_ += recordLine(row, entryDate(today_)) + u'\n';
     }
 
     QDate today_;
     QString userColour_;
+    SgfImportResult& result_;
+
+    // Where the reader stands in the tree.
+    std::vector<int> opened_;  // for each open "(", the moves up to the node it continues from
+    bool afterBranch_ = false; // a ")" has just closed a subtree inside the game tree
+    int branchMoves_ = 0;      // the moves up to the node that subtree continued from
+    NodeFacts node_;           // the node being read
+    bool inNode_ = false;
+    bool atRoot_ = true;
+
+    // Before the first move.
+    std::vector<BoardPoint> handicap_; // each point once (marked black in grid_)
+    std::optional<QString> setupProblem_;
+    int haValue_ = 0;
+    bool started_ = false; // the header is written
+
+    QString text_;
     StoneGrid grid_;
     BoardArray board_;
     int colourOffset_ = 0;
     int stoneNo_ = 0; // the last placement's number
     int rows_ = 0;
-    QString pendingComment_; // comments of nodes without a move, for the next entry
+    EntryComment comment_; // for the next placement
 };
 
 } // namespace
@@ -299,9 +428,17 @@ SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QSt
         QString error;
         const std::optional<QString> text = DecodeSgf(bytes, &error);
         if (!text) refuse(error);
-        const std::optional<SgfCollection> games = ParseSgf(*text, &error);
-        if (!games) refuse(error);
-        Importer(today, userColour).run(*games, result);
+        // The whole file is read once first: what is not SGF, and more than one game, is told before
+        // anything in the game.
+        TreeCounter trees;
+        if (!ReadSgf(*text, trees, &error)) refuse(error);
+        if (trees.trees == 0) refuse(QStringLiteral("対局がありません。"));
+        if (trees.trees > 1)
+            refuse(QStringLiteral("%1 局の対局が入っています。1 局だけのファイルを選んでください。")
+                       .arg(trees.trees));
+        Importer importer(today, userColour, result);
+        if (!ReadSgf(*text, importer, &error)) refuse(error);
+        importer.finish();
     } catch (const Refusal& refusal) {
         result = SgfImportResult{};
         result.refusal = refusal.why;

@@ -13,6 +13,22 @@ const SgfProperty* SgfNode::find(QStringView id) const {
     return nullptr;
 }
 
+SgfValues::Iterator& SgfValues::Iterator::operator++() {
+    qsizetype next = end_ + 1;
+    while (next < rest_.size() && rest_[next].isSpace())
+        ++next;
+    rest_ = rest_.mid(next);
+    findEnd();
+    return *this;
+}
+
+void SgfValues::Iterator::findEnd() {
+    // The same walk as the reader's, which found every value closed.
+    end_ = 1;
+    while (end_ < rest_.size() && rest_[end_] != u']')
+        end_ += rest_[end_] == u'\\' ? 2 : 1;
+}
+
 namespace {
 
 std::optional<QString> strictUtf8(const QByteArray& bytes) {
@@ -71,55 +87,48 @@ std::optional<QString> DecodeSgf(const QByteArray& input, QString* error) {
 
 namespace {
 
-class Parser {
+class Reader {
 public:
-    Parser(QStringView text, QString* error) : text_(text), error_(error) {}
+    Reader(QStringView text, SgfHandler& handler, QString* error)
+        : text_(text), handler_(handler), error_(error) {}
 
-    std::optional<SgfCollection> run() {
+    bool run() {
         pos_ = text_.indexOf(u'(');
         if (pos_ < 0) return fail(QStringLiteral("SGF のファイルではありません（「(」がありません）。"));
-        std::vector<int> open; // the node each open "(" continues from
-        int current = -1;
+        qsizetype depth = 0; // the game trees open
         while (pos_ < text_.size()) {
             const QChar c = text_[pos_];
             if (c.isSpace()) {
                 ++pos_;
             } else if (c == u'(') {
-                open.push_back(current);
+                ++depth;
                 ++pos_;
                 skipSpace();
                 if (pos_ >= text_.size() || text_[pos_] != u';')
                     return failHere(QStringLiteral("「(」の後に「;」がありません"));
+                handler_.treeStarts();
             } else if (c == u')') {
-                if (open.empty()) return failHere(QStringLiteral("対応する「(」のない「)」があります"));
-                current = open.back();
-                open.pop_back();
+                if (depth == 0) return failHere(QStringLiteral("対応する「(」のない「)」があります"));
+                --depth;
                 ++pos_;
-                if (open.empty()) {
+                handler_.treeEnds();
+                if (depth == 0) {
                     // A game tree has ended: another may follow; anything else ends the file.
                     skipSpace();
                     if (pos_ >= text_.size() || text_[pos_] != u'(') break;
                 }
             } else if (c == u';') {
-                if (open.empty()) return failHere(QStringLiteral("「(」の外に「;」があります"));
-                const int node = int(collection_.nodes.size());
-                collection_.nodes.push_back({});
-                collection_.nodes[node].parent = current;
-                if (current >= 0)
-                    collection_.nodes[current].children.push_back(node);
-                else
-                    collection_.roots.push_back(node);
-                current = node;
+                if (depth == 0) return failHere(QStringLiteral("「(」の外に「;」があります"));
                 ++pos_;
+                handler_.nodeStarts();
             } else if (c.isLetter() && c.unicode() < 128) {
-                if (current < 0) return failHere(QStringLiteral("「;」の前に項目があります"));
-                if (!readProperty(collection_.nodes[current])) return std::nullopt;
+                if (!readProperty()) return false;
             } else {
                 return failHere(QStringLiteral("読めない文字「%1」があります").arg(c));
             }
         }
-        if (!open.empty()) return fail(QStringLiteral("ファイルが途中で切れています（「)」が足りません）。"));
-        return std::move(collection_);
+        if (depth > 0) return fail(QStringLiteral("ファイルが途中で切れています（「)」が足りません）。"));
+        return true;
     }
 
 private:
@@ -128,53 +137,90 @@ private:
             ++pos_;
     }
 
-    bool readProperty(SgfNode& node) {
-        SgfProperty property;
+    bool readProperty() {
+        id_.clear();
         while (pos_ < text_.size() && text_[pos_].isLetter() && text_[pos_].unicode() < 128) {
-            if (text_[pos_].isUpper()) property.id += text_[pos_];
+            if (text_[pos_].isUpper()) id_ += text_[pos_];
             ++pos_;
         }
         skipSpace();
-        if (pos_ >= text_.size() || text_[pos_] != u'[') {
-            failHere(QStringLiteral("項目 %1 に値がありません").arg(property.id.left(20)));
-            return false;
-        }
+        if (pos_ >= text_.size() || text_[pos_] != u'[')
+            return failHere(QStringLiteral("項目 %1 に値がありません").arg(id_.left(20)));
+        const qsizetype first = pos_;
+        qsizetype last = pos_;
         while (pos_ < text_.size() && text_[pos_] == u'[') {
-            const qsizetype start = ++pos_;
+            ++pos_;
             while (pos_ < text_.size() && text_[pos_] != u']')
                 pos_ += text_[pos_] == u'\\' ? 2 : 1;
-            if (pos_ >= text_.size()) {
-                fail(QStringLiteral("ファイルが途中で切れています（項目 %1 の値が閉じていません）。")
-                         .arg(property.id.left(20)));
-                return false;
-            }
-            property.values << text_.mid(start, pos_ - start).toString();
-            ++pos_;
+            if (pos_ >= text_.size())
+                return fail(QStringLiteral("ファイルが途中で切れています（項目 %1 の値が閉じていません）。")
+                                .arg(id_.left(20)));
+            last = ++pos_;
             skipSpace();
         }
-        node.properties.push_back(std::move(property));
+        handler_.property(id_, SgfValues(text_.mid(first, last - first)));
         return true;
     }
 
-    std::optional<SgfCollection> fail(const QString& why) {
+    bool fail(const QString& why) {
         if (error_) *error_ = why;
-        return std::nullopt;
+        return false;
     }
-    std::optional<SgfCollection> failHere(const QString& why) {
+    bool failHere(const QString& why) {
         const qsizetype line = text_.left(pos_).count(u'\n') + 1;
         return fail(QStringLiteral("%1（%2 行目）。").arg(why).arg(line));
     }
 
     QStringView text_;
+    SgfHandler& handler_;
     QString* error_;
     qsizetype pos_ = 0;
-    SgfCollection collection_;
+    QString id_;                      // of the property being read
+    std::vector<QStringView> values_; // of the property being read
+};
+
+// Every node kept, with its place in the tree.
+class TreeBuilder : public SgfHandler {
+public:
+    void treeStarts() override { open_.push_back(current_); }
+    void treeEnds() override {
+        current_ = open_.back();
+        open_.pop_back();
+    }
+    void nodeStarts() override {
+        const int node = int(collection.nodes.size());
+        collection.nodes.push_back({});
+        collection.nodes[size_t(node)].parent = current_;
+        if (current_ >= 0)
+            collection.nodes[size_t(current_)].children.push_back(node);
+        else
+            collection.roots.push_back(node);
+        current_ = node;
+    }
+    void property(QStringView id, SgfValues values) override {
+        SgfProperty p{id.toString(), {}};
+        for (QStringView v : values)
+            p.values << v.toString();
+        collection.nodes[size_t(current_)].properties.push_back(std::move(p));
+    }
+
+    SgfCollection collection;
+
+private:
+    std::vector<int> open_; // the node each open "(" continues from
+    int current_ = -1;
 };
 
 } // namespace
 
+bool ReadSgf(QStringView text, SgfHandler& handler, QString* error) {
+    return Reader(text, handler, error).run();
+}
+
 std::optional<SgfCollection> ParseSgf(QStringView text, QString* error) {
-    return Parser(text, error).run();
+    TreeBuilder builder;
+    if (!ReadSgf(text, builder, error)) return std::nullopt;
+    return std::move(builder.collection);
 }
 
 } // namespace rupora

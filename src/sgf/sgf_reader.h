@@ -37,9 +37,50 @@ struct SgfCollection {
 // named character set is unknown or the bytes are not in it.
 std::optional<QString> DecodeSgf(const QByteArray& bytes, QString* error);
 
-// Parses the game trees of `text`; anything before the first "(" is skipped, and so is anything after
-// the last game tree. Nothing, with `error` saying what and on which line, for text that is not SGF or
-// is cut off. Works without recursion, so deep nesting cannot exhaust the stack.
+// The values of one property as they stand in the text ("[a][b] [c]", escapes and all), read one at a
+// time: a property may have millions of them.
+class SgfValues {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(QStringView rest) : rest_(rest) { findEnd(); }
+        QStringView operator*() const { return rest_.mid(1, end_ - 1); }
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return rest_.size() == other.rest_.size(); }
+
+    private:
+        void findEnd();
+        QStringView rest_;  // from the "[" of the current value to the end of the last
+        qsizetype end_ = 0; // of the current value: its "]"
+    };
+
+    explicit SgfValues(QStringView text) : text_(text) {}
+    Iterator begin() const { return Iterator(text_); }
+    Iterator end() const { return Iterator(text_.last(0)); }
+    QStringView front() const { return *begin(); }
+
+private:
+    QStringView text_; // from the first "[" to the last "]"
+};
+
+// What ReadSgf finds, in the order of the text. The values are views into the text.
+class SgfHandler {
+public:
+    virtual ~SgfHandler() = default;
+    virtual void treeStarts() = 0; // "("
+    virtual void treeEnds() = 0;   // ")"
+    virtual void nodeStarts() = 0; // ";"
+    // `id` as SgfProperty::id holds it.
+    virtual void property(QStringView id, SgfValues values) = 0;
+};
+
+// Goes through the game trees of `text`, telling `handler` what it finds; anything before the first "("
+// is skipped, and so is anything after the last game tree. False, with `error` saying what and on which
+// line, for text that is not SGF or is cut off. Keeps nothing but the identifier being read, and works
+// without recursion, so neither a long file nor deep nesting can exhaust memory or the stack.
+bool ReadSgf(QStringView text, SgfHandler& handler, QString* error);
+
+// The game trees of `text` as nodes, read by ReadSgf.
 std::optional<SgfCollection> ParseSgf(QStringView text, QString* error);
 
 } // namespace rupora
