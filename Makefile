@@ -1,12 +1,17 @@
 # rupora: the two commands of the README.
 #   make run    install what is missing, build, start rupora (data in RUPORA_HOME)
 #   make test   install what is missing, build with sanitizers, run every test
+# and for putting it on a desktop:
+#   make install    the programs, help texts, menu entry, icon and manual pages under PREFIX (DESTDIR too)
+#   make uninstall  removes what the last make install put there
+#   make deb        build/rupora_<version>_amd64.deb, a Debian package made by CPack
 RUPORA_HOME ?= $(HOME)/.local/share/rupora
 RUN_DIR     := build/release
 TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
+PREFIX      ?= /usr/local
 
-.PHONY: run test build bench clean
+.PHONY: run test build bench clean install uninstall deb installables
 
 run: build
 	mkdir -p "$(RUPORA_HOME)"
@@ -31,6 +36,35 @@ bench:
 	cmake --build $(RUN_DIR) --target rupora_bench rupora_ui_bench -j $(JOBS)
 	./$(RUN_DIR)/bench/rupora_bench
 	./$(RUN_DIR)/bench/rupora_ui_bench
+
+# The programs and the files made for the desktop (icons, manual pages), built for installing.
+installables:
+	bash scripts/install-deps.sh install
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RUN_DIR) --target rupora_installables -j $(JOBS)
+
+# The files written are listed in build/release/installed_files.txt (DESTDIR included) for uninstall;
+# cmake's own install_manifest.txt is rewritten by every cpack run.
+install: installables
+	DESTDIR="$(DESTDIR)" cmake --install $(RUN_DIR) --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' $(RUN_DIR)/install_manifest.txt > $(RUN_DIR)/installed_files.txt
+
+# Removes the files of the last make install and the folders of rupora's own once empty; the shared
+# ones (bin, icons, man) stay.
+uninstall:
+	@test -f $(RUN_DIR)/installed_files.txt || { echo "$(RUN_DIR)/installed_files.txt がありません（make install で入れたものだけを消せます）" >&2; exit 1; }
+	xargs -r -d '\n' rm -fv < $(RUN_DIR)/installed_files.txt
+	grep -o '^.*/share/rupora/' $(RUN_DIR)/installed_files.txt | sort -u | \
+	  xargs -r -d '\n' -I{} find {} -depth -type d -empty -delete
+	rm $(RUN_DIR)/installed_files.txt
+
+deb:
+	bash scripts/install-deps.sh deb
+	$(MAKE) installables
+	rm -f build/rupora_*.deb
+	cd $(RUN_DIR) && cpack -G DEB
+	mv $(RUN_DIR)/rupora_*.deb build/
+	@ls build/rupora_*.deb
 
 clean:
 	rm -rf build

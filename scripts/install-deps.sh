@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that rupora needs and that are missing.
-#   install-deps.sh run    what building and running the program needs
-#   install-deps.sh test   that, and what the tests, fuzzers and benchmarks need (cups-filters brings
-#                          pdftopdf for the tests' private printer; the tests start their own cupsd)
+#   install-deps.sh run      what building and running the program needs
+#   install-deps.sh install  that, and rsvg-convert for the icons (make install)
+#   install-deps.sh deb      that, and what CPack's Debian packages need (make deb)
+#   install-deps.sh test     all of these, and what the tests, fuzzers and benchmarks need (cups-filters
+#                            brings pdftopdf for the tests' private printer; the tests start their own
+#                            cupsd; desktop-file-utils and appstream check the menu entry and metadata)
 set -euo pipefail
 
 run_pkgs=(
@@ -11,16 +14,23 @@ run_pkgs=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xdg-utils
 )
+install_pkgs=(librsvg2-bin)
+deb_pkgs=(dpkg-dev file)
 test_pkgs=(
   clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils libx11-dev imagemagick poppler-utils
   cups-daemon cups-client cups-filters
   gnugo
+  desktop-file-utils appstream man-db
 )
 
 pkgs=("${run_pkgs[@]}")
-[ "${1:-run}" = test ] && pkgs+=("${test_pkgs[@]}")
+case "${1:-run}" in
+  install) pkgs+=("${install_pkgs[@]}") ;;
+  deb) pkgs+=("${install_pkgs[@]}" "${deb_pkgs[@]}") ;;
+  test) pkgs+=("${install_pkgs[@]}" "${deb_pkgs[@]}" "${test_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

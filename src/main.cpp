@@ -29,7 +29,9 @@ QString ExecutableFolder() {
 
 int main(int argc, char** argv) {
     rupora::ProgramState state;
-    state.AppFolder = rupora::ResolveAppFolder(ExecutableFolder());
+    const QString executableFolder = ExecutableFolder();
+    state.AppFolder = rupora::ResolveAppFolder(executableFolder);
+    state.StarterFolder = rupora::StarterSourceFolder(executableFolder);
     // The display size chosen on the registration window scales every window; Qt reads it only here.
     if (const auto factor = rupora::ScaleFactorFor(rupora::ReadDisplaySize(state.AppFolder)))
         qputenv("QT_SCALE_FACTOR", *factor);

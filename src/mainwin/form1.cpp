@@ -94,7 +94,7 @@ void Form1::Form_Load() {
     state_.setFolders(state_.AppFolder);
     // The help texts and the starter terms list that come with the program, where the folder lacks them;
     // a file the user has edited is never replaced.
-    InstallStarterFiles(state_.AppFolder, QStringLiteral(":/starter"));
+    InstallStarterFiles(state_.AppFolder, state_.StarterFolder);
 
     // 4.
     screenMode_ = ScreenMode::Recording;

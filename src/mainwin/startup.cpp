@@ -1,6 +1,7 @@
 #include "mainwin/startup.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -12,6 +13,9 @@ void PrepareApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    // The desktop entry and the icon an installed program comes with (none from the build tree).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rupora.Rupora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.rupora.Rupora")));
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

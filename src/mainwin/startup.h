@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 namespace rupora {
-// Font substitutes and the Japanese Qt translation; run before the first window is made.
+// Font substitutes, the Japanese Qt translation, the desktop entry's name and the icon; run before the first
+// window is made.
 void PrepareApplication(QApplication& app);
 } // namespace rupora

@@ -16,6 +16,8 @@ struct ProgramState : SettingsValues {
     QString InProgressFolder;
     QString ArchiveFolder;
     QString RecordsFolder;
+    // Where the help texts and the starter terms list come from (StarterSourceFolder).
+    QString StarterFolder = QStringLiteral(":/starter");
 
     // Header of the game last read by the main window.
     qint16 GameHandicapCode = 0;

@@ -7,13 +7,37 @@
 
 using namespace rupora;
 
-TEST(Folders, RupOraHomeWinsOverTheExecutableFolder) {
-    test::TempHome home;
-    qputenv("RUPORA_HOME", home.path().toUtf8() + QByteArray("/sub/"));
-    EXPECT_EQ(ResolveAppFolder(u"/usr/bin"_qs), home.path() + u"/sub"_qs);
-    qputenv("RUPORA_HOME", "");
-    EXPECT_EQ(ResolveAppFolder(u"/usr/bin"_qs), u"/usr/bin"_qs);
+// A program started from its build tree keeps its data beside the executable, an installed one (with
+// ../share/rupora/starter beside its folder) in the user's data folder; RUPORA_HOME wins over both.
+TEST(Folders, AppFolderFollowsRupOraHomeThenTheInstalledPlace) {
+    test::TempHome root;
+    QDir().mkpath(root.file(u"usr/bin"_qs));
+    QDir().mkpath(root.file(u"usr/share/rupora/starter"_qs));
+    QDir().mkpath(root.file(u"build/src"_qs));
+    QDir().mkpath(root.file(u"build/share/rupora"_qs)); // no starter/: not an installed layout
+    const QString installed = root.file(u"usr/bin"_qs), built = root.file(u"build/src"_qs);
+    const QString dataHome = root.file(u"data"_qs), rupOraHome = root.file(u"ルポラ"_qs);
+    qputenv("XDG_DATA_HOME", dataHome.toUtf8());
+
+    struct Case {
+        QByteArray home;
+        QString executableFolder, appFolder, starterFolder;
+    } const cases[] = {
+        {rupOraHome.toUtf8() + "/sub/", installed, rupOraHome + u"/sub"_qs,
+         root.file(u"usr/share/rupora/starter"_qs)},
+        {rupOraHome.toUtf8(), built, rupOraHome, u":/starter"_qs},
+        {"", installed, dataHome + u"/rupora"_qs, root.file(u"usr/share/rupora/starter"_qs)},
+        {"", built, built, u":/starter"_qs},
+        {"", root.file(u"build/src/"_qs), built, u":/starter"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.executableFolder + u" RUPORA_HOME="_qs + QString::fromUtf8(c.home)));
+        qputenv("RUPORA_HOME", c.home);
+        EXPECT_EQ(ResolveAppFolder(c.executableFolder), c.appFolder);
+        EXPECT_EQ(StarterSourceFolder(c.executableFolder), c.starterFolder);
+    }
     qunsetenv("RUPORA_HOME");
+    qunsetenv("XDG_DATA_HOME");
 }
 
 TEST(Folders, MakesTheThreeDataFoldersAndKeepsWhatIsThere) {
