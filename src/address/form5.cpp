@@ -45,8 +45,7 @@ Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
       opponentSource_(std::move(opponent)) {
     setWindowTitle(kTitle);
-    SetColours(this, kWindowColour, Qt::black);
-    SetFont(this, kPGothic, 9, false);
+    LookLikeCardWindow(this);
     for (int i = 0; i < kPlaceCount; ++i)
         heights_[i] = DefaultFieldSizes()[i].height;
     buildCard();
@@ -70,12 +69,8 @@ void Form5::connectControls() {
     connect(CommandPdf, &QPushButton::clicked, this, [this] { CommandPdf_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List1->selectedItems().isEmpty()) List1_Click();
-    });
-    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List2->selectedItems().isEmpty()) List2_Click();
-    });
+    OnChoice(List1, this, [this] { List1_Click(); });
+    OnChoice(List2, this, [this] { List2_Click(); });
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     for (int i = 0; i < kPostalBoxCount; ++i) {
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { Text1_Change(i); });

@@ -24,10 +24,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int 
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height) {
-    auto* label = new QLabel(text, parent);
-    PlaceTw(label, x, y, width, height);
-    SetFont(label, kPGothic, 9.75, true);
-    return label;
+    return MakeCaption(parent, text, x, y, width, height, 9.75, true);
 }
 
 QPushButton* MakeSmallButton(QWidget* parent, const QString& caption, int x, int y) {
@@ -39,11 +36,7 @@ QPushButton* MakeSmallButton(QWidget* parent, const QString& caption, int x, int
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int column, int row) {
-    auto* button = new QPushButton(caption, parent);
-    PlaceTw(button, 6600 + column * 1740, 6840 + row * 720, 1620, 600);
-    SetFont(button, kPGothic, 10.5, true);
-    button->setAutoDefault(false);
-    return button;
+    return MakeGridButton(parent, caption, column, row, 6840, 10.5);
 }
 
 } // namespace
@@ -126,11 +119,8 @@ void Form5::buildFrames() {
     PlaceTw(List1, 180, 660, 3180, 1740);
     List2 = new QListWidget(Frame3);
     PlaceTw(List2, 3540, 660, 1380, 1740);
-    for (QListWidget* list : {List1, List2}) {
-        SetFont(list, kPGothic, 10.5, false);
-        SetColours(list, Qt::white, Qt::black);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    for (QListWidget* list : {List1, List2})
+        LookLikeChoiceList(list);
 
     Check1 = new QCheckBox(this);
     PlaceTw(Check1, 6600, 6240, 5100, 420);

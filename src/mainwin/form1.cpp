@@ -31,10 +31,8 @@
 namespace rupora {
 namespace {
 
-constexpr int kWindowWidth = 12000;
 constexpr int kTallWindowHeight = 9315;
 constexpr int kShortWindowHeight = 9000;
-constexpr int kShortScreenPixels = 600; // at most this high, the board moves to the top edge
 
 constexpr QColor kMenuGrey(224, 224, 224);
 constexpr QColor kMenuBlue(0, 0, 255);

@@ -10,10 +10,8 @@
 namespace rupora {
 namespace {
 
-constexpr int kWindowWidth = 12000;
 constexpr int kTallWindowHeight = 9255;
 constexpr int kShortWindowHeight = 9000;
-constexpr int kShortScreenPixels = 600;
 
 int ScreenHeight(const QWidget* mainWindow, std::optional<QSize> screenPixels) {
     if (screenPixels) return screenPixels->height();

@@ -8,6 +8,11 @@ namespace rupora {
 
 constexpr int kTwipsPerPixel = 15;
 
+// Every window of the program is this wide; the main window and the windows laid over it.
+constexpr int kWindowWidth = 12000;
+// A screen at most this many pixels high gets the short windows.
+constexpr int kShortScreenPixels = 600;
+
 constexpr int Px(int twips) {
     return twips >= 0 ? (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel)
                       : -((-2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel));

@@ -54,8 +54,7 @@ Form4::Form4(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
       opponentSource_(std::move(opponent)) {
     setWindowTitle(kTitle);
-    SetColours(this, kWindowColour, Qt::black);
-    SetFont(this, kPGothic, 9, false);
+    LookLikeCardWindow(this);
     buildPreview();
     buildAdjustments();
     buildButtons();
@@ -80,12 +79,8 @@ void Form4::connectControls() {
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this] { VScroll2_Change(); });
     connect(VScroll3, &QScrollBar::valueChanged, this, [this] { VScroll3_Change(); });
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List1->selectedItems().isEmpty()) List1_Click();
-    });
-    connect(List3, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List3->selectedItems().isEmpty()) List3_Click();
-    });
+    OnChoice(List1, this, [this] { List1_Click(); });
+    OnChoice(List3, this, [this] { List3_Click(); });
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { Text1_Change(); });
 }
 

@@ -26,10 +26,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int 
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width, int height, double points,
                   bool bold) {
-    auto* label = new QLabel(text, parent);
-    PlaceTw(label, x, y, width, height);
-    SetFont(label, kPGothic, points, bold);
-    return label;
+    return MakeCaption(parent, text, x, y, width, height, points, bold);
 }
 
 // A value box: blue text on white, in a single border.
@@ -51,10 +48,7 @@ QScrollBar* MakeBar(QWidget* parent, Qt::Orientation orientation, const ValueRan
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int column, int row) {
-    auto* button = new QPushButton(caption, parent);
-    PlaceTw(button, 6600 + column * 1740, 6480 + row * 720, 1620, 600);
-    SetFont(button, kPGothic, 11.25, true);
-    return button;
+    return MakeGridButton(parent, caption, column, row, 6480, 11.25);
 }
 
 } // namespace
@@ -117,11 +111,8 @@ void Form4::buildAdjustments() {
     PlaceTw(List1, 180, 660, 3240, 1140);
     List3 = new QListWidget(Frame2);
     PlaceTw(List3, 3600, 660, 1320, 600);
-    for (QListWidget* list : {List1, List3}) {
-        SetFont(list, kPGothic, 10.5, false);
-        SetColours(list, Qt::white, Qt::black);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    for (QListWidget* list : {List1, List3})
+        LookLikeChoiceList(list);
 }
 
 void Form4::buildButtons() {

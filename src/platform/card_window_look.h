@@ -1,0 +1,41 @@
+#pragma once
+// What the two card windows, the reply (はがき返信) and the address side (はがき宛名), share in how they look
+// and how their controls are made: the window's colour, the postcard preview's place, the font of their
+// controls, the grid of buttons at the right, the lists of fonts and kinds, and lists that report a choice.
+#include <QColor>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace rupora::card {
+
+constexpr QColor kWindowColour(208, 216, 240);
+// The postcard preview, 100 × 148 mm, at its top left in twips.
+constexpr int kPreviewLeft = 540;
+constexpr int kPreviewTop = 360;
+inline const char16_t* const kPGothic = u"ＭＳ Ｐゴシック";
+
+// The window's own colour and its controls' font (ＭＳ Ｐゴシック 9 pt).
+void LookLikeCardWindow(QWidget* window);
+
+// A button of the grid at the right: column 0 to 2 from 6600 twips across, row 0 on from `top`, each
+// 1620 × 600 twips, in ＭＳ Ｐゴシック bold of `points`.
+QPushButton* MakeGridButton(QWidget* parent, const QString& caption, int column, int row, int top,
+                            double points);
+
+// A caption in ＭＳ Ｐゴシック.
+QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int width, int height, double points,
+                    bool bold);
+
+// A list of fonts or card kinds: white, ＭＳ Ｐゴシック 10.5 pt, no bar across.
+void LookLikeChoiceList(QListWidget* list);
+
+// Runs `chosen` whenever the list's choice becomes an entry (not when the choice is cleared).
+void OnChoice(QListWidget* list, QObject* context, std::function<void()> chosen);
+
+} // namespace rupora::card
