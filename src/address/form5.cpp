@@ -23,18 +23,6 @@ using namespace form5;
 
 namespace {
 
-QString ChosenText(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-// Chooses the entry with exactly this text; with none, the list keeps its choice.
-void ChooseText(QListWidget* list, const QString& text) {
-    if (text.isEmpty()) return;
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (!found.isEmpty()) list->setCurrentItem(found.first());
-}
-
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }

@@ -35,6 +35,11 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int widt
 // A list of fonts or card kinds: white, ＭＳ Ｐゴシック 10.5 pt, no bar across.
 void LookLikeChoiceList(QListWidget* list);
 
+// The text of the list's chosen entry; empty with none.
+QString ChosenText(const QListWidget* list);
+// Chooses the entry with exactly this text; with none (or an empty text), the list keeps its choice.
+void ChooseText(QListWidget* list, const QString& text);
+
 // Runs `chosen` whenever the list's choice becomes an entry (not when the choice is cleared).
 void OnChoice(QListWidget* list, QObject* context, std::function<void()> chosen);
 

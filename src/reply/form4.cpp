@@ -30,18 +30,6 @@ namespace {
 inline const QString kHelpFileName = QStringLiteral("返信説明.txt");
 inline const QString kTitle = QStringLiteral("はがき返信");
 
-QString ChosenText(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-// Chooses the entry with exactly this text; with none, the list keeps its choice.
-void ChooseText(QListWidget* list, const QString& text) {
-    if (text.isEmpty()) return;
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (!found.isEmpty()) list->setCurrentItem(found.first());
-}
-
 void SetTextColour(QWidget* w, QColor colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
