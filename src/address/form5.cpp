@@ -30,10 +30,8 @@ QString Native(const QString& path) {
 } // namespace
 
 Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent)
-    : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
-      opponentSource_(std::move(opponent)) {
+    : CardWindow(state, platform, std::move(opponent), parent) {
     setWindowTitle(kTitle);
-    LookLikeCardWindow(this);
     for (int i = 0; i < kPlaceCount; ++i)
         heights_[i] = DefaultFieldSizes()[i].height;
     buildCard();
@@ -126,7 +124,7 @@ void Form5::Form_Activate() {
 // lines registration writes (the name with "様"), never the previous opponent's address; lines a file
 // lacks are empty.
 void Form5::readAddress() {
-    opponent_ = opponentSource_ ? opponentSource_() : QString();
+    readOpponent();
     QStringList lines;
     addressUnreadable_ = false;
     if (!opponent_.isEmpty()) {

@@ -18,9 +18,8 @@
 #include "address/address_book.h"
 #include "address/address_side.h"
 #include "address/card_layout.h"
-#include "platform/deferred_notice.h"
+#include "platform/card_window.h"
 #include "platform/print_flow.h"
-#include "platform/secondary_window.h"
 #include "store/program_state.h"
 
 class QCheckBox;
@@ -34,12 +33,9 @@ namespace rupora {
 
 class AddressBox;
 
-class Form5 : public SecondaryWindow {
+class Form5 : public CardWindow {
     Q_OBJECT
 public:
-    // The name of the opponent chosen in the main window; empty when none is.
-    using OpponentSource = std::function<QString()>;
-
     // Form_Load runs here.
     Form5(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent = nullptr);
     ~Form5() override;
@@ -104,7 +100,6 @@ public:
     const QString& layoutFileName() const { return layoutFileName_; }
     // What a print puts on the page.
     AddressSide addressSide() const;
-    const QString& opponent() const { return opponent_; }
 
 Q_SIGNALS:
     // "返信画面へ": the reply window is to be shown over this one.
@@ -133,17 +128,12 @@ private:
     PrintJob cardJob();
     QString pdfName() const;
 
-    ProgramState& state_;
-    OpponentSource opponentSource_;
-
-    QString opponent_;
     CardLayout layout_ = DefaultCardLayout();
     std::array<int, kPlaceCount> heights_{};
     std::array<QString, kPlaceCount> accepted_; // each box's and field's text before the user's last change
     int selectedField_ = 0;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
-    DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     // Files found there but unreadable when last read: replaced only when the user agrees.
     bool layoutUnreadable_ = false;
     bool addressUnreadable_ = false;

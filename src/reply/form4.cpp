@@ -39,10 +39,8 @@ void SetTextColour(QWidget* w, QColor colour) {
 } // namespace
 
 Form4::Form4(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent)
-    : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
-      opponentSource_(std::move(opponent)) {
+    : CardWindow(state, platform, std::move(opponent), parent) {
     setWindowTitle(kTitle);
-    LookLikeCardWindow(this);
     buildPreview();
     buildAdjustments();
     buildButtons();
@@ -97,7 +95,7 @@ void Form4::Form_Load() {
 
 void Form4::Form_Activate() {
     if (!state_.ReplyNeedsRebuild) return;
-    opponent_ = opponentSource_ ? opponentSource_() : QString();
+    readOpponent();
     Label6->setText(opponent_);
     ComposeReplyText();
 }

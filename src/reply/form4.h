@@ -18,10 +18,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/deferred_notice.h"
+#include "platform/card_window.h"
 #include "platform/platform.h"
 #include "platform/print_flow.h"
-#include "platform/secondary_window.h"
 #include "platform/surface.h"
 #include "reply/reply_values.h"
 #include "store/program_state.h"
@@ -36,12 +35,9 @@ class QScrollBar;
 
 namespace rupora {
 
-class Form4 : public SecondaryWindow {
+class Form4 : public CardWindow {
     Q_OBJECT
 public:
-    // The name of the opponent chosen in the main window; empty when none is.
-    using OpponentSource = std::function<QString()>;
-
     // Form_Load runs here.
     Form4(ProgramState& state, Platform& platform, OpponentSource opponent, QWidget* parent = nullptr);
     ~Form4() override;
@@ -122,7 +118,6 @@ public:
     double textTopTwips() const;
     double lineTopTwips(int i);
     // The opponent the text was composed for.
-    const QString& opponent() const { return opponent_; }
 
 Q_SIGNALS:
     // "宛名画面へ": the address window is to be shown over this one.
@@ -152,15 +147,10 @@ private:
     // The PDF file name proposed in the home folder: <相手>_返信_<yyyy-MM-dd>.pdf.
     QString pdfName() const;
 
-    ProgramState& state_;
-    OpponentSource opponentSource_;
-
-    QString opponent_;
     bool layoutMode_ = false;
     bool loading_ = false;     // the layout values are being applied: no saving
     bool settingText_ = false; // the program writes Text1: no character check
     QString acceptedText_;     // Text1 before the user's last change
-    DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     ReplyValuesFile::Status fileStatus_ = ReplyValuesFile::Status::Missing;
     bool keepUnreadableFile_ = false; // the user chose not to replace a file that could not be read
     bool saveFailureTold_ = false;
