@@ -1,11 +1,14 @@
 #pragma once
 // Test doubles of the platform services: they answer and remember instead of showing anything.
 #include <QStringList>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <vector>
 #ifdef QT_GUI_LIB
 #include <QImage>
+
+#include "platform/qt_printer.h"
 #endif
 
 #include "platform/clock.h"
@@ -136,6 +139,16 @@ public:
     bool hasPrinter() const override { return printerPresent; }
     QString defaultPrinterName() const override { return printerPresent ? printerName : QString(); }
     QStringList fontNames() const override { return fonts; }
+#ifdef QT_GUI_LIB
+    // Measured as the real printer measures it: window tests compare the preview with the paper.
+    double lineHeight(const SurfaceFont& font) const override {
+        return PaperLineHeight(font);
+    }
+#else
+    double lineHeight(const SurfaceFont& font) const override {
+        return std::round(font.points * 24);
+    }
+#endif
 
 private:
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override {

@@ -72,6 +72,9 @@ public:
     virtual QString defaultPrinterName() const = 0;
     // The names of the fonts the printer can print.
     virtual QStringList fontNames() const = 0;
+    // The height of one line of text in `font` on paper, in whole twips. A print job and a saved PDF go
+    // through the same engine, so both use this height; the reply's preview spaces its lines by it too.
+    virtual double lineHeight(const SurfaceFont& font) const = 0;
 
     // One page of `kind` drawn by `draw`.
     PrintResult print(PageKind kind, const PageDrawing& draw,

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 #include "platform/painter_surface.h"
 #include "store/text_file.h"
@@ -81,6 +82,22 @@ PrintResult Run(PageKind kind, const PrintTarget& target, const PaintPage& paint
 }
 
 } // namespace
+
+double PaperLineHeight(const SurfaceFont& font) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPdfResolution);
+    QPainter painter(&pdf);
+    painter.scale(pdf.resolution() / kTwipsPerInch, pdf.resolution() / kTwipsPerInch);
+    const double height = PainterSurface(painter, PainterSurface::Kind::Paper).textHeight(font);
+    painter.end();
+    return std::round(height);
+}
+
+double QtPrinter::lineHeight(const SurfaceFont& font) const {
+    return PaperLineHeight(font);
+}
 
 bool QtPrinter::hasPrinter() const {
     return !QPrinterInfo::defaultPrinter().isNull();

@@ -5,11 +5,15 @@
 
 namespace rupora {
 
+// The height of one line of text on a PDF page, in whole twips (what QtPrinter::lineHeight gives).
+double PaperLineHeight(const SurfaceFont& font);
+
 class QtPrinter : public Printer {
 public:
     bool hasPrinter() const override;
     QString defaultPrinterName() const override;
     QStringList fontNames() const override;
+    double lineHeight(const SurfaceFont& font) const override;
 
 private:
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override;

@@ -17,7 +17,6 @@
 #include "platform/twips.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
-#include "reply/paper_line_height.h"
 #include "reply/reply_text.h"
 #include "store/cp932.h"
 
@@ -209,7 +208,7 @@ double Form4::lineHeight() {
     const QString key = font.family + u'\n' + QString::number(font.points);
     auto found = lineHeights_.constFind(key);
     if (found != lineHeights_.constEnd()) return *found;
-    return lineHeights_[key] = PaperLineHeight(font);
+    return lineHeights_[key] = platform_.printer.lineHeight(font);
 }
 
 double Form4::textLeftTwips() const {
