@@ -179,21 +179,6 @@ void Form1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) Form_Activate();
 }
 
-namespace {
-
-// Shows a window of the program over the others; one shown already is activated again, as the program
-// shows it anew.
-void Bring(SecondaryWindow* window) {
-    if (window->isVisible())
-        window->Form_Activate();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
-
 void Form1::Label1_Click(int Index) {
     if (Index == MenuExit) {
         if (ConfirmExit()) EndProgram();
@@ -231,23 +216,7 @@ void Form1::Label1_Click(int Index) {
         if (Index == MenuRecording && List3->currentRow() != 0) List3->setCurrentRow(0);
         break;
     case MenuRegister:
-        // The registration window: made at its first showing, shown over this one without blocking it.
-        // When the user leaves it, this window becomes active again.
-        if (!form2_) {
-            form2_ = new Form2(state_, platform_, this);
-            connect(form2_, &Form2::returned, this, [this] { Form_Activate(); });
-            // Registering a colour clears the main board to it; leaving the board colour window shows the
-            // main window with its board in that colour. The registration window, which would stay above
-            // its parent, is hidden with its state kept, as every left window is.
-            connect(form2_, &Form2::boardColourRegistered, this, [this] { DrawEmptyBoard(); });
-            connect(form2_, &Form2::boardColourReturned, this, [this] {
-                form2_->hide();
-                Form_Activate();
-            });
-        }
-        form2_->show();
-        form2_->raise();
-        form2_->activateWindow();
+        showRegistrationWindow();
         break;
     case MenuReply:
         showReplyWindow();
@@ -256,51 +225,11 @@ void Form1::Label1_Click(int Index) {
         showAddressWindow();
         break;
     case MenuArchive:
-        // The delete/archive/restore window, made and kept like the registration window.
-        if (!form6_) {
-            form6_ = new Form6(state_, platform_, this);
-            connect(form6_, &Form6::returned, this, [this] { Form_Activate(); });
-        }
-        Bring(form6_);
+        showArchiveWindow();
         break;
     default:
         break;
     }
-}
-
-// The reply window, made at its first showing like the registration window.
-void Form1::showReplyWindow() {
-    if (!form4_) {
-        form4_ = new Form4(
-            state_, platform_, [this] { return chosenOpponent(); }, this);
-        connect(form4_, &Form4::returned, this, [this] { Form_Activate(); });
-        connect(form4_, &Form4::addressRequested, this, [this] { showAddressWindow(); });
-    }
-    Bring(form4_);
-}
-
-// The address window, likewise.
-void Form1::showAddressWindow() {
-    if (!form5_) {
-        form5_ = new Form5(
-            state_, platform_, [this] { return chosenOpponent(); }, this);
-        connect(form5_, &Form5::returned, this, [this] { Form_Activate(); });
-        connect(form5_, &Form5::replyRequested, this, [this] { showReplyWindow(); });
-    }
-    Bring(form5_);
-}
-
-// The games overview (F2), likewise.
-void Form1::ShowGamesOverview() {
-    if (!SettleUnsavedEntries(UnsavedRoad::OtherWindow)) return;
-    if (!overview_) {
-        overview_ = new GamesOverview(state_, platform_, this, this);
-        connect(overview_, &GamesOverview::returned, this, [this] { Form_Activate(); });
-        overview_->mayChooseGame = [this] { return SettleUnsavedEntries(UnsavedRoad::OtherGame); };
-        connect(overview_, &GamesOverview::gameChosen, this,
-                [this](const QString& opponent, const QString& game) { ChooseGame(opponent, game); });
-    }
-    Bring(overview_);
 }
 
 void Form1::ChooseGame(const QString& opponent, const QString& game) {

@@ -381,7 +381,10 @@ private:
     Form2* form2_ = nullptr;
     Form4* form4_ = nullptr;
     Form5* form5_ = nullptr;
-    // The reply and address windows, made at their first showing and kept; each opens the other.
+    // The windows opened over this one (other_windows.cpp), made at their first showing and kept; the
+    // reply and address windows each open the other.
+    void showRegistrationWindow();
+    void showArchiveWindow();
     void showReplyWindow();
     void showAddressWindow();
     Form6* form6_ = nullptr;
