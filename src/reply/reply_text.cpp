@@ -10,36 +10,49 @@ namespace {
 
 const QString kCrlf = QStringLiteral("\r\n");
 
-// Qualifying entries are the placements of the last day; a number that does not exceed the greatest
-// already taken (a renumbered correction, a stone taken off) is left out.
-QString MoveLine(int number, int x, int y, const QString& comment, int handicapFlag) {
-    const bool white = number >= 1 && (number + handicapFlag) % 2 == 0;
-    QString line = white ? QStringLiteral("○") : QStringLiteral("●");
-    line += number >= 1 ? QString::number(number) : QStringLiteral("置石");
-    line += u':' + ColumnLabel(x) + QStringLiteral("・") + RowLabel(y);
-    if (!comment.isEmpty()) line += u'(' + comment + u')';
-    return line;
+const char16_t* const kColumnLabels[19] = {u"１",   u"２",   u"３",   u"４",   u"５",   u"６",   u"７",
+                                           u"８",   u"９",   u"１０", u"１１", u"１２", u"１３", u"１４",
+                                           u"１５", u"１６", u"１７", u"１８", u"１９"};
+const char16_t* const kRowLabels[19] = {u"一",   u"二",   u"三",   u"四",   u"五",   u"六",   u"七",
+                                        u"八",   u"九",   u"十",   u"十一", u"十二", u"十三", u"十四",
+                                        u"十五", u"十六", u"十七", u"十八", u"十九"};
+
+QStringView Label(const char16_t* const (&labels)[19], int n) {
+    return n >= 1 && n <= 19 ? QStringView(labels[n - 1]) : QStringView();
 }
 
-QString Readable(QString text) {
-    text.replace(QChar(0xFFFD), kUnknownCharacter);
-    return text;
+// Qualifying entries are the placements of the last day; a number that does not exceed the greatest
+// already taken (a renumbered correction, a stone taken off) is left out. The line is added to `out`.
+void AppendMoveLine(QString& out, int number, int x, int y, QStringView comment, int handicapFlag) {
+    const bool white = number >= 1 && (number + handicapFlag) % 2 == 0;
+    out += white ? u'○' : u'●';
+    if (number >= 1)
+        out += QString::number(number);
+    else
+        out += u"置石";
+    out += u':';
+    out += Label(kColumnLabels, x);
+    out += u"・";
+    out += Label(kRowLabels, y);
+    if (!comment.isEmpty()) {
+        out += u'(';
+        if (comment.contains(QChar(0xFFFD)))
+            out += comment.toString().replace(QChar(0xFFFD), kUnknownCharacter);
+        else
+            out += comment;
+        out += u')';
+    }
+    out += kCrlf;
 }
 
 } // namespace
 
 QString ColumnLabel(int x) {
-    static const char16_t* const labels[19] = {u"１",   u"２",   u"３",   u"４",   u"５",   u"６",   u"７",
-                                               u"８",   u"９",   u"１０", u"１１", u"１２", u"１３", u"１４",
-                                               u"１５", u"１６", u"１７", u"１８", u"１９"};
-    return x >= 1 && x <= 19 ? QString::fromUtf16(labels[x - 1]) : QString();
+    return Label(kColumnLabels, x).toString();
 }
 
 QString RowLabel(int y) {
-    static const char16_t* const labels[19] = {u"一",   u"二",   u"三",   u"四",   u"五",   u"六",   u"七",
-                                               u"八",   u"九",   u"十",   u"十一", u"十二", u"十三", u"十四",
-                                               u"十五", u"十六", u"十七", u"十八", u"十九"};
-    return y >= 1 && y <= 19 ? QString::fromUtf16(labels[y - 1]) : QString();
+    return Label(kRowLabels, y).toString();
 }
 
 QDate SendDate(const QDate& today, const QString& sendDateChoice) {
@@ -60,16 +73,16 @@ QString ComposeGameLines(const QString& recordFile, const QString& gameName) {
     text += kCrlf;
 
     const int last = table.lastSavedRow;
-    const QString lastDate = table[last].date.trimmed();
+    const QStringView lastDate = QStringView(table[last].date).trimmed();
     // The header's number: minus the handicap stones, or 0; −1 counts as an even game.
     const int header = table[0].stoneNo == -1 ? 0 : table[0].stoneNo;
     const int handicapFlag = header < 0 ? 1 : 0;
     int greatest = header;
     for (int r = 1; r <= last; ++r) {
         const MoveRow& row = table[r];
-        if (row.date.trimmed() != lastDate || row.stoneNo <= greatest) continue;
+        if (QStringView(row.date).trimmed() != lastDate || row.stoneNo <= greatest) continue;
         greatest = row.stoneNo;
-        text += MoveLine(row.stoneNo, row.x, row.y, Readable(row.text.trimmed()), handicapFlag) + kCrlf;
+        AppendMoveLine(text, row.stoneNo, row.x, row.y, QStringView(row.text).trimmed(), handicapFlag);
     }
     return text + kCrlf;
 }

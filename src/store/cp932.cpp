@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <iconv.h>
+#include <mutex>
 #include <optional>
 
 namespace rupora {
@@ -158,11 +160,79 @@ void decodeThroughIconv(Iconv& conv, QByteArrayView bytes, QString& out) {
     }
 }
 
+// The characters of code page 932 as iconv decodes them, asked of it once per lead byte (and once for the
+// bytes that stand alone) and kept, so that a record's text does not go through iconv stretch by stretch.
+// 0 marks what the table leaves to iconv: a sequence it refuses, or a trail byte outside 0x40…0xFC.
+class DecodeTable {
+public:
+    // The character of a lead byte and its trail byte, or of a byte that stands alone (lead 0).
+    char16_t at(unsigned char lead, unsigned char byte) {
+        std::call_once(filled_[lead], [&] { fill(lead); });
+        return chars_[lead][byte];
+    }
+
+private:
+    void fill(unsigned char lead) {
+        Iconv conv(kUtf32, "CP932");
+        if (!conv.ok()) return;
+        const int first = lead == 0 ? 0x80 : 0x40, last = lead == 0 ? 0xFF : 0xFC;
+        for (int b = first; b <= last; ++b) {
+            if (lead == 0 && isLeadByte(b)) continue;
+            char in[2] = {char(lead), char(b)};
+            char* inPtr = lead == 0 ? in + 1 : in;
+            size_t inLeft = lead == 0 ? 1 : 2;
+            char32_t c = 0;
+            char* outPtr = reinterpret_cast<char*>(&c);
+            size_t outLeft = sizeof c;
+            if (iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) &&
+                inLeft == 0 && outLeft == 0 && c > 0 && c <= 0xFFFF)
+                chars_[lead][b] = char16_t(c);
+            iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+
+    std::array<std::once_flag, 256> filled_;
+    std::array<std::array<char16_t, 256>, 256> chars_{};
+};
+
+DecodeTable& decodeTable() {
+    static DecodeTable table;
+    return table;
+}
+
+// Decodes a stretch of bytes that holds no ASCII run through the table, appending to `out`; false (and
+// `out` as it was) when a character is not in it.
+bool decodeThroughTable(QByteArrayView bytes, QString& out) {
+    DecodeTable& table = decodeTable();
+    const qsizetype before = out.size();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    out.resize(before + n); // a character takes one byte at least
+    QChar* next = out.data() + before;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = 0;
+        if (!isLeadByte(data[i])) {
+            c = table.at(0, data[i]);
+        } else if (i + 1 < n) {
+            c = table.at(data[i], data[i + 1]);
+            ++i;
+        }
+        if (c == 0) {
+            out.truncate(before);
+            return false;
+        }
+        *next++ = QChar(c);
+    }
+    out.truncate(next - out.constData());
+    return true;
+}
+
 } // namespace
 
 QString decodeCp932(const QByteArray& bytes) {
     // Records are mostly ASCII (dates, numbers, commas, blanks), which code page 932 keeps as it is: those
-    // runs are copied, and only the stretches with other bytes go through iconv. A stretch takes a lead
+    // runs are copied, and only the stretches with other bytes are decoded (through the table of iconv's
+    // answers, or iconv itself for what the table leaves to it). A stretch takes a lead
     // byte's next byte with it, so a trail byte in the ASCII range (0x5C of "ソ") is never cut off.
     QString out;
     out.reserve(bytes.size());
@@ -180,12 +250,14 @@ QString decodeCp932(const QByteArray& bytes) {
             i += isLeadByte(data[i]) ? 2 : 1;
         i = std::min(i, n);
         if (i == otherStart) continue;
+        const QByteArrayView stretch(bytes.constData() + otherStart, i - otherStart);
+        if (decodeThroughTable(stretch, out)) continue;
         if (!conv) conv.emplace(kUtf32, "CP932");
         if (!conv->ok()) {
             out += QString(i - otherStart, QChar(0xFFFD));
             continue;
         }
-        decodeThroughIconv(*conv, QByteArrayView(bytes.constData() + otherStart, i - otherStart), out);
+        decodeThroughIconv(*conv, stretch, out);
     }
     return out;
 }

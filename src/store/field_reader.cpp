@@ -23,40 +23,47 @@ bool FieldReader::atEnd() const {
 }
 
 std::optional<QString> FieldReader::next() {
+    auto value = nextView();
+    if (!value) return std::nullopt;
+    return value->toString();
+}
+
+std::optional<QStringView> FieldReader::nextView() {
     if (atEnd()) return std::nullopt;
-    const qsizetype n = text_.size();
-    while (pos_ < n && isBlank(text_[pos_]))
+    const QStringView t = text_; // read only: indexing the string itself would check for sharing each time
+    const qsizetype n = t.size();
+    while (pos_ < n && isBlank(t[pos_]))
         ++pos_;
 
-    QString value;
-    if (pos_ < n && text_[pos_] == u'"') {
-        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+    QStringView value;
+    if (pos_ < n && t[pos_] == u'"') {
+        const qsizetype close = t.indexOf(u'"', pos_ + 1);
         const qsizetype end = close < 0 ? n : close;
-        value = text_.mid(pos_ + 1, end - pos_ - 1);
+        value = t.mid(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? n : close + 1;
-        while (pos_ < n && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
+        while (pos_ < n && t[pos_] != u',' && !isLineEnd(t[pos_]))
             ++pos_;
     } else {
         const qsizetype start = pos_;
-        while (pos_ < n && text_[pos_] != u',' && !isLineEnd(text_[pos_]))
+        while (pos_ < n && t[pos_] != u',' && !isLineEnd(t[pos_]))
             ++pos_;
         qsizetype end = pos_;
-        while (end > start && isBlank(text_[end - 1]))
+        while (end > start && isBlank(t[end - 1]))
             --end;
-        value = text_.mid(start, end - start);
+        value = t.mid(start, end - start);
     }
 
     // Consume the separator.
     afterComma_ = false;
     lastEndedLine_ = true;
     if (pos_ < n) {
-        if (text_[pos_] == u',') {
+        if (t[pos_] == u',') {
             afterComma_ = true;
             lastEndedLine_ = false;
             ++pos_;
-        } else if (text_[pos_] == u'\r') {
+        } else if (t[pos_] == u'\r') {
             ++pos_;
-            if (pos_ < n && text_[pos_] == u'\n') ++pos_;
+            if (pos_ < n && t[pos_] == u'\n') ++pos_;
         } else {
             ++pos_; // LF
         }

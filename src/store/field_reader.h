@@ -24,6 +24,8 @@ public:
 
     // The next value, or nothing when none is left.
     std::optional<QString> next();
+    // The same, as a view into the reader's text: valid while the reader lives.
+    std::optional<QStringView> nextView();
     // The next value read as a decimal number; nothing when no value is left or it is not a number
     // that fits in T. The value is consumed either way.
     template <typename T> std::optional<T> nextNumber();
@@ -46,7 +48,7 @@ std::optional<qint64> parseNumber(QStringView text);
 QString numberText(qint64 value);
 
 template <typename T> std::optional<T> FieldReader::nextNumber() {
-    auto value = next();
+    auto value = nextView();
     if (!value) return std::nullopt;
     auto n = parseNumber(*value);
     if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max()) return std::nullopt;

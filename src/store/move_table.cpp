@@ -3,9 +3,22 @@
 namespace rupora {
 
 QString fixedWidth(QStringView value, int width) {
-    QString s = value.left(width).toString();
-    if (s.size() < width) s += QString(width - s.size(), u' ');
+    const QStringView kept = value.left(width);
+    QString s;
+    s.reserve(width);
+    s.append(kept.data(), kept.size());
+    s.resize(width, u' ');
     return s;
+}
+
+const QString& blankDate() {
+    static const QString blank(kDateWidth, u' ');
+    return blank;
+}
+
+const QString& blankText() {
+    static const QString blank(kTextWidth, u' ');
+    return blank;
 }
 
 QChar colourOf(int stoneNo, int colourOffset) {

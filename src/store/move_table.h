@@ -15,12 +15,16 @@ constexpr int kHighestStoneNo = kLastRow;
 // A value cut or padded with spaces to `width` characters.
 QString fixedWidth(QStringView value, int width);
 
+// The blank date and comment of an empty row (shared, so that a table of empty rows costs no text).
+const QString& blankDate();
+const QString& blankText();
+
 struct MoveRow {
-    QString date = QString(kDateWidth, u' ');
+    QString date = blankDate();
     qint16 stoneNo = 0;
     qint16 x = 0;
     qint16 y = 0;
-    QString text = QString(kTextWidth, u' ');
+    QString text = blankText();
     QChar kind = u' ';   // 'U', 'T', or blank in row 0 and empty rows
     QChar colour = u' '; // 'B' or 'W'
 

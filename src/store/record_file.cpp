@@ -73,7 +73,7 @@ enum class LineRead { Ok, End, Broken };
 // A value that begins with a double quotation mark runs to the next one; without a closing mark on its
 // own line it would take the following lines into itself.
 const QString kUnclosedQuote = QStringLiteral("引用符（\"）が閉じていません。");
-bool spansLines(const QString& value) {
+bool spansLines(QStringView value) {
     return value.contains(u'\r') || value.contains(u'\n');
 }
 
@@ -86,7 +86,7 @@ bool validOffset(int offset) {
 // line end, so a line with too few or too many fields is caught and not mixed with its neighbour.
 LineRead readLine(FieldReader& reader, MoveRow& row, QString& problem) {
     if (reader.atEnd() || reader.onlyBlankLeft()) return LineRead::End;
-    auto date = reader.next();
+    auto date = reader.nextView();
     if (date && spansLines(*date)) {
         problem = kUnclosedQuote;
         return LineRead::Broken;
@@ -108,7 +108,7 @@ LineRead readLine(FieldReader& reader, MoveRow& row, QString& problem) {
         }
         n = *value;
     }
-    auto text = reader.next();
+    auto text = reader.nextView();
     if (!text) {
         problem = QStringLiteral("項目が足りません。");
         return LineRead::Broken;
@@ -208,7 +208,7 @@ RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientat
             row.kind = u'T';
         }
         row.colour = colourOf(row.stoneNo, table.colourOffset);
-        table[i] = row;
+        table[i] = std::move(row);
     }
     table.lastSavedRow = qint16(i);
     return result;

@@ -4,6 +4,7 @@
 #include "support/temp_home.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 using namespace rupora;
 
@@ -103,6 +104,40 @@ TEST(Cp932, MixedRunsDecodeByteForByte) {
         EXPECT_EQ(decodeCp932(c.bytes), c.text) << c.bytes.toHex().toStdString();
         if (!c.text.contains(QChar(0xFFFD))) EXPECT_EQ(encodeCp932(c.text), c.bytes);
     }
+}
+
+// Every character of two bytes (and every single byte above ASCII) decodes to what iconv makes of it
+// alone, inside a stretch of others and between ASCII runs; what iconv refuses still becomes U+FFFD.
+TEST(Cp932, EveryCharacterDecodesAsIconvDecodesIt) {
+    iconv_t cd = iconv_open(Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-32LE" : "UTF-32BE", "CP932");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    int checked = 0;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        const bool single = !((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC));
+        for (int trail = 0; trail <= (single ? 0 : 0xFF); ++trail) {
+            QByteArray bytes;
+            bytes += char(lead);
+            if (!single) bytes += char(trail);
+            char* inPtr = bytes.data();
+            size_t inLeft = bytes.size();
+            char32_t c = 0;
+            char* outPtr = reinterpret_cast<char*>(&c);
+            size_t outLeft = sizeof c;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            const bool decoded =
+                iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0 && outLeft == 0;
+            const QString text = decodeCp932("a" + bytes + bytes + "\x82\xA0" + "b");
+            if (decoded) {
+                const QString one = QStringView(QChar::fromUcs4(c)).toString();
+                EXPECT_EQ(text, u"a"_qs + one + one + u"あb"_qs) << QByteArray(bytes).toHex().toStdString();
+                ++checked;
+            } else {
+                EXPECT_TRUE(text.contains(QChar(0xFFFD))) << QByteArray(bytes).toHex().toStdString();
+            }
+        }
+    }
+    iconv_close(cd);
+    EXPECT_GT(checked, 7000); // the table's characters, not a handful
 }
 
 TEST(Cp932, LongTextDecodesWhole) {
