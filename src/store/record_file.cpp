@@ -247,10 +247,12 @@ std::optional<RecordHead> readRecordHead(const QString& path) {
             atEof = chunk.isEmpty();
             buf += chunk;
         }
-        for (; pos < buf.size(); ++pos) {
-            const char c = buf[pos];
-            if (c == '\r' && pos + 1 == buf.size() && !atEof) break; // is it CR LF? read on
-            if (c == '\n' || (c == '\r' && (pos + 1 == buf.size() || buf[pos + 1] != '\n'))) {
+        const char* const data = buf.constData(); // read only: indexing `buf` would check for sharing
+        const qsizetype size = buf.size();
+        for (; pos < size; ++pos) {
+            const char c = data[pos];
+            if (c == '\r' && pos + 1 == size && !atEof) break; // is it CR LF? read on
+            if (c == '\n' || (c == '\r' && (pos + 1 == size || data[pos + 1] != '\n'))) {
                 lastLineEnd = pos + 1;
                 if (++lines == kLines) {
                     end = pos + 1;
