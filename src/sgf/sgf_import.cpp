@@ -18,6 +18,9 @@ namespace rupora {
 
 namespace {
 
+// How much of a result the import message shows.
+constexpr int kShownResultLength = 40;
+
 const QString kImportTitle = QStringLiteral("SGF から読み込む");
 
 QString pointText(BoardPoint p) {
@@ -250,7 +253,7 @@ private:
                 // Stones set up before the first move: the handicap stones.
                 checkNoSetup(false, [] { return QStringLiteral("対局の最初"); });
                 if (setupProblem_) refuse(*setupProblem_);
-                checkResult();
+                noteResult();
                 comment_.add(node_.comment.value_or(QString()));
                 return;
             }
@@ -288,12 +291,11 @@ private:
             }
     }
 
-    void checkResult() const {
-        static const QRegularExpression resign(QStringLiteral("^\\s*[BW]\\s*\\+\\s*R"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        if (node_.re && resign.match(node_.re->toString()).hasMatch())
-            refuse(QStringLiteral("投了で終わった対局です（RE[%1]）。投了は棋譜に記録できません。")
-                       .arg(UnescapeSgfSimpleText(*node_.re).left(20)));
+    // The game's result, whatever it says (a resignation, a count, a time-out, 黒中押し勝ち): the record
+    // keeps no result, so it never refuses the file; the import message shows the first one given.
+    void noteResult() {
+        if (node_.re && result_.result.isEmpty())
+            result_.result = UnescapeSgfSimpleText(*node_.re).simplified().left(kShownResultLength);
     }
 
     // The header and the handicap stones, once the stones set up before the first move are known.
@@ -317,7 +319,7 @@ private:
 
     void playNode() {
         const int number = stoneNo_ + 1;
-        checkResult();
+        noteResult();
         if (!node_.hasMove()) {
             checkNoSetup(true, [&] { return moveName(number - 1) + QStringLiteral("の後"); });
             comment_.add(node_.comment.value_or(QString()));
@@ -467,6 +469,8 @@ Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImp
     prompt += QStringLiteral("。");
     if (imported.shortenedComments > 0)
         prompt += QStringLiteral("\n%1 手のコメントを 30 文字に縮めました。").arg(imported.shortenedComments);
+    if (!imported.result.isEmpty())
+        prompt += QStringLiteral("\n結果（RE）: %1（棋譜には記録されません）").arg(imported.result);
     return {prompt, kImportTitle};
 }
 

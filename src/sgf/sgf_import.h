@@ -2,7 +2,7 @@
 // An SGF file read into a new game record: the main line of its first game tree, the handicap stones
 // (AB of the first node) as the entries numbered 0 and below, each move a placement entry followed by a
 // taking-off entry for every stone the rules capture with it, comments shortened to the comment field.
-// Whatever the record cannot keep (a pass, a resignation, variations, stones set up or removed after
+// Whatever the record cannot keep (a pass, variations, stones set up or removed after
 // the game began, another board size, a move on an occupied point, …) refuses the whole file with a
 // message naming it; nothing is written then.
 #include <QByteArray>
@@ -23,6 +23,7 @@ struct SgfImportResult {
     int moves = 0;
     int takenOff = 0;
     int shortenedComments = 0; // comments cut to the comment field's 30 characters
+    QString result;            // the file's RE as written (not kept in the record); empty without one
 
     bool ok() const { return !refusal; }
 };

@@ -143,6 +143,35 @@ TEST(SgfImport, CommentsShortenedCheckedAndKeptOnOneLine) {
     EXPECT_EQ(*emoji.refusal, QStringLiteral("第2手のコメントの文字「😀」は保存できません。"));
 }
 
+// The record keeps no result: whatever RE says, the game is imported and the message shows the result.
+TEST(SgfImport, TheResultNeverRefusesAFileAndIsShown) {
+    struct Case {
+        const char* name;
+        QByteArray sgf;
+        QString shown;
+    } cases[] = {
+        {"resignation", "(;RE[B+R];B[pd];W[dd])", u"B+R"_qs},
+        {"resignation spelled out", "(;RE[W+Resign];B[pd])", u"W+Resign"_qs},
+        {"count", "(;KM[6.5]RE[W+2.5];B[pd];W[dd])", u"W+2.5"_qs},
+        {"repetition", "(;RE[W+Repetition];B[pd])", u"W+Repetition"_qs},
+        {"in Japanese", "(;CA[UTF-8]RE[黒中押し勝ち];B[pd])", u"黒中押し勝ち"_qs},
+        {"in the last node", "(;B[pd];W[dd]RE[B+T])", u"B+T"_qs},
+        {"escaped", "(;RE[W+R \\] odd];B[pd])", u"W+R ] odd"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SgfImportResult imported = ImportSgf(c.sgf, QDate(2024, 5, 1), u"黒"_qs);
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        EXPECT_EQ(imported.result, c.shown);
+        EXPECT_TRUE(
+            ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt.contains(u"結果（RE）: "_qs + c.shown))
+            << ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt.toStdString();
+    }
+    const SgfImportResult none = ImportSgf("(;B[pd])", QDate(2024, 5, 1), u"黒"_qs);
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE(ImportedNotice(u"山田"_qs, u"01"_qs, none).prompt.contains(u"結果"_qs));
+}
+
 TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
     struct Case {
         const char* name;
@@ -154,8 +183,6 @@ TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
         {"truncated", "(;GM[1];B[pd];W[d", u"途中で切れています"},
         {"pass", "(;B[pd];W[])", u"第2手はパスです。"},
         {"pass as tt", "(;B[pd];W[dd];B[tt])", u"第3手はパスです。"},
-        {"resignation", "(;RE[W+R];B[pd];W[dd])", u"投了で終わった対局です（RE[W+R]）。"},
-        {"resignation spelled out", "(;RE[B+Resign];B[pd])", u"投了で終わった対局です"},
         {"variations", "(;B[pd];W[dd](;B[pp])(;B[dp]))", u"変化図（分岐）があります（第2手の後）"},
         {"setup in mid-game", "(;B[pd];AB[dd];W[pp])", u"第1手の後に石を置く・取り除く指定（AB）があります"},
         {"removal in mid-game", "(;B[pd];W[dd];AE[pd])",
