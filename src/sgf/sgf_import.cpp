@@ -188,7 +188,8 @@ public:
         } else if (id == u"HA") {
             first(node_.ha);
         } else if (id == u"AB") {
-            if (!node_.ab && !started_) addHandicapPoints(values);
+            // AB given again in one node adds its points, as FF[4] readers merge a repeated property.
+            if (!started_) addHandicapPoints(values);
             node_.ab = true;
         } else if (id == u"AW") {
             node_.aw = true;

@@ -42,7 +42,7 @@ TEST(SgfBombs, EachIsRefusedOrImportedAsWhatItHolds) {
     const std::map<std::string, Outcome> outcomes = {
         {"handicap rectangles", {u"置石の点 1･1 に石が二つ置かれています。"}},
         {"handicap rectangles in many nodes", {u"置石の点 1･1 に石が二つ置かれています。"}},
-        {"handicap rectangles in one node", {u"置石が 361 個です。"}},
+        {"handicap rectangles in one node", {u"置石の点 1･1 に石が二つ置かれています。"}},
         {"comment nodes", {nullptr, 1, xs, 1}},
         {"empty nodes", {nullptr, 1}},
         {"comment nodes after the moves", {nullptr, 2}},
@@ -98,8 +98,8 @@ TEST(SgfBombs, AHandicapPointNamedTwiceIsRefusedWhereverItIsNamedAgain) {
         {"(;AB[cc:dd][dd:ee];W[pd])", u"置石の点 4･4 に石が二つ置かれています。"},
         // A whole board named twice is told as such, not as 722 stones.
         {"(;AB[aa:ss][aa:ss];W[pd])", u"置石の点 1･1 に石が二つ置かれています。"},
-        // Only the first AB of a node counts.
-        {"(;AB[aa:ss]AB[aa:ss];W[pd])", u"置石が 361 個です。記録できるのは 2 子から 13 子までです。"},
+        // AB given again in one node adds its points: the second whole board names every point again.
+        {"(;AB[aa:ss]AB[aa:ss];W[pd])", u"置石の点 1･1 に石が二つ置かれています。"},
         {"(;AB[dd][zz];W[pd])", u"置石の位置 AB[zz] が 19 路盤の点ではありません。"},
         // Setup with the first move is told as that, whatever its points.
         {"(;AB[dd][dd]B[pd])",

@@ -172,6 +172,20 @@ TEST(SgfImport, TheResultNeverRefusesAFileAndIsShown) {
     EXPECT_FALSE(ImportedNotice(u"山田"_qs, u"01"_qs, none).prompt.contains(u"結果"_qs));
 }
 
+// A server writes each handicap stone as an AB of its own: every one is a stone, none is lost.
+TEST(SgfImport, RepeatedHandicapPropertiesAddTheirStones) {
+    const SgfImportResult three = importText(u"(;AB[dd]AB[pp]AB[dp];W[pd])"_qs, u"白"_qs);
+    ASSERT_TRUE(three.ok()) << three.refusal->toStdString();
+    EXPECT_EQ(three.handicapStones, 3);
+    EXPECT_EQ(three.handicapCode, 4);
+    const SgfImportResult withHa = importText(u"(;HA[4]AB[dd][pp]AB[dp]AB[pd];W[jj])"_qs, u"白"_qs);
+    ASSERT_TRUE(withHa.ok()) << withHa.refusal->toStdString();
+    EXPECT_EQ(withHa.handicapStones, 4);
+    const SgfImportResult twice = importText(u"(;AB[dd]AB[dd];W[pd])"_qs);
+    ASSERT_FALSE(twice.ok());
+    EXPECT_TRUE(twice.refusal->contains(u"4･4"_qs)) << twice.refusal->toStdString();
+}
+
 TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
     struct Case {
         const char* name;
