@@ -331,8 +331,14 @@ private:
             refuse(QStringLiteral("%1に黒と白の両方の着手があります。").arg(moveName(number)));
         const bool black = node_.b.has_value();
         const QStringView value = (black ? *node_.b : *node_.w).trimmed();
-        if (value.isEmpty() || value == u"tt")
-            refuse(QStringLiteral("%1はパスです。パスは棋譜に記録できません。").arg(moveName(number)));
+        // Passes that end the game (usually two) are left out; a move after a pass means a pass in the
+        // game, which the record cannot hold.
+        if (value.isEmpty() || value == u"tt") {
+            if (result_.endPasses++ == 0) firstPass_ = moveName(number);
+            return;
+        }
+        if (result_.endPasses > 0)
+            refuse(QStringLiteral("%1はパスです。パスは棋譜に記録できません。").arg(firstPass_));
         const auto p = ParseSgfPoint(value);
         if (!p)
             refuse(QStringLiteral("%1（%2）は 19 路盤の点ではありません。")
@@ -413,7 +419,8 @@ private:
     StoneGrid grid_;
     BoardArray board_;
     int colourOffset_ = 0;
-    int stoneNo_ = 0; // the last placement's number
+    int stoneNo_ = 0;   // the last placement's number
+    QString firstPass_; // the move that was the first of the passes so far
     int rows_ = 0;
     EntryComment comment_; // for the next placement
 };
@@ -470,6 +477,8 @@ Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImp
     prompt += QStringLiteral("。");
     if (imported.shortenedComments > 0)
         prompt += QStringLiteral("\n%1 手のコメントを 30 文字に縮めました。").arg(imported.shortenedComments);
+    if (imported.endPasses > 0)
+        prompt += QStringLiteral("\n終局のパス %1 回は棋譜に記録していません。").arg(imported.endPasses);
     if (!imported.result.isEmpty())
         prompt += QStringLiteral("\n結果（RE）: %1（棋譜には記録されません）").arg(imported.result);
     return {prompt, kImportTitle};

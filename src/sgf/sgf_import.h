@@ -24,6 +24,7 @@ struct SgfImportResult {
     int takenOff = 0;
     int shortenedComments = 0; // comments cut to the comment field's 30 characters
     QString result;            // the file's RE as written (not kept in the record); empty without one
+    int endPasses = 0;         // passes after the last move, left out of the record
 
     bool ok() const { return !refusal; }
 };

@@ -148,7 +148,7 @@ TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
     EXPECT_TRUE(games(w).contains(QStringLiteral("山田/取り込み")));
 
     // A file the record cannot keep: told, nothing written.
-    home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[])");
+    home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[];B[dd])");
     files.sgfAnswers.push_back(home.file(QStringLiteral("pass.sgf")));
     w.ImportGame->setText(QStringLiteral("パス"));
     QTest::mouseClick(w.ImportButton, Qt::LeftButton);

@@ -172,6 +172,22 @@ TEST(SgfImport, TheResultNeverRefusesAFileAndIsShown) {
     EXPECT_FALSE(ImportedNotice(u"山田"_qs, u"01"_qs, none).prompt.contains(u"結果"_qs));
 }
 
+// The passes that end a game are left out and counted; the game is the moves before them.
+TEST(SgfImport, PassesAfterTheLastMoveAreLeftOut) {
+    for (const QString& sgf : {u"(;B[pd];W[dd];B[];W[])"_qs, u"(;B[pd];W[dd];B[tt];W[tt])"_qs}) {
+        SCOPED_TRACE(sgf.toStdString());
+        const SgfImportResult imported = importText(sgf);
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        EXPECT_EQ(imported.moves, 2);
+        EXPECT_EQ(imported.endPasses, 2);
+        EXPECT_EQ(tableOf(imported.recordText).lastSavedRow, 2);
+        EXPECT_TRUE(ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt.contains(u"終局のパス 2 回"_qs));
+    }
+    const SgfImportResult one = importText(u"(;B[pd];W[])"_qs);
+    ASSERT_TRUE(one.ok());
+    EXPECT_EQ(one.endPasses, 1);
+}
+
 // A server writes each handicap stone as an AB of its own: every one is a stone, none is lost.
 TEST(SgfImport, RepeatedHandicapPropertiesAddTheirStones) {
     const SgfImportResult three = importText(u"(;AB[dd]AB[pp]AB[dp];W[pd])"_qs, u"白"_qs);
@@ -195,8 +211,9 @@ TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
         {"empty", "", u"ファイルが空です。"},
         {"not SGF", "just some text", u"SGF のファイルではありません"},
         {"truncated", "(;GM[1];B[pd];W[d", u"途中で切れています"},
-        {"pass", "(;B[pd];W[])", u"第2手はパスです。"},
-        {"pass as tt", "(;B[pd];W[dd];B[tt])", u"第3手はパスです。"},
+        {"pass", "(;B[pd];W[];B[dd])", u"第2手はパスです。"},
+        {"pass as tt", "(;B[pd];W[dd];B[tt];W[pp])", u"第3手はパスです。"},
+        {"two passes then a move", "(;B[pd];W[];B[];W[dd])", u"第2手はパスです。"},
         {"variations", "(;B[pd];W[dd](;B[pp])(;B[dp]))", u"変化図（分岐）があります（第2手の後）"},
         {"setup in mid-game", "(;B[pd];AB[dd];W[pp])", u"第1手の後に石を置く・取り除く指定（AB）があります"},
         {"removal in mid-game", "(;B[pd];W[dd];AE[pd])",
