@@ -11,6 +11,7 @@
 #include "games/record_names.h"
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_text.h"
+#include "store/code_tables.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
 
@@ -40,16 +41,25 @@ QString moveName(int number) {
     return QStringLiteral("第%1手").arg(number);
 }
 
-int komiCodeOf(std::optional<QStringView> km) {
+// The komi code of KM. A server that writes komi times 100 (KM[750], KM[650]) is read in points, and its
+// KM[375] (3¾ stones under area counting) as 7.5 points. A komi the record's table lacks (not a half-point
+// step, or beyond 9.5 points either way) is taken as the nearest it has; `note` then says what was read.
+int komiCodeOf(std::optional<QStringView> km, QString& note) {
     if (!km || km->trimmed().isEmpty()) return 20;
     const QString value = km->trimmed().toString();
     bool ok = false;
-    const double komi = value.toDouble(&ok);
-    const double doubled = komi * 2;
-    if (!ok || !std::isfinite(komi) || doubled != std::floor(doubled) || doubled < -19 || doubled > 19)
-        refuse(QStringLiteral("コミ KM[%1] は記録できません（白９目半から黒９目半まで、半目きざみ）。")
-                   .arg(value.left(20)));
-    return 20 + int(doubled);
+    double komi = value.toDouble(&ok);
+    if (!ok || !std::isfinite(komi))
+        refuse(QStringLiteral("コミ KM[%1] は数ではありません。").arg(value.left(20)));
+    if (std::abs(komi) >= 100) {
+        komi /= 100;
+        if (komi * 2 != std::floor(komi * 2)) komi *= 2;
+    }
+    const int doubled = int(std::clamp(std::round(komi * 2), -19.0, 19.0));
+    if (doubled != komi * 2 || komi != value.toDouble())
+        note = QStringLiteral("コミ KM[%1] は「%2」として記録しました。")
+                   .arg(value.left(20), KomiName(20 + doubled));
+    return 20 + doubled;
 }
 
 // A comment value list as the comment field keeps it: on one line, blanks at both ends dropped.
@@ -246,7 +256,7 @@ private:
         if (atRoot_) {
             atRoot_ = false;
             checkRoot();
-            result_.komiCode = komiCodeOf(node_.km);
+            result_.komiCode = komiCodeOf(node_.km, result_.komiNote);
             haValue_ = node_.ha ? node_.ha->trimmed().toInt() : 0;
         }
         if (!started_) {
@@ -477,6 +487,7 @@ Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImp
     prompt += QStringLiteral("。");
     if (imported.shortenedComments > 0)
         prompt += QStringLiteral("\n%1 手のコメントを 30 文字に縮めました。").arg(imported.shortenedComments);
+    if (!imported.komiNote.isEmpty()) prompt += u'\n' + imported.komiNote;
     if (imported.endPasses > 0)
         prompt += QStringLiteral("\n終局のパス %1 回は棋譜に記録していません。").arg(imported.endPasses);
     if (!imported.result.isEmpty())

@@ -25,6 +25,7 @@ struct SgfImportResult {
     int shortenedComments = 0; // comments cut to the comment field's 30 characters
     QString result;            // the file's RE as written (not kept in the record); empty without one
     int endPasses = 0;         // passes after the last move, left out of the record
+    QString komiNote;          // how a komi the table lacks was taken; empty when it was taken as written
 
     bool ok() const { return !refusal; }
 };

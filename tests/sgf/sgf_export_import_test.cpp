@@ -7,6 +7,7 @@
 #include "sgf/sgf_games.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
+#include "store/code_tables.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
@@ -172,6 +173,30 @@ TEST(SgfImport, TheResultNeverRefusesAFileAndIsShown) {
     EXPECT_FALSE(ImportedNotice(u"山田"_qs, u"01"_qs, none).prompt.contains(u"結果"_qs));
 }
 
+// Komi as servers write it: times 100, in stones under area counting, or beyond the table. It is taken
+// as the nearest komi the record has, and the message says so; a komi the table has is taken silently.
+TEST(SgfImport, KomiIsTakenAsTheNearestTheRecordHas) {
+    const struct {
+        const char* km;
+        int code;
+        bool told;
+    } cases[] = {
+        {"6.5", 33, false}, {"-3", 14, false},  {"0", 20, false}, {"750", 35, true}, {"650", 33, true},
+        {"375", 35, true},  {"6.25", 33, true}, {"10", 39, true}, {"-12", 1, true},  {"5.4", 31, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.km);
+        const SgfImportResult imported = importText(u"(;KM["_qs + QString::fromLatin1(c.km) + u"];B[pd])"_qs);
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        EXPECT_EQ(imported.komiCode, c.code);
+        EXPECT_EQ(!imported.komiNote.isEmpty(), c.told) << imported.komiNote.toStdString();
+        if (c.told) {
+            EXPECT_TRUE(imported.komiNote.contains(KomiName(c.code)));
+            EXPECT_TRUE(ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt.contains(imported.komiNote));
+        }
+    }
+}
+
 // The passes that end a game are left out and counted; the game is the moves before them.
 TEST(SgfImport, PassesAfterTheLastMoveAreLeftOut) {
     for (const QString& sgf : {u"(;B[pd];W[dd];B[];W[])"_qs, u"(;B[pd];W[dd];B[tt];W[tt])"_qs}) {
@@ -228,8 +253,7 @@ TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
         {"white first in an even game", "(;W[pd])", u"第1手は黒の番ですが、白が打っています。"},
         {"one handicap stone", "(;AB[dd];W[pd])", u"置石が 1 個です。"},
         {"handicap count differs", "(;HA[3]AB[dd][pp];W[pd])", u"HA[3] ですが、置石（AB）は 2 個です。"},
-        {"komi not in halves", "(;KM[6.25];B[pd])", u"コミ KM[6.25] は記録できません"},
-        {"komi too large", "(;KM[10];B[pd])", u"コミ KM[10] は記録できません"},
+        {"komi not a number", "(;KM[abc];B[pd])", u"コミ KM[abc] は数ではありません。"},
         {"off the board", "(;B[pd];W[zz])", u"第2手（zz）は 19 路盤の点ではありません。"},
         {"two games", "(;B[pd])(;B[dd])", u"2 局の対局が入っています。"},
         {"unknown charset", "(;CA[EBCDIC];B[pd])", u"文字コード CA[EBCDIC] のファイルは読めません。"},
