@@ -104,9 +104,14 @@ public:
                 ++depth;
                 ++pos_;
                 skipSpace();
-                if (pos_ >= text_.size() || text_[pos_] != u';')
-                    return failHere(QStringLiteral("「(」の後に「;」がありません"));
+                // Some archives leave out the ";" of a tree's first node ("(GM[1]SZ[19]…"): a property
+                // right after "(" opens that node.
+                const bool node = pos_ < text_.size() && text_[pos_] == u';';
+                const bool property =
+                    pos_ < text_.size() && text_[pos_].isUpper() && text_[pos_].unicode() < 128;
+                if (!node && !property) return failHere(QStringLiteral("「(」の後に「;」がありません"));
                 handler_.treeStarts();
+                if (property) handler_.nodeStarts();
             } else if (c == u')') {
                 if (depth == 0) return failHere(QStringLiteral("対応する「(」のない「)」があります"));
                 --depth;

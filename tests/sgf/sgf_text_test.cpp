@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
 #include "support/qt_print.h"
 
@@ -84,7 +85,8 @@ TEST(SgfReader, BrokenFilesAreToldNotCrashed) {
         {u"hello world", u"SGF のファイルではありません"},
         {u"(;B[pd];W[dd]", u"途中で切れています"},
         {u"(;C[never closed", u"値が閉じていません"},
-        {u"(B[pd])", u"「(」の後に「;」がありません"},
+        {u"(b[pd])", u"「(」の後に「;」がありません"},
+        {u"([pd])", u"「(」の後に「;」がありません"},
         {u"(;B[pd]\n#)", u"読めない文字「#」があります（2 行目）"},
         {u"(;B)", u"値がありません"},
         {u"((((((((((((", u"「(」の後に「;」がありません"},
@@ -95,6 +97,21 @@ TEST(SgfReader, BrokenFilesAreToldNotCrashed) {
             << QString::fromUtf16(c.text).toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf16(c.says))) << error.toStdString();
     }
+}
+
+// The style of an archive's downloads: no ";" before the first node's properties.
+TEST(SgfReader, AFirstNodeWithoutItsSemicolonIsRead) {
+    QString error;
+    const auto games = ParseSgf(u"(GM[1]SZ[19]PB[黒]\n;B[pd];W[dd])"_qs, &error);
+    ASSERT_TRUE(games) << error.toStdString();
+    ASSERT_EQ(games->nodes.size(), 3u);
+    EXPECT_TRUE(games->nodes[0].find(u"PB"));
+    EXPECT_TRUE(games->nodes[1].find(u"B"));
+    const SgfImportResult imported =
+        ImportSgf("(GM[1]SZ[19]KM[6.5]\n;B[pd];W[dd])", QDate(2024, 5, 1), u"黒"_qs);
+    ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+    EXPECT_EQ(imported.moves, 2);
+    EXPECT_EQ(imported.komiCode, 33);
 }
 
 TEST(SgfReader, DeepNestingNeedsNoStack) {
