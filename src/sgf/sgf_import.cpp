@@ -65,13 +65,14 @@ int komiCodeOf(std::optional<QStringView> km, QString& note) {
 // A comment value list as the comment field keeps it: on one line, blanks at both ends dropped.
 QString commentOf(SgfValues values) {
     QString out;
-    bool first = true;
     for (QStringView value : values) {
-        if (!first) out += u' ';
-        out += UnescapeSgfSimpleText(value).simplified();
-        first = false;
+        // An empty value adds no blank: the comment reads back the same after an export.
+        const QString part = UnescapeSgfSimpleText(value).simplified();
+        if (part.isEmpty()) continue;
+        if (!out.isEmpty()) out += u' ';
+        out += part;
     }
-    return out.trimmed();
+    return out;
 }
 
 // firstUnencodable, a piece at a time, so that a long comment needs no more memory than a short one.

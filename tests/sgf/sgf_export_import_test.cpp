@@ -227,6 +227,18 @@ TEST(SgfImport, RepeatedHandicapPropertiesAddTheirStones) {
     EXPECT_TRUE(twice.refusal->contains(u"4･4"_qs)) << twice.refusal->toStdString();
 }
 
+// A comment of several values, some empty, reads back the same after an export.
+TEST(SgfImport, ACommentOfSeveralValuesReadsBackTheSame) {
+    const SgfImportResult imported = importText(u"(;B[pd]C[x][][ y ][x])"_qs);
+    ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+    const MoveTable table = tableOf(imported.recordText);
+    EXPECT_EQ(table[1].text, fixedWidth(u"x y x"_qs, kTextWidth));
+    const SgfExportResult sgf = ExportSgf(table, {u"相手"_qs, u"01"_qs});
+    const SgfImportResult again = importText(sgf.text);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(tableOf(again.recordText)[1].text, table[1].text);
+}
+
 TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
     struct Case {
         const char* name;
