@@ -90,24 +90,4 @@ void FillGameList(QListWidget* list, const QString& recordsFolder, const QString
     list->addItems(ListGameNames(recordsFolder, opponent));
 }
 
-QString ChosenText(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-int ChosenRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? -1 : list->row(chosen.first());
-}
-
-void ChooseRow(QListWidget* list, int index) {
-    if (index >= 0 && index < list->count()) list->setCurrentRow(index);
-}
-
-bool ListHolds(const QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text) return true;
-    return false;
-}
-
 } // namespace rupora

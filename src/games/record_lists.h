@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/colour.h"
+#include "platform/list_choice.h"
 
 class QColor;
 class QGroupBox;
@@ -45,13 +46,5 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
 void FillOpponentList(QListWidget* list, const QString& recordsFolder);
 // ListGames: the games of `opponent` (with none, the records folder itself) into List2, nothing chosen.
 void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent);
-
-// The text and the row of a list's chosen entry; empty and −1 when none is chosen.
-QString ChosenText(const QListWidget* list);
-int ChosenRow(const QListWidget* list);
-// Chooses entry `index` as a click on it would; an index the list does not have chooses nothing.
-void ChooseRow(QListWidget* list, int index);
-// Whether some entry of the list reads exactly `text`.
-bool ListHolds(const QListWidget* list, const QString& text);
 
 } // namespace rupora

@@ -37,21 +37,4 @@ void LookLikeChoiceList(QListWidget* list) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QString ChosenText(const QListWidget* list) {
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.first()->text();
-}
-
-void ChooseText(QListWidget* list, const QString& text) {
-    if (text.isEmpty()) return;
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (!found.isEmpty()) list->setCurrentItem(found.first());
-}
-
-void OnChoice(QListWidget* list, QObject* context, std::function<void()> chosen) {
-    QObject::connect(list, &QListWidget::itemSelectionChanged, context, [list, chosen = std::move(chosen)] {
-        if (!list->selectedItems().isEmpty()) chosen();
-    });
-}
-
 } // namespace rupora::card

@@ -1,14 +1,15 @@
 #pragma once
 // What the two card windows, the reply (はがき返信) and the address side (はがき宛名), share in how they look
 // and how their controls are made: the window's colour, the postcard preview's place, the font of their
-// controls, the grid of buttons at the right, the lists of fonts and kinds, and lists that report a choice.
+// controls, the grid of buttons at the right, and the lists of fonts and kinds (their choice is read
+// through platform/list_choice.h).
 #include <QColor>
 #include <QString>
-#include <functional>
+
+#include "platform/list_choice.h"
 
 class QLabel;
 class QListWidget;
-class QObject;
 class QPushButton;
 class QWidget;
 
@@ -34,13 +35,5 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int widt
 
 // A list of fonts or card kinds: white, ＭＳ Ｐゴシック 10.5 pt, no bar across.
 void LookLikeChoiceList(QListWidget* list);
-
-// The text of the list's chosen entry; empty with none.
-QString ChosenText(const QListWidget* list);
-// Chooses the entry with exactly this text; with none (or an empty text), the list keeps its choice.
-void ChooseText(QListWidget* list, const QString& text);
-
-// Runs `chosen` whenever the list's choice becomes an entry (not when the choice is cleared).
-void OnChoice(QListWidget* list, QObject* context, std::function<void()> chosen);
 
 } // namespace rupora::card
