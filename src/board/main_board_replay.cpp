@@ -3,6 +3,8 @@
 #include "board/main_board.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace rupora {
 
@@ -33,10 +35,39 @@ void MainBoard::ReplayToRow(int limit) {
     host_.setPrisonerLabels(QString(), QString());
     host_.setCommentText(QString());
     DrawEmptyBoard();
+    // The rows are applied first and only the stones that stand at the end are drawn (each with the look
+    // it had when it was placed, in the order placed): a long game draws about half the stones a
+    // stone-by-stone replay would, and no stone is drawn only to be erased.
+    const bool print = host_.screenMode() == ScreenMode::Print;
+    const bool keep = print && host_.keepTakenStonesTicked();
+    std::array<int, kBoardSize * kBoardSize> drawnRow{};
+    bool prisonersChanged = false;
     for (int row = 1; row <= limit; ++row) {
-        currentRow_ = row;
-        ApplyEntry(row);
+        const RowEffect effect = position_.apply(row, keep);
+        const MoveRow* e = position_.entry(row);
+        if (effect == RowEffect::None) continue;
+        if (e->x < 1 || e->x > kBoardSize || e->y < 1 || e->y > kBoardSize) continue;
+        int& drawn = drawnRow[(e->y - 1) * kBoardSize + (e->x - 1)];
+        if (effect == RowEffect::Placed) {
+            drawn = row;
+            // The print screen remembers for every stone, taken or not, whether it is numbered.
+            if (print) moves().numberFlags.set(e->stoneNo, host_.printNumbersTicked() && e->stoneNo > 0);
+            continue;
+        }
+        if (effect == RowEffect::Removed) drawn = 0;
+        if (effect == RowEffect::KeptTaken) keptTakenStones_ = true;
+        prisonersChanged = true;
     }
+    std::vector<int> rows;
+    for (const int row : drawnRow)
+        if (row > 0) rows.push_back(row);
+    std::ranges::sort(rows);
+    for (const int row : rows) {
+        currentRow_ = row;
+        const MoveRow* e = position_.entry(row);
+        StoneOn(e->x, e->y, e->stoneNo);
+    }
+    if (prisonersChanged) showPrisoners();
     currentRow_ = shownRow_ = limit;
     positionHidden_ = false;
     if (limit > 0)

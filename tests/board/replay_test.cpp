@@ -142,6 +142,40 @@ TEST_F(Replay, TakingOffOnThePrintScreenWithKeptStones) {
     EXPECT_EQ(board.blackTaken(), 1);
 }
 
+// A replay draws the stones that stand at its end, in the order they were placed: a stone taken off on
+// the way is neither drawn nor erased, and a later stone on its point is drawn once.
+TEST_F(Replay, ReplayDrawsOnlyTheStonesThatStandAtTheEnd) {
+    host.mode = ScreenMode::Review;
+    load(0, {{1, 4, 4}, {2, 16, 16}, {1, 4, 4}, {3, 4, 4}});
+    picture1.calls.clear();
+    board.ReplayToRow(4);
+    QStringList discs;
+    for (const QString& c : picture1.calls)
+        if (c.startsWith(u"circle"_qs) && c.contains(u" 225 "_qs)) discs << c; // stones, not star points
+    EXPECT_EQ(discs, QStringList({disc(6997, 6997, kWhite), disc(1597, 1597, kBlack)}));
+    EXPECT_EQ(board.board().at(4, 4), 3);
+    EXPECT_EQ(board.blackTaken(), 1);
+    EXPECT_EQ(host.blackLabel, u"1"_qs);
+}
+
+// On the print screen a taken stone stays drawn where taken stones are kept, and every stone remembers
+// whether it is numbered, a taken one too (the figure's notes need it).
+TEST_F(Replay, PrintReplayKeepsTakenStonesDrawnAndNumberFlagsOfEveryStone) {
+    for (const bool keep : {true, false}) {
+        host.mode = ScreenMode::Print;
+        host.check4 = keep;
+        host.check3 = true;
+        load(0, {{1, 4, 4}, {2, 16, 16}, {1, 4, 4}});
+        picture1.calls.clear();
+        board.ReplayToRow(3);
+        EXPECT_EQ(countCallsStartingWith(u"circle 1597 1597 225"_qs), keep ? 1 : 0) << keep;
+        EXPECT_EQ(countCallsStartingWith(u"circle 6997 6997 225"_qs), 1) << keep;
+        EXPECT_EQ(board.keptTakenStones(), keep);
+        EXPECT_TRUE(board.moves().numberFlags.get(1)) << keep;
+        EXPECT_TRUE(board.moves().numberFlags.get(2)) << keep;
+    }
+}
+
 TEST_F(Replay, AfterAVariationTheFirstStepOnlyRestoresTheShownRow) {
     host.mode = ScreenMode::Review;
     load(0, kThreeStones);
