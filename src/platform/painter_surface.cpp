@@ -1,7 +1,10 @@
 #include "platform/painter_surface.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "platform/twips.h"
 
@@ -70,8 +73,66 @@ void PainterSurface::circle(double cx, double cy, double radius, Colour outline,
     circleWithPen(cx, cy, radius, outline, fill, 1);
 }
 
+namespace {
+
+// One look of a circle on the screen, drawn once into a small transparent image.
+struct CircleSprite {
+    double radius;
+    Colour outline;
+    std::optional<Colour> fill;
+    int penPixels;
+    qreal ratio;
+    QImage image;
+    int half; // screen pixels from the image's corner to the pixel of the centre
+};
+
+bool SameColour(Colour a, Colour b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+void DrawScreenCircle(QPainter& p, QPointF centre, double radius, Colour outline, std::optional<Colour> fill,
+                      int penPixels) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ToQColor(outline), std::max(1, penPixels)));
+    p.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(centre, radius / kTwipsPerPixel, radius / kTwipsPerPixel);
+}
+
+// The image of a circle look, made on first use. A redisplay draws hundreds of stones of two or three
+// looks; copying an image is several times cheaper than filling and stroking an antialiased ellipse, and
+// gives the same pixels (screen positions are whole pixels).
+const CircleSprite& SpriteFor(double radius, Colour outline, std::optional<Colour> fill, int penPixels,
+                              qreal ratio) {
+    static std::vector<CircleSprite> sprites;
+    for (const CircleSprite& s : sprites)
+        if (s.radius == radius && SameColour(s.outline, outline) && s.fill.has_value() == fill.has_value() &&
+            (!fill || SameColour(*s.fill, *fill)) && s.penPixels == penPixels && s.ratio == ratio)
+            return s;
+    if (sprites.size() >= 32) sprites.clear();
+    const int half = int(std::ceil(radius / kTwipsPerPixel + std::max(1, penPixels))) + 1;
+    const int side = 2 * half + 1;
+    QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        DrawScreenCircle(p, QPointF(half + 0.5, half + 0.5), radius, outline, fill, penPixels);
+    }
+    sprites.push_back({radius, outline, fill, penPixels, ratio, std::move(image), half});
+    return sprites.back();
+}
+
+} // namespace
+
 void PainterSurface::circleWithPen(double cx, double cy, double radius, Colour outline,
                                    std::optional<Colour> fill, int penPixels) {
+    const qreal ratio = p_.device()->devicePixelRatioF();
+    // Whole screen pixels are whole device pixels only at a whole ratio.
+    if (kind_ == Kind::Screen && ratio == std::floor(ratio) && p_.transform().isIdentity()) {
+        const CircleSprite& sprite = SpriteFor(radius, outline, fill, penPixels, ratio);
+        p_.drawImage(QPointF(unit(cx) - sprite.half, unit(cy) - sprite.half), sprite.image);
+        return;
+    }
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setPen(QPen(ToQColor(outline), std::max(1, penPixels) * pixelWidth()));
