@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         qputenv("QT_SCALE_FACTOR", *factor);
 
     QApplication app(argc, argv);
-    rupora::PrepareApplication(app);
+    rupora::PrepareApplication(app, rupora::InstalledShareFolder(executableFolder));
 
     rupora::QtMessageBoxes boxes;
     const auto lock = rupora::LockForStart(state.AppFolder, boxes);

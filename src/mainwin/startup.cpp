@@ -1,5 +1,6 @@
 #include "mainwin/startup.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -7,15 +8,26 @@
 
 namespace rupora {
 
-void PrepareApplication(QApplication& app) {
+void PrepareApplication(QApplication& app, const QString& shareFolder) {
     // The program names the Windows fonts; the IPA fonts share their metrics.
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    // The desktop entry and the icon an installed program comes with (none from the build tree).
+    // The desktop entry and the icon an installed program comes with (none from the build tree). The
+    // icon is taken from the files installed beside the program, not looked up through the icon theme:
+    // that search walks every folder of the theme and its parents and took a sixth of the start.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rupora.Rupora"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.rupora.Rupora")));
+    if (!shareFolder.isEmpty()) {
+        QIcon icon;
+        for (const int size : {48, 64, 128, 256}) {
+            const QString file = QStringLiteral("%1/../icons/hicolor/%2x%2/apps/org.rupora.Rupora.png")
+                                     .arg(shareFolder)
+                                     .arg(size);
+            if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+        }
+        if (!icon.isNull()) QApplication::setWindowIcon(icon);
+    }
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QApplication>
 namespace rupora {
-// Font substitutes, the Japanese Qt translation, the desktop entry's name and the icon; run before the first
-// window is made.
-void PrepareApplication(QApplication& app);
+// Font substitutes, the Japanese Qt translation, the desktop entry's name and, for an installed program
+// (`shareFolder` its share/rupora folder, empty otherwise), the icon; run before the first window is made.
+void PrepareApplication(QApplication& app, const QString& shareFolder = QString());
 } // namespace rupora
