@@ -16,7 +16,9 @@ constexpr double kTwipsPerPoint = 20.0;
 } // namespace
 
 QFont ToQFont(const SurfaceFont& font) {
-    QFont f(font.family);
+    // A name with a substitute (the Windows fonts the program names) is asked for by its substitute at
+    // once: Qt would first search the system for the name, fontconfig's fallback list included.
+    QFont f(QFont::substitute(font.family));
     f.setPointSizeF(font.points);
     f.setBold(font.bold);
     return f;

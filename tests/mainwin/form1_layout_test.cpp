@@ -71,19 +71,20 @@ TEST_F(Form1Test, ScreenOneLineTallerCountsAsTall) {
 TEST_F(Form1Test, FontsOfTheMenuAndTheGuide) {
     start();
     const QFont first = form->Label1[0]->font();
-    EXPECT_EQ(first.family(), u"ＭＳ ゴシック"_qs);
+    // The Windows fonts are asked for by the fonts that stand in for them (ＭＳ ゴシック: IPAGothic).
+    EXPECT_EQ(first.family(), QFont::substitute(u"ＭＳ ゴシック"_qs));
     EXPECT_DOUBLE_EQ(first.pointSizeF(), 11.25);
     EXPECT_TRUE(first.bold());
     for (int i = 1; i < 8; ++i) {
         const QFont f = form->Label1[i]->font();
-        EXPECT_EQ(f.family(), u"ＭＳ Ｐゴシック"_qs) << i;
+        EXPECT_EQ(f.family(), QFont::substitute(u"ＭＳ Ｐゴシック"_qs)) << i;
         EXPECT_DOUBLE_EQ(f.pointSizeF(), 11.25);
         EXPECT_TRUE(f.bold());
         EXPECT_EQ(form->Label1[i]->alignment(), Qt::AlignCenter);
         EXPECT_EQ(form->Label1[i]->frameShape(), QFrame::Box);
     }
     const QFont guide = form->Label2->font();
-    EXPECT_EQ(guide.family(), u"ＭＳ Ｐゴシック"_qs);
+    EXPECT_EQ(guide.family(), QFont::substitute(u"ＭＳ Ｐゴシック"_qs));
     EXPECT_DOUBLE_EQ(guide.pointSizeF(), 9.75);
     EXPECT_FALSE(guide.bold());
     EXPECT_EQ(form->Label2->palette().color(QPalette::Window), QColor(Qt::white));

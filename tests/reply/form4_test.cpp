@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "form4_fixture.h"
+#include "platform/painter_surface.h"
 #include "reply/message_files.h"
 #include "reply/reply_values.h"
 
@@ -133,7 +134,7 @@ TEST_F(Form4Test, LayoutValuesAreSavedAtEveryChangeAndReadAtLoading) {
     f.VScroll1->setValue(7);
     clickRow(f.List1, 1);
     const QString font = f.List1->item(1)->text();
-    EXPECT_EQ(f.Label7[0]->font().family(), QFont(font).family());
+    EXPECT_EQ(f.Label7[0]->font().family(), ToQFont({font, 15, false}).family());
     clickRow(f.List3, 0);
     EXPECT_EQ(home.text(kReplyValuesFileName), font + u"\r\n 15 \r\n本日発信\r\n 12 \r\n 7 \r\n 15 \r\n"_qs);
 
@@ -144,7 +145,7 @@ TEST_F(Form4Test, LayoutValuesAreSavedAtEveryChangeAndReadAtLoading) {
     EXPECT_EQ(next.Label1[1]->text(), u"7"_qs);
     EXPECT_EQ(next.Label1[2]->text(), u"1.5"_qs);
     EXPECT_EQ(next.Text1->font().pointSizeF(), 15);
-    EXPECT_EQ(next.Text1->font().family(), QFont(font).family());
+    EXPECT_EQ(next.Text1->font().family(), ToQFont({font, 15, false}).family());
 }
 
 TEST_F(Form4Test, TheFontListHasThePrintersFontsWithoutTheVerticalOnes) {
@@ -177,7 +178,7 @@ TEST_F(Form4Test, AStoredFontThePrinterLacksIsKeptAndItsFallbackShown) {
     EXPECT_TRUE(f.List1->item(0)->text().contains(u"「ＭＳ 行書」はこのパソコンにない"_qs));
     EXPECT_TRUE(f.List1->item(0)->text().contains(u"ＭＳ Ｐゴシック"_qs));
     EXPECT_EQ(f.List1->item(0)->flags(), Qt::NoItemFlags) << "the note cannot be chosen";
-    EXPECT_EQ(f.Text1->font().family(), QFont(u"ＭＳ Ｐゴシック"_qs).family());
+    EXPECT_EQ(f.Text1->font().family(), ToQFont({u"ＭＳ Ｐゴシック"_qs, 15, false}).family());
 
     clickRow(f.List1, 0);
     EXPECT_TRUE(f.List1->selectedItems().isEmpty());
