@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 
 namespace rupora {
 namespace {
@@ -34,11 +35,30 @@ int CaptionRoom(const QAbstractButton* button) {
 }
 
 void FitCaption(QAbstractButton* button, double smallestPoints) {
+    const int room = CaptionRoom(button), width = CaptionWidth(button);
     QFont font = button->font();
-    while (CaptionWidth(button) > CaptionRoom(button) && font.pointSizeF() - 0.25 >= smallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    const double start = font.pointSizeF();
+    if (width <= room || start - 0.25 < smallestPoints) return;
+    auto fits = [&](double points) {
+        font.setPointSizeF(points);
         button->setFont(font);
+        return CaptionWidth(button) <= room;
+    };
+    // Every size tried loads a font, so the search starts where the widths say the caption fits (text
+    // grows about in proportion to its size) and moves a quarter point at a time from there: the largest
+    // quarter-point size that fits, as stepping down from the start would find.
+    double points = std::max(smallestPoints, std::floor(start * room / width * 4) / 4);
+    points = std::min(points, start - 0.25);
+    if (fits(points)) {
+        while (points + 0.25 < start && fits(points + 0.25))
+            points += 0.25;
+    } else {
+        while (points - 0.25 >= smallestPoints && !fits(points - 0.25))
+            points -= 0.25;
+        if (points - 0.25 >= smallestPoints) points -= 0.25;
     }
+    font.setPointSizeF(points);
+    button->setFont(font);
 }
 
 void ShowPhrasesWhole(QComboBox* combo) {
