@@ -10,6 +10,7 @@ void BoardPainter::starPoint(double cx, double cy) {
 
 void BoardPainter::emptyBoard(Colour background, Colour boardColour) {
     const double cx = g_.centreX, cy = g_.centreY;
+    const SurfaceBatch batch(s_);
     s_.clear(background);
     s_.fillRect(cx - g_.fillBefore, cy - g_.fillBefore, cx + g_.fillAfterX, cy + g_.fillAfterY, boardColour);
     for (int a = -1; a <= 1; ++a)

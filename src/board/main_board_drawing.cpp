@@ -62,6 +62,7 @@ void MainBoard::DrawLastMoveMark(int x, int y) {
 void MainBoard::HorizontalFigureDraw() {
     if (settings_.ShowBoardNumbers == 0) return;
     const SurfaceFont font{kBoardFontFamily, kTopStripPoints, false};
+    const SurfaceBatch batch(picture6_);
     for (int n = 1; n <= kBoardSize; ++n)
         picture6_.text(450 * n - (n < 10 ? 60 : 120), 30, numberText(n), font, kStripText);
 }
@@ -74,6 +75,7 @@ void MainBoard::VerticalFigureDraw() {
     const SurfaceFont font{kBoardFontFamily, kLeftStripPoints, false};
     const SurfaceFont pairFont{kBoardFontFamily, kLeftStripPairPoints, false};
     constexpr double x = 50;
+    const SurfaceBatch batch(picture2_);
     for (int line = 1; line <= kBoardSize; ++line) {
         if (line < 10) {
             picture2_.text(x, 450 * line - 280, digits[line - 1], font, kStripText);

@@ -34,6 +34,7 @@ void MainBoard::ReplayToRow(int limit) {
     currentRow_ = 0;
     host_.setPrisonerLabels(QString(), QString());
     host_.setCommentText(QString());
+    const SurfaceBatch batch(picture1_);
     DrawEmptyBoard();
     // The rows are applied first and only the stones that stand at the end are drawn (each with the look
     // it had when it was placed, in the order placed): a long game draws about half the stones a

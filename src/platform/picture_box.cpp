@@ -29,6 +29,15 @@ void PictureBox::makePixmap() {
 }
 
 template <typename Draw> void PictureBox::paintOnPixmap(Draw&& draw) {
+    if (batchDepth_ > 0) {
+        if (!batchPainter_) {
+            makePixmap();
+            batchPainter_.emplace(&pixmap_);
+        }
+        PainterSurface surface(*batchPainter_, PainterSurface::Kind::Screen);
+        draw(surface);
+        return;
+    }
     makePixmap();
     {
         QPainter painter(&pixmap_);
@@ -38,8 +47,25 @@ template <typename Draw> void PictureBox::paintOnPixmap(Draw&& draw) {
     update();
 }
 
+void PictureBox::beginBatch() {
+    ++batchDepth_;
+}
+
+void PictureBox::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    if (batchPainter_) {
+        batchPainter_.reset();
+        update();
+    }
+}
+
 void PictureBox::clear(Colour background) {
     background_ = background;
+    if (batchDepth_ > 0) {
+        // A pixmap cannot be filled while a painter is open on it.
+        paintOnPixmap([&](Surface& s) { s.clear(background); });
+        return;
+    }
     makePixmap();
     pixmap_.fill(ToQColor(background));
     update();

@@ -2,8 +2,10 @@
 // A picture area of a window: it keeps what is drawn on it. Every drawing call paints into a pixmap
 // through a screen PainterSurface (twips, 15 to a screen pixel); paintEvent only copies the pixmap to the
 // screen, so covering the window never loses a drawing.
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
 #include "platform/painter_surface.h"
 #include "platform/surface.h"
@@ -22,6 +24,8 @@ public:
     void circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) override;
     void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) override;
     double textHeight(const SurfaceFont& font) const override;
+    void beginBatch() override;
+    void endBatch() override;
 
     Colour background() const { return background_; }
     // What the area shows, at the screen's resolution.
@@ -41,6 +45,9 @@ private:
 
     QPixmap pixmap_;
     Colour background_;
+    // During a batch, the painter kept open on the pixmap (opened by the batch's first drawing).
+    int batchDepth_ = 0;
+    std::optional<QPainter> batchPainter_;
 };
 
 } // namespace rupora

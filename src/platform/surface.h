@@ -40,6 +40,23 @@ public:
         (void)penPixels;
         circle(cx, cy, radius, outline, fill);
     }
+
+    // Many calls in a row: a surface that sets up for every call (a picture on the screen opens a painter)
+    // may keep the set-up until the batch ends. Batches nest; use SurfaceBatch.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+};
+
+// Draws through `surface` as one batch for as long as it lives.
+class SurfaceBatch {
+public:
+    explicit SurfaceBatch(Surface& surface) : s_(surface) { s_.beginBatch(); }
+    ~SurfaceBatch() { s_.endBatch(); }
+    SurfaceBatch(const SurfaceBatch&) = delete;
+    SurfaceBatch& operator=(const SurfaceBatch&) = delete;
+
+private:
+    Surface& s_;
 };
 
 } // namespace rupora

@@ -151,3 +151,30 @@ TEST(PictureBox, DrawingBeforeTheFirstShowUsesTheSizeItWasGiven) {
     EXPECT_EQ(image.size(), QSize(300, 200));
     EXPECT_TRUE(IsDark(At(image, 290, 190)));
 }
+
+// A batch draws what the same calls draw one by one, a clear in it included, and the widget shows it
+// once the batch ends.
+TEST(PictureBox, ABatchDrawsWhatSingleCallsDraw) {
+    auto draw = [](PictureBox& box) {
+        box.fillRect(0, 0, 1500, 1500, kRed);
+        box.clear(Colour{230, 180, 90});
+        box.line(0, 300, 1500, 300, kNavy, 3);
+        box.circle(750, 750, 225, kBlack, kWhite);
+        box.circle(300, 1200, 150, kBlack, kBlack);
+        box.text(100, 100, QStringLiteral("12"), kGothic, kBlack);
+    };
+    Picture single;
+    draw(single.box);
+    Picture batched;
+    {
+        const SurfaceBatch outer(batched.box);
+        {
+            const SurfaceBatch inner(batched.box);
+            draw(batched.box);
+        }
+        batched.box.fillRect(1200, 0, 1500, 300, kNavy);
+    }
+    single.box.fillRect(1200, 0, 1500, 300, kNavy);
+    EXPECT_EQ(batched.shown(), single.shown());
+    EXPECT_EQ(At(batched.shown(), 95, 5), QColor(0, 0, 128));
+}
