@@ -255,6 +255,18 @@ TEST_F(SgfToolTest, ImportRefusesAndWritesNothingWhileTheProgramHoldsTheDataFold
     EXPECT_TRUE(QFileInfo(recordOf(QStringLiteral("山田"), QStringLiteral("四手"))).isFile());
 }
 
+TEST_F(SgfToolTest, ALockFileThatCannotBeCheckedIsLeftAloneAndNothingImported) {
+    const QString four = file(QStringLiteral("四手.sgf"), kFourMoves);
+    home_.writeBytes(kLockFileName, ""); // no program writes an empty lock file
+    const Outcome r =
+        run({QStringLiteral("import"), QStringLiteral("--opponent"), QStringLiteral("山田"), four});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("空のファイルです"))) << r.err.toStdString();
+    EXPECT_EQ(dataFolderFiles(), QStringList{kLockFileName});
+    EXPECT_EQ(home_.bytes(kLockFileName), QByteArray());
+}
+
 TEST_F(SgfToolTest, ExportWritesToStandardOutputOrANewFileAndNeverOverAnExistingOne) {
     const QString four = file(QStringLiteral("四手.sgf"), kFourMoves);
     ASSERT_EQ(
