@@ -1,5 +1,5 @@
 # rupora: the two commands of the README.
-#   make run    install what is missing, build, start rupora (data in RUPORA_HOME)
+#   make run    install what is missing, build (rupora, openfolder, rupora-sgf), start rupora (data in RUPORA_HOME)
 #   make test   install what is missing, build with sanitizers, run every test
 # and for putting it on a desktop:
 #   make install    the programs, help texts, menu entry, icon and manual pages under PREFIX (DESTDIR too)
@@ -20,7 +20,7 @@ run: build
 build:
 	bash scripts/install-deps.sh run
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_DIR) --target rupora openfolder -j $(JOBS)
+	cmake --build $(RUN_DIR) --target rupora openfolder rupora-sgf -j $(JOBS)
 
 test:
 	bash scripts/install-deps.sh test

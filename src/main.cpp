@@ -1,7 +1,4 @@
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <filesystem>
 
 #include "mainwin/form1.h"
 #include "mainwin/start_lock.h"
@@ -12,24 +9,13 @@
 #include "platform/qt_printer.h"
 #include "platform/xdg_text_editor.h"
 #include "store/display_size.h"
+#include "store/executable_folder.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 
-namespace {
-
-// The folder of this program's executable, found before the application object exists.
-QString ExecutableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return QDir::currentPath();
-    return QFileInfo(QFile::decodeName(exe.c_str())).path();
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     rupora::ProgramState state;
-    const QString executableFolder = ExecutableFolder();
+    const QString executableFolder = rupora::ExecutableFolder();
     state.AppFolder = rupora::ResolveAppFolder(executableFolder);
     state.StarterFolder = rupora::StarterSourceFolder(executableFolder);
     // The display size chosen on the registration window scales every window; Qt reads it only here.

@@ -79,7 +79,11 @@ std::optional<Notice> RegisterNewGame(const RegistrationFolders& folders, const 
         return Notice{record.message(), QStringLiteral("対局の登録ができませんでした。")};
     }
 
-    const QString address = AddressFilePath(folders.app, opponent);
+    return WriteAddressTemplateIfMissing(folders.app, opponent);
+}
+
+std::optional<Notice> WriteAddressTemplateIfMissing(const QString& appFolder, const QString& opponent) {
+    const QString address = AddressFilePath(appFolder, opponent);
     if (QFileInfo::exists(address)) return std::nullopt;
     const QString addressFolder = QFileInfo(address).path();
     if (!QDir().mkpath(addressFolder))

@@ -42,6 +42,12 @@ QString AddressFilePath(const QString& appFolder, const QString& opponent);
 [[nodiscard]] std::optional<Notice> CheckNewGame(const QString& recordsFolder, const QString& opponent,
                                                  const QString& game);
 
+// Writes the address template for `opponent` (the Address folder made when missing) unless the opponent
+// has an address file: an existing one holds the address and is left alone. Nothing when all went well,
+// else what to tell the user.
+[[nodiscard]] std::optional<Notice> WriteAddressTemplateIfMissing(const QString& appFolder,
+                                                                  const QString& opponent);
+
 // Whether a registered game's header may be changed: refused when its record file does not exist (the
 // typed opponent need not be the one chosen in the list). Nothing when it may.
 [[nodiscard]] std::optional<Notice> CheckChange(const QString& recordsFolder, const QString& opponent,

@@ -3,7 +3,7 @@
 # Makes the Debian package of BUILD_DIR, checks what it depends on and holds, opens it into a scratch
 # root (dpkg -x) and starts the program there from the menu entry's command line, offscreen, with a
 # fresh home folder: it must make its data folder in ~/.local/share/rupora and copy into it the help
-# texts of the share folder beside it.
+# texts of the share folder beside it; the installed rupora-sgf must find that folder and its lock.
 set -euo pipefail
 cpack=$1 build=$2 validate=$3
 
@@ -33,11 +33,11 @@ done
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/contents"
 id=org.rupora.Rupora
-for file in /usr/bin/rupora /usr/bin/openfolder \
+for file in /usr/bin/rupora /usr/bin/openfolder /usr/bin/rupora-sgf \
             /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$id.svg \
             /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png \
-            /usr/share/man/man1/rupora.1.gz /usr/share/man/man1/openfolder.1.gz \
+            /usr/share/man/man1/rupora.1.gz /usr/share/man/man1/openfolder.1.gz /usr/share/man/man1/rupora-sgf.1.gz \
             /usr/share/rupora/starter/着手説明.txt /usr/share/rupora/starter/用語.txt; do
   grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
@@ -51,7 +51,7 @@ for size in 48 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
     fail "the ${size}px icon is not a ${size}x$size PNG"
 done
-for page in rupora openfolder; do
+for page in rupora openfolder rupora-sgf; do
   warnings=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
 done
@@ -93,3 +93,16 @@ iconv -f CP932 -t UTF-8 "$data/着手説明.txt" | grep -qF "$marker" ||
 [ -z "$(ls -A "$root/usr/bin" | grep -v -x -e rupora -e openfolder -e rupora-sgf)" ] ||
   fail "the program wrote into its bin folder: $(ls -A "$root/usr/bin")"
 echo "rupora started from the scratch root; its data folder holds: $(ls "$data" | tr '\n' ' ')"
+
+# 4. The installed rupora-sgf finds the same data folder: while rupora runs there it imports nothing.
+printf '(;GM[1]FF[4]SZ[19];B[pd];W[dp])' > "$work/one.sgf"
+code=0
+(
+  unset RUPORA_HOME XDG_DATA_HOME
+  export HOME=$home
+  exec "$root/usr/bin/rupora-sgf" import --opponent 試験 "$work/one.sgf"
+) > "$work/sgf.log" 2>&1 || code=$?
+[ "$code" = 1 ] && grep -qF "すでに起動しています" "$work/sgf.log" ||
+  fail "rupora-sgf beside the running rupora: exit $code, $(cat "$work/sgf.log")"
+[ ! -e "$data/対局中棋譜/試験" ] || fail "rupora-sgf wrote beside the running rupora"
+echo "rupora-sgf refused to import beside the running rupora"

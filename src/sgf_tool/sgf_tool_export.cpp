@@ -1,0 +1,139 @@
+#include "sgf_tool/sgf_tool_export.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+#include "games/game_listing.h"
+#include "sgf/sgf_export.h"
+#include "sgf_tool/tool_output.h"
+#include "store/cp932.h"
+#include "store/record_file.h"
+#include "store/text_file.h"
+
+namespace rupora {
+
+namespace {
+
+// A game read and turned into SGF; `problem` says why it could not be.
+struct ExportedGame {
+    SgfExportResult sgf;
+    QString problem;
+    QStringList warnings; // what the file holds all the same, one line each
+};
+
+ExportedGame exportGame(const QString& recordsFolder, const QString& opponent, const QString& game) {
+    ExportedGame exported;
+    const QString path = recordPath(recordsFolder, opponent, game);
+    if (!QFileInfo(path).isFile()) {
+        exported.problem = QStringLiteral("%1 さんの対局「%2」はありません（%3）")
+                               .arg(opponent, game, QDir::toNativeSeparators(path));
+        return exported;
+    }
+    auto table = std::make_unique<MoveTable>(); // large
+    const RecordReadResult read = ReadRecord(path, *table, -1, false);
+    if (!read.found || read.headerUnread()) {
+        exported.problem = QStringLiteral("棋譜を読めません（%1）").arg(QDir::toNativeSeparators(path));
+        return exported;
+    }
+    exported.sgf = ExportSgf(*table, {opponent, game});
+    if (!read.whole)
+        exported.warnings << QStringLiteral(
+                                 "棋譜の %1 行目が読めなかったため、読めた部分だけを書き出します（%2）")
+                                 .arg(read.problemLine)
+                                 .arg(read.problem);
+    for (const QString& mismatch : exported.sgf.mismatches)
+        exported.warnings << QStringLiteral("取り上げが石の取りと合いません: ") + mismatch;
+    return exported;
+}
+
+void printWarnings(const ExportedGame& exported, const QString& where, Console console) {
+    for (const QString& warning : exported.warnings)
+        PrintLine(console.err, where + QStringLiteral(": 注意: ") + warning);
+}
+
+QString existsMessage(const QString& file) {
+    return QStringLiteral("%1: すでにあるため上書きしません").arg(file);
+}
+
+} // namespace
+
+int ExportOneGame(const QString& recordsFolder, const QString& opponent, const QString& game,
+                  const QString& outputFile, Console console) {
+    // Names as they were checked when the game was made: typed "〜" finds "～".
+    QString opponentName = opponent, gameName = game;
+    if (!QFileInfo::exists(recordPath(recordsFolder, opponentName, gameName))) {
+        opponentName = normaliseForCp932(opponent);
+        gameName = normaliseForCp932(game);
+    }
+    const ExportedGame exported = exportGame(recordsFolder, opponentName, gameName);
+    if (!exported.problem.isEmpty()) {
+        PrintError(console.err, exported.problem);
+        return kToolRefused;
+    }
+    const QByteArray bytes = exported.sgf.text.toUtf8();
+    if (outputFile.isEmpty()) {
+        printWarnings(exported, QStringLiteral("%1 さんの対局「%2」").arg(opponentName, gameName), console);
+        const bool written =
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), console.out) == size_t(bytes.size());
+        if (!written || std::fflush(console.out) != 0) {
+            PrintError(console.err, QStringLiteral("標準出力に書き出せませんでした。"));
+            return kToolRefused;
+        }
+        return kToolDone;
+    }
+    // -o never replaces a file: one of the user's files might be lost to a typing mistake.
+    if (QFileInfo::exists(outputFile) || QFileInfo(outputFile).isSymLink()) {
+        PrintError(console.err,
+                   existsMessage(outputFile) + QStringLiteral("。別のファイル名を指定してください。"));
+        return kToolRefused;
+    }
+    printWarnings(exported, outputFile, console);
+    const SaveResult saved = saveFileBytes(outputFile, bytes);
+    if (!saved.ok()) {
+        PrintError(console.err, OneLine(saved.message()));
+        return kToolRefused;
+    }
+    PrintLine(console.out, QStringLiteral("%1: ok (%2 手)").arg(outputFile).arg(exported.sgf.placements));
+    return kToolDone;
+}
+
+int ExportAllGames(const QString& recordsFolder, const QString& folder, Console console) {
+    int written = 0;
+    bool allWritten = true;
+    for (const QString& opponent : ListOpponentNames(recordsFolder)) {
+        const QString opponentFolder = folder + u'/' + opponent;
+        for (const QString& game : ListGameNames(recordsFolder, opponent)) {
+            const QString target = opponentFolder + u'/' + game + QStringLiteral(".sgf");
+            if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+                PrintLine(console.out, existsMessage(target));
+                allWritten = false;
+                continue;
+            }
+            const ExportedGame exported = exportGame(recordsFolder, opponent, game);
+            QString problem = exported.problem;
+            if (problem.isEmpty() && !QDir().mkpath(opponentFolder))
+                problem = QStringLiteral("フォルダを作れません（%1）")
+                              .arg(QDir::toNativeSeparators(opponentFolder));
+            if (problem.isEmpty()) {
+                printWarnings(exported, target, console);
+                if (const SaveResult saved = saveFileBytes(target, exported.sgf.text.toUtf8()); !saved.ok())
+                    problem = OneLine(saved.message());
+            }
+            if (!problem.isEmpty()) {
+                PrintLine(console.out, QStringLiteral("%1: 書き出せません: %2").arg(target, problem));
+                allWritten = false;
+                continue;
+            }
+            ++written;
+            PrintLine(console.out, QStringLiteral("%1: ok (%2 手)").arg(target).arg(exported.sgf.placements));
+        }
+    }
+    if (written == 0 && allWritten)
+        PrintError(
+            console.err,
+            QStringLiteral("書き出す対局がありません（%1）").arg(QDir::toNativeSeparators(recordsFolder)));
+    return allWritten ? kToolDone : kToolRefused;
+}
+
+} // namespace rupora
