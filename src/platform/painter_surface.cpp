@@ -65,6 +65,20 @@ void PainterSurface::fillRect(double x1, double y1, double x2, double y2, Colour
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour, int penPixels) {
     const int pen = std::max(1, penPixels);
+    const qreal ratio = p_.device()->devicePixelRatioF();
+    if (kind_ == Kind::Screen && (unit(x1) == unit(x2) || unit(y1) == unit(y2)) &&
+        ratio == std::floor(ratio) && p_.transform().isIdentity() &&
+        !p_.testRenderHint(QPainter::Antialiasing)) {
+        // A line across or down the screen covers whole pixels: the rectangle of the pixels the stroke
+        // below would cover (its square caps included), filled at a fraction of a stroke's cost.
+        const double half = pen / 2.0, shift = pen % 2 == 1 ? 0.5 : 0.0;
+        const double left = std::min(unit(x1), unit(x2)) + shift - half;
+        const double top = std::min(unit(y1), unit(y2)) + shift - half;
+        const double right = std::max(unit(x1), unit(x2)) + shift + half;
+        const double bottom = std::max(unit(y1), unit(y2)) + shift + half;
+        p_.fillRect(QRectF(left, top, right - left, bottom - top), ToQColor(colour));
+        return;
+    }
     p_.setPen(QPen(ToQColor(colour), pen * pixelWidth(), Qt::SolidLine, Qt::SquareCap));
     // A pen of whole screen pixels: with a width of one, each line lies on one row or column of pixels.
     const double shift = kind_ == Kind::Screen && pen % 2 == 1 ? 0.5 : 0.0;

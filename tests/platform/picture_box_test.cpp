@@ -1,6 +1,7 @@
 #include "platform/picture_box.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace rupora;
@@ -177,4 +178,24 @@ TEST(PictureBox, ABatchDrawsWhatSingleCallsDraw) {
     single.box.fillRect(1200, 0, 1500, 300, kNavy);
     EXPECT_EQ(batched.shown(), single.shown());
     EXPECT_EQ(At(batched.shown(), 95, 5), QColor(0, 0, 128));
+}
+
+// Lines across and down the picture cover the pixels a square-capped stroke of their width covers.
+TEST(PictureBox, StraightLinesCoverThePixelsOfTheirStroke) {
+    for (const int pen : {1, 2, 3, 4}) {
+        Picture p;
+        p.box.line(150, 300, 1200, 300, kNavy, pen); // pixels 10 to 80 on row 20
+        p.box.line(900, 1350, 900, 600, kRed, pen);  // pixels 40 to 90 on column 60, drawn upwards
+        QImage expected(100, 100, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            const double shift = pen % 2 == 1 ? 0.5 : 0.0;
+            painter.setPen(QPen(QColor(0, 0, 128), pen, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(QPointF(10 + shift, 20 + shift), QPointF(80 + shift, 20 + shift));
+            painter.setPen(QPen(QColor(Qt::red), pen, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(QPointF(60 + shift, 90 + shift), QPointF(60 + shift, 40 + shift));
+        }
+        EXPECT_EQ(p.shown().convertToFormat(QImage::Format_RGB32), expected) << pen;
+    }
 }
