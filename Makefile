@@ -11,7 +11,7 @@ TEST_DIR    := build/test
 JOBS        ?= $(shell nproc)
 PREFIX      ?= /usr/local
 
-.PHONY: run test build bench clean install uninstall deb installables
+.PHONY: run test build bench clean install uninstall deb installables format
 
 run: build
 	mkdir -p "$(RUPORA_HOME)"
@@ -69,3 +69,7 @@ deb:
 
 clean:
 	rm -rf build
+
+# The C++ sources in the repository's style; Markdown and other files are never given to clang-format.
+format:
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
