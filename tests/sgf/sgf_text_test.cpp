@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sgf/sgf_charset.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
 #include "support/qt_print.h"
