@@ -249,12 +249,22 @@ void GamesOverview::ImportGameFile() {
     // A file larger than any game is refused by the reader; one byte more than the limit says so.
     const QByteArray bytes = file.read(kMaxSgfBytes + 1);
     QString game = normaliseForCp932(ImportGame->text().trimmed());
-    if (game.isEmpty()) game = normaliseForCp932(QFileInfo(path).completeBaseName());
+    const bool named = !game.isEmpty();
+    if (!named) game = normaliseForCp932(QFileInfo(path).completeBaseName());
     const QString colour = ImportColour->currentText();
     const SgfImportResult imported = ImportSgf(bytes, platform_.clock.today(), colour);
     if (imported.refusal) {
         tell({QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n") +
                   *imported.refusal,
+              kImportTitle});
+        return;
+    }
+    // Told here in this window's words: the registration window's way to change a game does not apply.
+    if (QFileInfo::exists(recordPath(state_.InProgressFolder, opponent, game))) {
+        tell({QStringLiteral("%1 さんの対局「%2」はすでにあります。何も記録していません。\n\n"
+                             "「対局名」に別の名前を入れてから、もう一度「%3」を押してください。")
+                      .arg(opponent, game, kImportTitle) +
+                  (named ? QString() : QStringLiteral("（対局名が空のときは、ファイル名を対局名にします）")),
               kImportTitle});
         return;
     }

@@ -147,6 +147,23 @@ TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
               QStringLiteral("2024/05/01, 0 , 1 , 31 ,白\r"));
     EXPECT_TRUE(games(w).contains(QStringLiteral("山田/取り込み")));
 
+    // The same name again, typed or taken from the file's name: told what to do in this window.
+    const QByteArray written = home.bytes(QStringLiteral("対局中棋譜/山田/取り込み.txt"));
+    home.writeBytes(QStringLiteral("取り込み.sgf"), "(;B[pd])");
+    for (const QString& typed : {QStringLiteral("取り込み"), QString()}) {
+        w.ImportGame->setText(typed);
+        files.sgfAnswers.push_back(home.file(QStringLiteral("取り込み.sgf")));
+        QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+        const QString prompt = boxes.shown.back().prompt;
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral(
+            "山田 さんの対局「取り込み」はすでにあります。何も記録していません。\n\n"
+            "「対局名」に別の名前を入れてから、もう一度「SGF から読み込む」を押してください。")))
+            << prompt.toStdString();
+        EXPECT_EQ(prompt.contains(QStringLiteral("ファイル名を対局名にします")), typed.isEmpty());
+        EXPECT_FALSE(prompt.contains(QStringLiteral("登録")));
+    }
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/取り込み.txt")), written);
+
     // A file the record cannot keep: told, nothing written.
     home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[];B[dd])");
     files.sgfAnswers.push_back(home.file(QStringLiteral("pass.sgf")));
