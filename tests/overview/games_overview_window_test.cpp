@@ -175,6 +175,53 @@ TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
     EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/パス.txt")));
 }
 
+// Shown again, as each opening from the main window shows it.
+void reopen(GamesOverview& w) {
+    w.hide();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+}
+
+// Typing that QTest::keyClicks cannot do (it types ASCII only).
+void typeInto(QLineEdit* field, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The user's name for exports: typed once beside the export button, kept in a file of its own and
+// offered again; a file that cannot be read is left as it is.
+TEST_F(OverviewWindowTest, TheUsersNameForExportIsKeptInItsOwnFile) {
+    GamesOverview& w = open();
+    EXPECT_TRUE(w.ExportUserName->text().isEmpty());
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("鈴木/01"))));
+    const QByteArray settings = home.bytes(QStringLiteral("NetoraSet.dat"));
+    typeInto(w.ExportUserName, QStringLiteral("田中"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("out.sgf")));
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    const QString sgf = QString::fromUtf8(home.bytes(QStringLiteral("out.sgf")));
+    EXPECT_TRUE(sgf.contains(QStringLiteral("[田中]")) && !sgf.contains(QStringLiteral("自分")))
+        << sgf.toStdString();
+    EXPECT_TRUE(sgf.contains(QStringLiteral("[鈴木]")));
+    EXPECT_EQ(home.text(QStringLiteral("SGF自分の名前.txt")), QStringLiteral("田中\r\n"));
+    EXPECT_EQ(home.bytes(QStringLiteral("NetoraSet.dat")), settings);
+
+    w.ExportUserName->setText(QString()); // as the program leaves it, not as an edit
+    reopen(w);
+    EXPECT_EQ(w.ExportUserName->text(), QStringLiteral("田中"));
+
+    // Unreadable: shown empty, exported as 自分, never overwritten.
+    home.writeBytes(QStringLiteral("SGF自分の名前.txt"), "\x81");
+    reopen(w);
+    EXPECT_TRUE(w.ExportUserName->text().isEmpty()) << w.ExportUserName->text().toStdString();
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("鈴木/01"))));
+    typeInto(w.ExportUserName, QStringLiteral("佐藤"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("out.sgf")));
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.back().prompt.contains(QStringLiteral("自分の名前のファイルが読めないため")))
+        << boxes.shown.back().prompt.toStdString();
+    EXPECT_EQ(home.bytes(QStringLiteral("SGF自分の名前.txt")), QByteArray("\x81"));
+}
+
 TEST_F(OverviewWindowTest, HelpTextAndBack) {
     GamesOverview& w = open();
     QTest::mouseClick(w.HelpButton, Qt::LeftButton);

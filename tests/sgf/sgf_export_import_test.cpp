@@ -48,6 +48,19 @@ TEST(SgfExport, EvenGameEscapesCommentsAndGivesKomi) {
     EXPECT_TRUE(sgf.mismatches.isEmpty()) << sgf.mismatches.join(u'\n').toStdString();
 }
 
+// DT is the day the first entry was recorded (the game began), not the day it was registered; a record
+// without entries gives its registration date.
+TEST(SgfExport, TheDateIsTheFirstEntrysDay) {
+    QString record = quietGame();
+    const qsizetype firstEntry = record.indexOf(u'\n') + 1;
+    record.replace(firstEntry, 10, u"08-01-2002"_qs);
+    ASSERT_TRUE(record.startsWith(u"2002/07/13"_qs));
+    EXPECT_TRUE(ExportSgf(tableOf(record), {u"山田"_qs, u"01"_qs}).text.contains(u"DT[2002-08-01]"_qs));
+    const QString bare = record.left(firstEntry);
+    EXPECT_TRUE(ExportSgf(tableOf(bare), {u"山田"_qs, u"01"_qs}).text.contains(u"DT[2002-07-13]"_qs))
+        << ExportSgf(tableOf(bare), {u"山田"_qs, u"01"_qs}).text.toStdString();
+}
+
 TEST(SgfExport, TakingOffThatIsNoCaptureIsReported) {
     // Stone 2 taken off although it has liberties; move 5's capture of stone 2 never taken off; stone 9
     // taken off where it does not stand.
