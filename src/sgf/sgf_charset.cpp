@@ -144,6 +144,10 @@ std::optional<SgfText> DecodeSgfText(const QByteArray& input, QString* error) {
         iconvName = "EUC-JP-MS";
     else if (key == u"WINDOWS1252" || key == u"CP1252")
         iconvName = "CP1252";
+    // Any other name as iconv knows it (Windows-1251, ISO-2022-JP, ISO-8859-15, …).
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_.:-]{0,39}$"));
+    const QByteArray asNamed = named->toLatin1();
+    if (!iconvName && plainName.match(*named).hasMatch()) iconvName = asNamed.constData();
     if (iconvName)
         if (auto text = withIconv(iconvName, input, charset)) return text;
     if (error) *error = QStringLiteral("文字コード %1 のファイルは読めません。").arg(charset);

@@ -20,8 +20,8 @@ namespace rupora {
 
 namespace {
 
-// How much of a result the import message shows.
-constexpr int kShownResultLength = 40;
+// How much of a name, date, event or result the import message shows.
+constexpr int kShownLength = 40;
 
 const QString kImportTitle = QStringLiteral("SGF から読み込む");
 
@@ -80,15 +80,20 @@ QString commentOf(SgfValues values) {
 // character it cannot show).
 constexpr char16_t kGeta = u'〓';
 
+// How much of the comments gathered for an entry is kept: the comment field's characters and one more
+// (that tells they are cut), twice, as a character outside the Basic Multilingual Plane takes two until
+// it becomes 〓.
+constexpr qsizetype kKeptComment = 2 * (kTextWidth + 1);
+
 // The comment of the next entry: the comments of the nodes since the last entry joined by blanks, kept
 // only as far as the comment field shows them, so that many nodes or a long comment cost no more than a
 // short one. Nothing beyond that is stored, so nothing beyond it is checked.
 class EntryComment {
 public:
     void add(const QString& comment) {
-        if (comment.isEmpty() || head_.size() > kKept) return;
+        if (comment.isEmpty() || head_.size() > kKeptComment) return;
         if (!head_.isEmpty()) head_ += u' ';
-        head_ += QStringView(comment).left(kKept + 1 - head_.size());
+        head_ += QStringView(comment).left(kKeptComment + 1 - head_.size());
     }
 
     // The comment as the entry takes it, cut to the comment field, each character code page 932 lacks
@@ -109,7 +114,7 @@ public:
                     ++count;
                     unreadable |= c == QStringView(u"\uFFFD");
                 }
-                out += bad ? QStringView(u"〓") : c;
+                out += bad ? QStringView(&kGeta, 1) : c;
             }
             replaced += count;
             cut = out;
@@ -122,8 +127,6 @@ public:
     }
 
 private:
-    // A character outside the Basic Multilingual Plane takes two until it becomes 〓.
-    static constexpr qsizetype kKept = 2 * (kTextWidth + 1);
     QString head_;
 };
 
@@ -221,11 +224,11 @@ public:
             node_.ae = true;
         } else if (id == u"C") {
             // C given again in one node is joined to the first, as FF[4] readers merge a repeated
-            // property, with a blank as the values of one C are.
+            // property, with a blank as the values of one C are; only as far as an entry keeps them.
             QString more = commentOf(values);
             if (!node_.comment || node_.comment->isEmpty())
                 node_.comment = std::move(more);
-            else if (!more.isEmpty())
+            else if (!more.isEmpty() && node_.comment->size() <= kKeptComment)
                 *node_.comment += u' ' + more;
         }
     }
@@ -334,9 +337,7 @@ private:
         for (const auto& [value, into] : shown)
             if (value && into.isEmpty()) {
                 // A value of megabytes is shown from its first hundreds of characters.
-                into = UnescapeSgfSimpleText(value->left(8 * kShownResultLength))
-                           .simplified()
-                           .left(kShownResultLength);
+                into = UnescapeSgfSimpleText(value->left(8 * kShownLength)).simplified().left(kShownLength);
                 into.replace(QChar(0xFFFD), QChar(kGeta));
             }
     }
