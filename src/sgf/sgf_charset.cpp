@@ -82,6 +82,10 @@ std::optional<QString> charsetOf(const QByteArray& bytes) {
 // often reads cleanly as code page 932 too, as half-width katakana among kanji, which Japanese game
 // records hardly hold: such a reading gives way to a clean GB18030 one.
 SgfText guessed(const QByteArray& bytes) {
+    // ISO-2022-JP (old Japanese mail and news) is ASCII to every other guess: its escape tells it.
+    if (bytes.contains("\x1b$B") || bytes.contains("\x1b$@"))
+        if (auto jis = withIconv("ISO-2022-JP", bytes, QStringLiteral("ISO-2022-JP")); jis && jis->clean)
+            return *jis;
     SgfText utf8 = withQt(QStringDecoder::Utf8, bytes, QStringLiteral("UTF-8"));
     if (utf8.clean) return utf8;
     SgfText cp932 = asCp932(bytes, QStringLiteral("シフト JIS"));

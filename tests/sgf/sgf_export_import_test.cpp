@@ -215,6 +215,7 @@ TEST(SgfImport, CharacterSetsByNameOrGuessed) {
         {"EUC-KR", "(;CA[EUC-KR];B[pd]C[\xb9\xd9\xb5\xcf])", u"〓〓"_qs},
         {"EUC-JP", "(;CA[EUC-JP];B[pd]C[\xb0\xcf\xb8\xeb])", u"囲碁"_qs},
         {"another name iconv knows", "(;CA[ISO-2022-JP];B[pd]C[\x1b$B0O8k\x1b(B])", u"囲碁"_qs},
+        {"ISO-2022-JP guessed by its escapes", "(;B[pd]C[\x1b$B0O8k\x1b(B])", u"囲碁"_qs},
         {"UTF-16 little-endian", utf16(u"(;CA[UTF-16];B[pd]C[囲碁])"_qs, false), u"囲碁"_qs},
         {"UTF-16 big-endian", utf16(u"(;B[pd]C[囲碁])"_qs, true), u"囲碁"_qs},
         {"UTF-16 without its mark", utf16(u"(;B[pd]C[囲碁])"_qs, false).mid(2), u"囲碁"_qs},
