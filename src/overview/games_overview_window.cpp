@@ -17,6 +17,7 @@
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
+#include "sgf/sgf_user_name.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
 
@@ -97,7 +98,10 @@ void GamesOverview::build() {
     Summary = makeLabel(this, QString(), 120, 6960, 11760);
 
     ExportButton = makeButton(this, kExportTitle, 120, 7380, 2400);
-    makeLabel(this, QStringLiteral("選んだ対局を SGF ファイルに書き出します。"), 2640, 7410, 5000);
+    makeLabel(this, QStringLiteral("SGF の自分の名前"), 2640, 7410, 1560);
+    ExportUserName = new QLineEdit(this);
+    ExportUserName->setPlaceholderText(kDefaultUserName);
+    PlaceTw(ExportUserName, 4260, 7380, 2040, 420);
 
     makeLabel(this, QStringLiteral("読み込み先"), 120, 7950, 1000);
     ImportOpponent = new QComboBox(this);
@@ -125,6 +129,7 @@ void GamesOverview::build() {
 void GamesOverview::Form_Activate() {
     rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today());
     fillTable();
+    if (!ExportUserName->isModified()) ExportUserName->setText(ReadSgfUserName(state_.AppFolder).name);
     const QString chosen = ImportOpponent->currentText();
     ImportOpponent->clear();
     ImportOpponent->addItems(ListOpponentNames(state_.InProgressFolder));
@@ -212,7 +217,10 @@ void GamesOverview::ExportChosenGame() {
     const QString path = platform_.files.sgfSavePath(QDir::homePath() + u'/' + chosen->opponent + u'_' +
                                                      chosen->game + QStringLiteral(".sgf"));
     if (path.isEmpty()) return;
-    const SgfExportResult sgf = ExportSgf(table, {chosen->opponent, chosen->game});
+    SgfGameInfo info{chosen->opponent, chosen->game};
+    const QString userName = normaliseForCp932(ExportUserName->text().simplified());
+    if (!userName.isEmpty()) info.userName = userName;
+    const SgfExportResult sgf = ExportSgf(table, info);
     const SaveResult saved = saveFileBytes(path, sgf.text.toUtf8());
     if (!saved.ok()) {
         tell({saved.message(), kExportTitle});
@@ -229,7 +237,20 @@ void GamesOverview::ExportChosenGame() {
             QStringLiteral("\n\n取り上げが石の取りと合わないところがあります（SGF では石の取りは再生ソフトが"
                            "行うため、盤面が異なって見えます）:\n") +
             sgf.mismatches.join(u'\n');
+    prompt += keepUserName(userName);
     tell({prompt, kExportTitle});
+}
+
+QString GamesOverview::keepUserName(const QString& name) {
+    const SgfUserName kept = ReadSgfUserName(state_.AppFolder);
+    if (name == kept.name) return {};
+    if (kept.unreadable)
+        return QStringLiteral("\n\n自分の名前のファイルが読めないため、名前は保存していません。\n%1")
+            .arg(SgfUserNamePath(state_.AppFolder));
+    const SaveResult saved = SaveSgfUserName(state_.AppFolder, name);
+    if (!saved.ok()) return QStringLiteral("\n\n自分の名前を保存できませんでした。\n") + saved.message();
+    ExportUserName->setModified(false);
+    return {};
 }
 
 void GamesOverview::ImportGameFile() {
@@ -249,12 +270,22 @@ void GamesOverview::ImportGameFile() {
     // A file larger than any game is refused by the reader; one byte more than the limit says so.
     const QByteArray bytes = file.read(kMaxSgfBytes + 1);
     QString game = normaliseForCp932(ImportGame->text().trimmed());
-    if (game.isEmpty()) game = normaliseForCp932(QFileInfo(path).completeBaseName());
+    const bool named = !game.isEmpty();
+    if (!named) game = normaliseForCp932(QFileInfo(path).completeBaseName());
     const QString colour = ImportColour->currentText();
     const SgfImportResult imported = ImportSgf(bytes, platform_.clock.today(), colour);
     if (imported.refusal) {
         tell({QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n") +
                   *imported.refusal,
+              kImportTitle});
+        return;
+    }
+    // Told here in this window's words: the registration window's way to change a game does not apply.
+    if (QFileInfo::exists(recordPath(state_.InProgressFolder, opponent, game))) {
+        tell({QStringLiteral("%1 さんの対局「%2」はすでにあります。何も記録していません。\n\n"
+                             "「対局名」に別の名前を入れてから、もう一度「%3」を押してください。")
+                      .arg(opponent, game, kImportTitle) +
+                  (named ? QString() : QStringLiteral("（対局名が空のときは、ファイル名を対局名にします）")),
               kImportTitle});
         return;
     }

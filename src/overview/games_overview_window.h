@@ -41,6 +41,7 @@ public:
 
     QTableWidget* Table = nullptr;
     QPushButton* ExportButton = nullptr; // SGF で書き出す
+    QLineEdit* ExportUserName = nullptr; // the user's name in exported files (PB or PW); empty: 自分
     QComboBox* ImportOpponent = nullptr; // the opponent an imported game goes to
     QLineEdit* ImportGame = nullptr;     // its name; empty: the file's name
     QComboBox* ImportColour = nullptr;   // the user's colour in it
@@ -68,6 +69,8 @@ Q_SIGNALS:
 
 private:
     void build();
+    // Keeps the user's name for the next exports when it changed; what to add to the message if not.
+    QString keepUserName(const QString& name);
     void fillTable();
     // The row of the overview shown in table row `row`; nothing for none.
     const OverviewRow* rowAt(int row) const;

@@ -23,8 +23,12 @@ QString rootNode(const MoveTable& table, const SgfGameInfo& info) {
     const MoveRow& header = table[0];
     QString root = QStringLiteral("(;FF[4]GM[1]SZ[19]CA[UTF-8]") + property(u"AP", kSgfApplication) + u'\n';
     if (!info.game.isEmpty()) root += property(u"GN", info.game);
-    const QDate registered = QDate::fromString(header.date.trimmed(), QStringLiteral("yyyy/MM/dd"));
-    if (registered.isValid()) root += property(u"DT", registered.toString(QStringLiteral("yyyy-MM-dd")));
+    // The game's date: the day its first entry was recorded; without one, the day it was registered.
+    QDate date;
+    if (table.lastSavedRow >= 1)
+        date = QDate::fromString(table[1].date.trimmed(), QStringLiteral("MM-dd-yyyy"));
+    if (!date.isValid()) date = QDate::fromString(header.date.trimmed(), QStringLiteral("yyyy/MM/dd"));
+    if (date.isValid()) root += property(u"DT", date.toString(QStringLiteral("yyyy-MM-dd")));
     const QString colour = table.userColour();
     if (colour == u"黒" || colour == u"白") {
         const bool userBlack = colour == u"黒";

@@ -9,6 +9,7 @@
 #include "board/rules.h"
 #include "games/game_files.h"
 #include "games/record_names.h"
+#include "sgf/sgf_charset.h"
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_text.h"
 #include "store/code_tables.h"
@@ -19,8 +20,8 @@ namespace rupora {
 
 namespace {
 
-// How much of a result the import message shows.
-constexpr int kShownResultLength = 40;
+// How much of a name, date, event or result the import message shows.
+constexpr int kShownLength = 40;
 
 const QString kImportTitle = QStringLiteral("SGF から読み込む");
 
@@ -75,69 +76,66 @@ QString commentOf(SgfValues values) {
     return out;
 }
 
-// firstUnencodable, a piece at a time, so that a long comment needs no more memory than a short one.
-constexpr qsizetype kCheckedPiece = 4096;
-std::optional<QString> firstUnencodableIn(QStringView text) {
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype n = std::min(kCheckedPiece, text.size() - i);
-        if (i + n < text.size() && text[i + n - 1].isHighSurrogate()) ++n; // a pair stays whole
-        if (auto bad = firstUnencodable(text.mid(i, n))) return bad;
-        i += n;
-    }
-    return std::nullopt;
-}
+// What stands for a character that code page 932 lacks in a comment (as Japanese typesetting marks a
+// character it cannot show).
+constexpr char16_t kGeta = u'〓';
+
+// How much of the comments gathered for an entry is kept: the comment field's characters and one more
+// (that tells they are cut), twice, as a character outside the Basic Multilingual Plane takes two until
+// it becomes 〓.
+constexpr qsizetype kKeptComment = 2 * (kTextWidth + 1);
 
 // The comment of the next entry: the comments of the nodes since the last entry joined by blanks, kept
-// only as far as the comment field shows them (one character more tells that they are cut), and the
-// first character in all of them that code page 932 lacks. Short comments are checked together, so that
-// many nodes cost no more than one long comment.
+// only as far as the comment field shows them, so that many nodes or a long comment cost no more than a
+// short one. Nothing beyond that is stored, so nothing beyond it is checked.
 class EntryComment {
 public:
     void add(const QString& comment) {
-        if (comment.isEmpty()) return;
-        if (!unencodable_) {
-            unchecked_ += comment;
-            unchecked_ += u' '; // as they are joined: a lone surrogate stays alone
-            if (unchecked_.size() >= kCheckedPiece) check();
-        }
-        if (head_.size() > kTextWidth) return;
+        if (comment.isEmpty() || head_.size() > kKeptComment) return;
         if (!head_.isEmpty()) head_ += u' ';
-        head_ += QStringView(comment).left(kTextWidth + 1 - head_.size());
+        head_ += QStringView(comment).left(kKeptComment + 1 - head_.size());
     }
 
-    const std::optional<QString>& unencodable() {
-        check();
-        return unencodable_;
-    }
-
-    // The comment as the entry takes it, cut to the comment field; the comment starts again empty.
-    QString take(int& shortened) {
+    // The comment as the entry takes it, cut to the comment field, each character code page 932 lacks
+    // as 〓 (counted in `replaced`); `unreadable` when it holds bytes the character set could not read
+    // (U+FFFD). The comment starts again empty.
+    QString take(int& shortened, int& replaced, bool& unreadable) {
         QString cut = normaliseForCp932(head_);
+        *this = {};
+        if (firstUnencodable(cut)) {
+            QString out;
+            int count = 0;
+            for (qsizetype i = 0; i < cut.size() && out.size() <= kTextWidth; ++i) {
+                const qsizetype length = cut[i].isHighSurrogate() && i + 1 < cut.size() ? 2 : 1;
+                const QStringView c = QStringView(cut).mid(i, length);
+                i += length - 1;
+                const bool bad = bool(firstUnencodable(c));
+                if (bad && out.size() < kTextWidth) {
+                    ++count;
+                    unreadable |= c == QStringView(u"\uFFFD");
+                }
+                out += bad ? QStringView(&kGeta, 1) : c;
+            }
+            replaced += count;
+            cut = out;
+        }
         if (cut.size() > kTextWidth) {
             cut.truncate(kTextWidth);
-            // A surrogate pair is never cut in two.
-            if (cut.back().isHighSurrogate()) cut.chop(1);
             ++shortened;
         }
-        *this = {};
         return cut;
     }
 
 private:
-    void check() {
-        if (!unencodable_) unencodable_ = firstUnencodableIn(unchecked_);
-        unchecked_.clear();
-    }
-
     QString head_;
-    QString unchecked_; // comments added since the last check
-    std::optional<QString> unencodable_;
 };
 
-// What the import looks at in one node: the first property of each kind, its first value.
+// What the import looks at in one node: the first property of each kind, its first value; the comments
+// of all its C properties.
 struct NodeFacts {
-    std::optional<QStringView> b, w, re, gm, sz, km, ha;
+    std::optional<QStringView> b, w, re, gm, sz, km, ha, pb, pw, dt, ev;
     bool ab = false, aw = false, ae = false;
+    bool twoMoves = false; // B or W given twice
     std::optional<QString> comment;
     bool hasMove() const { return b || w; }
 };
@@ -160,34 +158,52 @@ struct TreeCounter : SgfHandler {
 // row too many, and comments are gathered only as far as an entry keeps them.
 class Importer : public SgfHandler {
 public:
-    Importer(const QDate& today, const QString& userColour, SgfImportResult& result)
-        : today_(today), userColour_(userColour), result_(result) {}
+    Importer(const QDate& today, const QString& userColour, const QString& charset, SgfImportResult& result)
+        : today_(today), userColour_(userColour), charset_(charset), result_(result) {}
 
+    // The main line goes into the first subtree after each node; a subtree after that one has closed is a
+    // variation, skipped whole (its own subtrees with it) and counted once.
     void treeStarts() override {
+        ++depth_;
+        if (skipFrom_ > 0) return;
         finishNode();
-        if (afterBranch_) refuseVariation();
-        opened_.push_back(result_.moves);
+        if (mainLineEnded_) skipVariation();
     }
     void treeEnds() override {
-        finishNode();
-        branchMoves_ = opened_.back();
-        opened_.pop_back();
-        afterBranch_ = !opened_.empty();
+        if (skipFrom_ == depth_) {
+            skipFrom_ = 0;
+        } else if (skipFrom_ == 0) {
+            finishNode();
+            mainLineEnded_ = true;
+        }
+        --depth_;
     }
     void nodeStarts() override {
+        if (skipFrom_ > 0) return;
         finishNode();
-        if (afterBranch_) refuseVariation();
+        // A node after a subtree has closed ("(;B[pd](;W[dd]);B[pp])") continues the node before that
+        // subtree, so it starts another variation: skipped with the rest of its tree.
+        if (mainLineEnded_) return skipVariation();
         node_ = {};
         inNode_ = true;
     }
     void property(QStringView id, SgfValues values) override {
+        if (!inNode_) return; // in a variation, or after a subtree without a node of its own
         auto first = [&](std::optional<QStringView>& value) {
             if (!value) value = values.front();
         };
-        if (id == u"B") {
-            first(node_.b);
-        } else if (id == u"W") {
-            first(node_.w);
+        if (id == u"B" || id == u"W") {
+            std::optional<QStringView>& move = id == u"B" ? node_.b : node_.w;
+            node_.twoMoves |= move.has_value();
+            first(move);
+        } else if (id == u"PB") {
+            first(node_.pb);
+        } else if (id == u"PW") {
+            first(node_.pw);
+        } else if (id == u"DT") {
+            first(node_.dt);
+        } else if (id == u"EV") {
+            first(node_.ev);
         } else if (id == u"RE") {
             first(node_.re);
         } else if (id == u"GM") {
@@ -206,8 +222,14 @@ public:
             node_.aw = true;
         } else if (id == u"AE") {
             node_.ae = true;
-        } else if (id == u"C" && !node_.comment) {
-            node_.comment = commentOf(values);
+        } else if (id == u"C") {
+            // C given again in one node is joined to the first, as FF[4] readers merge a repeated
+            // property, with a blank as the values of one C are; only as far as an entry keeps them.
+            QString more = commentOf(values);
+            if (!node_.comment || node_.comment->isEmpty())
+                node_.comment = std::move(more);
+            else if (!more.isEmpty() && node_.comment->size() <= kKeptComment)
+                *node_.comment += u' ' + more;
         }
     }
 
@@ -219,9 +241,9 @@ public:
     }
 
 private:
-    void refuseVariation() const {
-        refuse(QStringLiteral("変化図（分岐）があります（%1の後）。記録できるのは一本道の棋譜だけです。")
-                   .arg(branchMoves_ == 0 ? QStringLiteral("対局の最初") : moveName(branchMoves_)));
+    void skipVariation() {
+        skipFrom_ = depth_;
+        ++result_.variations;
     }
 
     // The points of AB values, a compressed "aa:cc" rectangle included. A point named twice stops the
@@ -265,7 +287,7 @@ private:
                 // Stones set up before the first move: the handicap stones.
                 checkNoSetup(false, [] { return QStringLiteral("対局の最初"); });
                 if (setupProblem_) refuse(*setupProblem_);
-                noteResult();
+                noteGameInfo();
                 comment_.add(node_.comment.value_or(QString()));
                 return;
             }
@@ -303,11 +325,21 @@ private:
             }
     }
 
-    // The game's result, whatever it says (a resignation, a count, a time-out, 黒中押し勝ち): the record
-    // keeps no result, so it never refuses the file; the import message shows the first one given.
-    void noteResult() {
-        if (node_.re && result_.result.isEmpty())
-            result_.result = UnescapeSgfSimpleText(*node_.re).simplified().left(kShownResultLength);
+    // The players, date, event and result, as the import message shows them; the record keeps none of
+    // them, so whatever they say (a resignation, 黒中押し勝ち, a name cut mid-character) never refuses the
+    // file. The first of each on the main line counts.
+    void noteGameInfo() {
+        const std::pair<const std::optional<QStringView>&, QString&> shown[] = {{node_.pb, result_.black},
+                                                                                {node_.pw, result_.white},
+                                                                                {node_.dt, result_.date},
+                                                                                {node_.ev, result_.event},
+                                                                                {node_.re, result_.result}};
+        for (const auto& [value, into] : shown)
+            if (value && into.isEmpty()) {
+                // A value of megabytes is shown from its first hundreds of characters.
+                into = UnescapeSgfSimpleText(value->left(8 * kShownLength)).simplified().left(kShownLength);
+                into.replace(QChar(0xFFFD), QChar(kGeta));
+            }
     }
 
     // The header and the handicap stones, once the stones set up before the first move are known.
@@ -331,7 +363,7 @@ private:
 
     void playNode() {
         const int number = stoneNo_ + 1;
-        noteResult();
+        noteGameInfo();
         if (!node_.hasMove()) {
             checkNoSetup(true, [&] { return moveName(number - 1) + QStringLiteral("の後"); });
             comment_.add(node_.comment.value_or(QString()));
@@ -340,6 +372,9 @@ private:
         checkNoSetup(true, [&] { return moveName(number); });
         if (node_.b && node_.w)
             refuse(QStringLiteral("%1に黒と白の両方の着手があります。").arg(moveName(number)));
+        if (node_.twoMoves)
+            refuse(QStringLiteral("%1の節に着手が二つあります（%2）。一つの節には一つの着手だけです。")
+                       .arg(moveName(number), node_.b ? QStringLiteral("B") : QStringLiteral("W")));
         const bool black = node_.b.has_value();
         const QStringView value = (black ? *node_.b : *node_.w).trimmed();
         // Passes that end the game (usually two) are left out; a move after a pass means a pass in the
@@ -390,9 +425,13 @@ private:
     // A placement entry with the comment gathered for it; `whose` names it in a refusal.
     void place(BoardPoint p, const QString& whose) {
         ++stoneNo_;
-        if (const auto& bad = comment_.unencodable())
-            refuse(QStringLiteral("%1のコメントの文字「%2」は保存できません。").arg(whose, *bad));
-        addRow(qint16(stoneNo_), p, comment_.take(result_.shortenedComments));
+        bool unreadable = false;
+        const QString comment =
+            comment_.take(result_.shortenedComments, result_.replacedCharacters, unreadable);
+        if (unreadable)
+            refuse(QStringLiteral("%1のコメントに、文字コード %2 として読めないバイトがあります。")
+                       .arg(whose, charset_));
+        addRow(qint16(stoneNo_), p, comment);
         board_.set(p.x, p.y, qint16(stoneNo_));
     }
 
@@ -410,13 +449,14 @@ private:
 
     QDate today_;
     QString userColour_;
+    QString charset_; // the file's, as messages name it
     SgfImportResult& result_;
 
     // Where the reader stands in the tree.
-    std::vector<int> opened_;  // for each open "(", the moves up to the node it continues from
-    bool afterBranch_ = false; // a ")" has just closed a subtree inside the game tree
-    int branchMoves_ = 0;      // the moves up to the node that subtree continued from
-    NodeFacts node_;           // the node being read
+    int depth_ = 0;              // of the "(" open
+    int skipFrom_ = 0;           // the depth of the variation being skipped; 0 on the main line
+    bool mainLineEnded_ = false; // its last subtree has closed: what follows is variations
+    NodeFacts node_;             // the node being read
     bool inNode_ = false;
     bool atRoot_ = true;
 
@@ -447,19 +487,21 @@ SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QSt
                        .arg(kMaxSgfBytes / (1024 * 1024)));
         if (bytes.trimmed().isEmpty()) refuse(QStringLiteral("ファイルが空です。"));
         QString error;
-        const std::optional<QString> text = DecodeSgf(bytes, &error);
-        if (!text) refuse(error);
+        const std::optional<SgfText> decoded = DecodeSgfText(bytes, &error);
+        if (!decoded) refuse(error);
+        const QString& text = decoded->text;
         // The whole file is read once first: what is not SGF, and more than one game, is told before
         // anything in the game.
         TreeCounter trees;
-        if (!ReadSgf(*text, trees, &error)) refuse(error);
+        if (!ReadSgf(text, trees, &error)) refuse(error);
         if (trees.trees == 0) refuse(QStringLiteral("対局がありません。"));
         if (trees.trees > 1)
             refuse(QStringLiteral("%1 局の対局が入っています。1 局だけのファイルを選んでください。")
                        .arg(trees.trees));
-        Importer importer(today, userColour, result);
-        if (!ReadSgf(*text, importer, &error)) refuse(error);
+        Importer importer(today, userColour, decoded->charset, result);
+        if (!ReadSgf(text, importer, &error)) refuse(error);
         importer.finish();
+        result.charsetNote = decoded->note;
     } catch (const Refusal& refusal) {
         result = SgfImportResult{};
         result.refusal = refusal.why;
@@ -489,8 +531,22 @@ Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImp
     if (imported.shortenedComments > 0)
         prompt += QStringLiteral("\n%1 手のコメントを 30 文字に縮めました。").arg(imported.shortenedComments);
     if (!imported.komiNote.isEmpty()) prompt += u'\n' + imported.komiNote;
+    if (imported.variations > 0)
+        prompt +=
+            QStringLiteral("\n本譜から分かれる変化図 %1 個は読み込んでいません（本譜だけを読み込みました）。")
+                .arg(imported.variations);
     if (imported.endPasses > 0)
         prompt += QStringLiteral("\n終局のパス %1 回は棋譜に記録していません。").arg(imported.endPasses);
+    if (imported.replacedCharacters > 0)
+        prompt += QStringLiteral("\nコメントの %1 文字は保存できない文字のため「〓」にしました。")
+                      .arg(imported.replacedCharacters);
+    if (!imported.charsetNote.isEmpty()) prompt += u'\n' + imported.charsetNote;
+    const std::pair<QString, const QString&> shown[] = {{QStringLiteral("黒（PB）"), imported.black},
+                                                        {QStringLiteral("白（PW）"), imported.white},
+                                                        {QStringLiteral("日付（DT）"), imported.date},
+                                                        {QStringLiteral("棋戦（EV）"), imported.event}};
+    for (const auto& [label, value] : shown)
+        if (!value.isEmpty()) prompt += QStringLiteral("\n%1: %2").arg(label, value);
     if (!imported.result.isEmpty())
         prompt += QStringLiteral("\n結果（RE）: %1（棋譜には記録されません）").arg(imported.result);
     return {prompt, kImportTitle};

@@ -2,9 +2,9 @@
 // An SGF file read into a new game record: the main line of its first game tree, the handicap stones
 // (AB of the first node) as the entries numbered 0 and below, each move a placement entry followed by a
 // taking-off entry for every stone the rules capture with it, comments shortened to the comment field.
-// Whatever the record cannot keep (a pass, variations, stones set up or removed after
-// the game began, another board size, a move on an occupied point, …) refuses the whole file with a
-// message naming it; nothing is written then.
+// Variations are left out and counted. Whatever the record cannot keep (a pass in mid-game, stones set up or
+// removed after the game began, another board size, a move on an occupied point, …) refuses the whole file
+// with a message naming it; nothing is written then.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -22,10 +22,14 @@ struct SgfImportResult {
     int handicapStones = 0;
     int moves = 0;
     int takenOff = 0;
-    int shortenedComments = 0; // comments cut to the comment field's 30 characters
-    QString result;            // the file's RE as written (not kept in the record); empty without one
-    int endPasses = 0;         // passes after the last move, left out of the record
-    QString komiNote;          // how a komi the table lacks was taken; empty when it was taken as written
+    int shortenedComments = 0;  // comments cut to the comment field's 30 characters
+    QString result;             // the file's RE as written (not kept in the record); empty without one
+    int endPasses = 0;          // passes after the last move, left out of the record
+    QString komiNote;           // how a komi the table lacks was taken; empty when it was taken as written
+    int variations = 0;         // variations that leave the main line, left out
+    int replacedCharacters = 0; // comment characters code page 932 lacks, stored as 〓
+    QString charsetNote;        // how a file without CA was read, when worth checking; else empty
+    QString black, white, date, event; // the file's PB, PW, DT and EV as shown (not kept in the record)
 
     bool ok() const { return !refusal; }
 };

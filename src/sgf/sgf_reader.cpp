@@ -1,10 +1,5 @@
 #include "sgf/sgf_reader.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
-
-#include "store/cp932.h"
-
 namespace rupora {
 
 const SgfProperty* SgfNode::find(QStringView id) const {
@@ -27,62 +22,6 @@ void SgfValues::Iterator::findEnd() {
     end_ = 1;
     while (end_ < rest_.size() && rest_[end_] != u']')
         end_ += rest_[end_] == u'\\' ? 2 : 1;
-}
-
-namespace {
-
-std::optional<QString> strictUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return std::nullopt;
-    return text;
-}
-
-std::optional<QString> strictCp932(const QByteArray& bytes) {
-    QString text = decodeCp932(bytes);
-    if (text.contains(QChar(0xFFFD))) return std::nullopt;
-    return text;
-}
-
-// The value of the first CA property, read on the bytes: the brackets and letters of SGF are ASCII in
-// every character set the file may name.
-std::optional<QString> charsetOf(const QByteArray& bytes) {
-    static const QRegularExpression ca(QStringLiteral("[;\\]\\s]CA\\s*\\[([^\\]]*)\\]"));
-    const auto match = ca.match(QString::fromLatin1(bytes));
-    if (!match.hasMatch()) return std::nullopt;
-    return match.captured(1).trimmed();
-}
-
-} // namespace
-
-std::optional<QString> DecodeSgf(const QByteArray& input, QString* error) {
-    QByteArray bytes = input;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    const std::optional<QString> named = charsetOf(bytes);
-    if (!named) {
-        if (auto text = strictUtf8(bytes)) return text;
-        if (auto text = strictCp932(bytes)) return text;
-        return QString::fromLatin1(bytes);
-    }
-    QString key = named->toUpper();
-    key.remove(u'-');
-    key.remove(u'_');
-    key.remove(u' ');
-    std::optional<QString> text;
-    if (key == u"UTF8") {
-        text = strictUtf8(bytes);
-    } else if (key == u"SHIFTJIS" || key == u"SJIS" || key == u"CP932" || key == u"WINDOWS31J" ||
-               key == u"MSKANJI" || key == u"XSJIS") {
-        text = strictCp932(bytes);
-    } else if (key == u"ISO88591" || key == u"LATIN1" || key == u"USASCII" || key == u"ASCII") {
-        text = QString::fromLatin1(bytes);
-    } else {
-        if (error) *error = QStringLiteral("文字コード CA[%1] のファイルは読めません。").arg(named->left(40));
-        return std::nullopt;
-    }
-    if (!text && error)
-        *error = QStringLiteral("文字コード CA[%1] として読めない文字があります。").arg(named->left(40));
-    return text;
 }
 
 namespace {

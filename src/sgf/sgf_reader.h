@@ -1,5 +1,5 @@
 #pragma once
-// Reading an SGF file: its bytes decoded by its character set, then its game trees parsed into nodes.
+// Reading the text of an SGF file (decoded by sgf_charset.h): its game trees parsed into nodes.
 // Values are kept as they stand between the brackets (escapes and all): only the property knows whether
 // its value is text (sgf_text.h).
 #include <QByteArray>
@@ -30,12 +30,6 @@ struct SgfCollection {
     std::vector<SgfNode> nodes;
     std::vector<int> roots;
 };
-
-// The text of an SGF file. The character set is the one CA[] of the file names (UTF-8, Shift_JIS and its
-// other names, ISO-8859-1); without CA the bytes are read as UTF-8 when they are UTF-8, else as code page
-// 932 when they are that, else as ISO-8859-1. Nothing, with `error` saying why in Japanese, when the
-// named character set is unknown or the bytes are not in it.
-std::optional<QString> DecodeSgf(const QByteArray& bytes, QString* error);
 
 // The values of one property as they stand in the text ("[a][b] [c]", escapes and all), read one at a
 // time: a property may have millions of them.

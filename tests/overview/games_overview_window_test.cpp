@@ -147,6 +147,23 @@ TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
               QStringLiteral("2024/05/01, 0 , 1 , 31 ,白\r"));
     EXPECT_TRUE(games(w).contains(QStringLiteral("山田/取り込み")));
 
+    // The same name again, typed or taken from the file's name: told what to do in this window.
+    const QByteArray written = home.bytes(QStringLiteral("対局中棋譜/山田/取り込み.txt"));
+    home.writeBytes(QStringLiteral("取り込み.sgf"), "(;B[pd])");
+    for (const QString& typed : {QStringLiteral("取り込み"), QString()}) {
+        w.ImportGame->setText(typed);
+        files.sgfAnswers.push_back(home.file(QStringLiteral("取り込み.sgf")));
+        QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+        const QString prompt = boxes.shown.back().prompt;
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral(
+            "山田 さんの対局「取り込み」はすでにあります。何も記録していません。\n\n"
+            "「対局名」に別の名前を入れてから、もう一度「SGF から読み込む」を押してください。")))
+            << prompt.toStdString();
+        EXPECT_EQ(prompt.contains(QStringLiteral("ファイル名を対局名にします")), typed.isEmpty());
+        EXPECT_FALSE(prompt.contains(QStringLiteral("登録")));
+    }
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/取り込み.txt")), written);
+
     // A file the record cannot keep: told, nothing written.
     home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[];B[dd])");
     files.sgfAnswers.push_back(home.file(QStringLiteral("pass.sgf")));
@@ -156,6 +173,53 @@ TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
               QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n"
                              "第2手はパスです。パスは棋譜に記録できません。"));
     EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/パス.txt")));
+}
+
+// Shown again, as each opening from the main window shows it.
+void reopen(GamesOverview& w) {
+    w.hide();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+}
+
+// Typing that QTest::keyClicks cannot do (it types ASCII only).
+void typeInto(QLineEdit* field, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The user's name for exports: typed once beside the export button, kept in a file of its own and
+// offered again; a file that cannot be read is left as it is.
+TEST_F(OverviewWindowTest, TheUsersNameForExportIsKeptInItsOwnFile) {
+    GamesOverview& w = open();
+    EXPECT_TRUE(w.ExportUserName->text().isEmpty());
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("鈴木/01"))));
+    const QByteArray settings = home.bytes(QStringLiteral("NetoraSet.dat"));
+    typeInto(w.ExportUserName, QStringLiteral("田中"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("out.sgf")));
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    const QString sgf = QString::fromUtf8(home.bytes(QStringLiteral("out.sgf")));
+    EXPECT_TRUE(sgf.contains(QStringLiteral("[田中]")) && !sgf.contains(QStringLiteral("自分")))
+        << sgf.toStdString();
+    EXPECT_TRUE(sgf.contains(QStringLiteral("[鈴木]")));
+    EXPECT_EQ(home.text(QStringLiteral("SGF自分の名前.txt")), QStringLiteral("田中\r\n"));
+    EXPECT_EQ(home.bytes(QStringLiteral("NetoraSet.dat")), settings);
+
+    w.ExportUserName->setText(QString()); // as the program leaves it, not as an edit
+    reopen(w);
+    EXPECT_EQ(w.ExportUserName->text(), QStringLiteral("田中"));
+
+    // Unreadable: shown empty, exported as 自分, never overwritten.
+    home.writeBytes(QStringLiteral("SGF自分の名前.txt"), "\x81");
+    reopen(w);
+    EXPECT_TRUE(w.ExportUserName->text().isEmpty()) << w.ExportUserName->text().toStdString();
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("鈴木/01"))));
+    typeInto(w.ExportUserName, QStringLiteral("佐藤"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("out.sgf")));
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.back().prompt.contains(QStringLiteral("自分の名前のファイルが読めないため")))
+        << boxes.shown.back().prompt.toStdString();
+    EXPECT_EQ(home.bytes(QStringLiteral("SGF自分の名前.txt")), QByteArray("\x81"));
 }
 
 TEST_F(OverviewWindowTest, HelpTextAndBack) {

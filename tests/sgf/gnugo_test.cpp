@@ -127,3 +127,37 @@ TEST(GnuGo, GamesItWritesAreImportedWithItsFinalPosition) {
         EXPECT_EQ(program.white, theirs.white) << n;
     }
 }
+
+// The shapes of files from elsewhere that the import takes (variations, repeated properties, passes at
+// the end, komi times 100, other character sets) each end in GNU Go's position. (GNU Go does not read a
+// tree without the ";" of its first node.)
+TEST(GnuGo, FilesFromElsewhereEndInItsPosition) {
+    const struct {
+        const char* name;
+        QByteArray sgf;
+    } files[] = {
+        {"variations", "(;GM[1]SZ[19];B[pd];W[dd](;B[pq];W[dp](;B[fq])(;B[cn]))(;B[dp];W[pp]))"},
+        {"variation at the start", "(;GM[1]SZ[19]HA[2]AB[dd][pp](;W[pd];B[dp])(;W[dp]))"},
+        {"repeated properties", "(;GM[1]SZ[19]AB[dd]AB[pp]AB[dp]C[a]C[b];W[pd]C[x]C[y];B[jj])"},
+        {"captures in the main line only", "(;B[ba];W[aa];B[ab](;W[pp];B[qq])(;W[bb]))"},
+        {"passes and komi times 100", "(;GM[1]SZ[19]KM[750]RE[W+R];B[pd];W[dd];B[];W[tt])"},
+        {"Chinese comments",
+         "(;GM[1]SZ[19]CA[gb2312]PB[\xce\xa7]C[\xce\xa7\xc6\xe5];B[pd]C[\xd6\xd0];W[dd])"},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString file = dir.filePath(QStringLiteral("shape%1.sgf").arg(++n));
+        writeFile(file, f.sgf);
+        const SgfImportResult imported = ImportSgf(f.sgf, QDate(2024, 5, 6), QStringLiteral("黒"));
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        const MoveTable table = tableOf(imported.recordText);
+        ASSERT_TRUE(table.readWhole);
+        const Stones program = stonesOf(finalPosition(table));
+        const Stones theirs = gnuGoStones(file);
+        EXPECT_EQ(program.black, theirs.black);
+        EXPECT_EQ(program.white, theirs.white);
+        EXPECT_FALSE(program.black.isEmpty());
+    }
+}

@@ -50,6 +50,7 @@ TEST(SgfBombs, EachIsRefusedOrImportedAsWhatItHolds) {
         {"many properties", {nullptr, 1}},
         {"many values", {nullptr, 1}},
         {"many comment values", {nullptr, 1, xs, 1}},
+        {"many comment properties", {nullptr, 1, xs, 1}},
         {"long comment", {nullptr, 1, QString(30, u'あ'), 1}},
         {"long comment in ASCII", {nullptr, 1, QString(30, u'x'), 1}},
         {"long comment of escapes", {nullptr, 1, QString(30, u']'), 1}},
@@ -59,10 +60,13 @@ TEST(SgfBombs, EachIsRefusedOrImportedAsWhatItHolds) {
         {"deep nesting", {nullptr, 0}},
         {"deep nesting of moves", {u"第2手は白の番ですが、黒が打っています。"}},
         {"deep nesting cut off", {u"ファイルが途中で切れています（「)」が足りません）。"}},
-        {"many variations", {u"変化図（分岐）があります（第1手の後）"}},
+        {"many variations", {nullptr, 2}},
+        {"deep nesting in a variation", {nullptr, 2}},
         {"many game trees", {u"局の対局が入っています。"}},
         {"unclosed character set names", {u"ファイルが途中で切れています（項目 CA の値が閉じていません）。"}},
         {"code page 932 mixed with ASCII", {nullptr, 1, repeated(QStringLiteral("あx"), 15), 1}},
+        {"long comment in GB2312 without CA", {nullptr, 1, QString(30, u'中'), 1}},
+        {"bad bytes in UTF-8", {nullptr, 1, QStringLiteral("x")}},
         {"many lines before an error", {u"読めない文字「#」があります"}},
     };
     for (const SgfBomb& bomb : sgfBombs()) {
@@ -112,31 +116,28 @@ TEST(SgfBombs, AHandicapPointNamedTwiceIsRefusedWhereverItIsNamedAgain) {
     }
 }
 
-TEST(SgfBombs, CommentsGatheredFromManyNodesAreCheckedWhole) {
+TEST(SgfBombs, CommentsGatheredFromManyNodesAreKeptAsFarAsTheFieldShows) {
+    const QString xs = repeated(QStringLiteral("x "), 15).trimmed();
     struct Case {
         QString sgf;
-        const char16_t* firstComment; // nothing: refused
-        const char16_t* says = u"";
+        QString firstComment;
+        int replaced = 0;
     } cases[] = {
         // Comments of nodes without a move go to the next entry, joined by blanks.
-        {QStringLiteral("(;C[a];C[ b ];C[];C[c\nd];B[pd]C[e])"), u"a b c d e"},
-        // A character the record cannot store is refused even where the entry's comment is cut off.
-        {QStringLiteral("(;") + repeated(QStringLiteral(";C[x]"), 40) + QStringLiteral(";C[😀];B[pd])"),
-         nullptr, u"第1手のコメントの文字「😀」は保存できません。"},
-        {QStringLiteral("(;C[") + QString(5000, u'x') + QStringLiteral("😀]AB[dd][pp];W[pd])"), nullptr,
-         u"対局の最初のコメントの文字「😀」は保存できません。"},
+        {QStringLiteral("(;C[a];C[ b ];C[];C[c\nd];B[pd]C[e])"), u"a b c d e"_qs},
+        // A character the record cannot store is replaced where the entry keeps it, dropped beyond.
+        {QStringLiteral("(;") + repeated(QStringLiteral(";C[x]"), 40) + QStringLiteral(";C[😀];B[pd])"), xs},
+        {QStringLiteral("(;") + repeated(QStringLiteral(";C[x]"), 14) + QStringLiteral(";C[😀];B[pd])"),
+         xs.left(28) + u'〓', 1},
+        {QStringLiteral("(;C[") + QString(5000, u'x') + QStringLiteral("😀]AB[dd][pp];W[pd])"),
+         QString(30, u'x')},
         // After the last move nothing keeps them.
-        {QStringLiteral("(;B[pd];C[😀])"), u""},
+        {QStringLiteral("(;B[pd];C[😀])"), u""_qs},
     };
     for (const Case& c : cases) {
         const SgfImportResult imported = ImportSgf(c.sgf.toUtf8(), kToday, QStringLiteral("黒"));
-        if (!c.firstComment) {
-            ASSERT_FALSE(imported.ok()) << c.sgf.toStdString();
-            EXPECT_EQ(*imported.refusal, QString::fromUtf16(c.says));
-            continue;
-        }
         ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
-        EXPECT_EQ(tableOf(imported.recordText)[1].text,
-                  fixedWidth(QString::fromUtf16(c.firstComment), kTextWidth));
+        EXPECT_EQ(tableOf(imported.recordText)[1].text, fixedWidth(c.firstComment, kTextWidth));
+        EXPECT_EQ(imported.replacedCharacters, c.replaced);
     }
 }

@@ -40,6 +40,7 @@ inline const std::vector<SgfBomb>& sgfBombs() {
         {"many properties", "(;B[pd]", "XX[]", ")"},
         {"many values", "(;B[pd]XX", "[]", ")"},
         {"many comment values", "(;B[pd]C", "[x]", ")"},
+        {"many comment properties", "(;B[pd]", "C[x]", ")"},
         {"long comment", "(;B[pd]C[", "\xE3\x81\x82", "])"},
         {"long comment in ASCII", "(;B[pd]C[", "x", "])"},
         {"long comment of escapes", "(;B[pd]C[", "\\]", "])"},
@@ -51,10 +52,13 @@ inline const std::vector<SgfBomb>& sgfBombs() {
         {"deep nesting of moves", "", "(;B[pd]", "", ")"},
         {"deep nesting cut off", "", "(;", ""},
         {"many variations", "(;B[pd]", "(;W[dd])", ")"},
+        {"deep nesting in a variation", "(;B[pd](;W[dd])", "(;W[pp]", ")", ")"},
         {"many game trees", "", "(;)", ""},
         // Character sets.
         {"unclosed character set names", "(", ";CA[", ""},
         {"code page 932 mixed with ASCII", "(;B[pd]C[", "\x82\xA0x", "])"},
+        {"long comment in GB2312 without CA", "(;B[pd]C[", "\xD6\xD0", "])"},
+        {"bad bytes in UTF-8", "(;CA[UTF-8]B[pd]PB[", "\xE5", "]C[x])"},
         {"many lines before an error", "(;B[pd]", "\n", "#)"},
     };
     return bombs;

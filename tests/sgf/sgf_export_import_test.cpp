@@ -48,6 +48,19 @@ TEST(SgfExport, EvenGameEscapesCommentsAndGivesKomi) {
     EXPECT_TRUE(sgf.mismatches.isEmpty()) << sgf.mismatches.join(u'\n').toStdString();
 }
 
+// DT is the day the first entry was recorded (the game began), not the day it was registered; a record
+// without entries gives its registration date.
+TEST(SgfExport, TheDateIsTheFirstEntrysDay) {
+    QString record = quietGame();
+    const qsizetype firstEntry = record.indexOf(u'\n') + 1;
+    record.replace(firstEntry, 10, u"08-01-2002"_qs);
+    ASSERT_TRUE(record.startsWith(u"2002/07/13"_qs));
+    EXPECT_TRUE(ExportSgf(tableOf(record), {u"山田"_qs, u"01"_qs}).text.contains(u"DT[2002-08-01]"_qs));
+    const QString bare = record.left(firstEntry);
+    EXPECT_TRUE(ExportSgf(tableOf(bare), {u"山田"_qs, u"01"_qs}).text.contains(u"DT[2002-07-13]"_qs))
+        << ExportSgf(tableOf(bare), {u"山田"_qs, u"01"_qs}).text.toStdString();
+}
+
 TEST(SgfExport, TakingOffThatIsNoCaptureIsReported) {
     // Stone 2 taken off although it has liberties; move 5's capture of stone 2 never taken off; stone 9
     // taken off where it does not stand.
@@ -138,10 +151,136 @@ TEST(SgfImport, CommentsShortenedCheckedAndKeptOnOneLine) {
     EXPECT_EQ(table[1].text, QStringLiteral("対局の初め 一二三四五六七八九十一二三四五六七八九十一二三四"));
     EXPECT_EQ(table[2].text, fixedWidth(QStringLiteral("a，b～c"), kTextWidth));
     EXPECT_EQ(imported.shortenedComments, 1);
+}
 
-    const SgfImportResult emoji = importText(QStringLiteral("(;B[pd];W[dd]C[よろしく😀])"));
-    ASSERT_FALSE(emoji.ok());
-    EXPECT_EQ(*emoji.refusal, QStringLiteral("第2手のコメントの文字「😀」は保存できません。"));
+// A comment character code page 932 lacks becomes 〓, counted where it is stored; cut off, it is not.
+TEST(SgfImport, CommentCharactersTheRecordLacksBecomeGeta) {
+    const struct {
+        const char* name;
+        QString comment, stored;
+        int replaced, shortened = 0;
+    } cases[] = {
+        {"umlaut, simplified Chinese, emoji", u"Schön 时 龙 😀!"_qs, u"Sch〓n 〓 〓 〓!"_qs, 4},
+        {"none", u"よろしく"_qs, u"よろしく"_qs, 0},
+        {"beyond the cut", QString(30, u'x') + u"ä😀"_qs, QString(30, u'x'), 0, 1},
+        {"emoji up to the cut", QString(29, u'x') + u"😀😀"_qs, QString(29, u'x') + u'〓', 1, 1},
+        {"emoji everywhere", QString(31, QChar()).replace(QChar(), u"😀"_qs), QString(30, u'〓'), 30, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SgfImportResult imported = importText(u"(;B[pd]C["_qs + c.comment + u"];W[dd])"_qs);
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        EXPECT_EQ(tableOf(imported.recordText)[1].text, fixedWidth(c.stored, kTextWidth));
+        EXPECT_EQ(imported.replacedCharacters, c.replaced);
+        EXPECT_EQ(imported.shortenedComments, c.shortened);
+        const QString prompt = ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt;
+        EXPECT_EQ(prompt.contains(
+                      QStringLiteral("コメントの %1 文字は保存できない文字のため「〓」").arg(c.replaced)),
+                  c.replaced > 0)
+            << prompt.toStdString();
+    }
+}
+
+// Files in the character sets game servers and editors write, named by CA in its usual spellings or not
+// named at all: the comment reads as written (〓 for what code page 932 lacks).
+TEST(SgfImport, CharacterSetsByNameOrGuessed) {
+    auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            out += bigEndian ? QByteArray{} + hi + lo : QByteArray{} + lo + hi;
+        }
+        return out;
+    };
+    const QByteArray sjis = "\x88\xcd\x8c\xe9"; // 囲碁
+    const struct {
+        const char* name;
+        QByteArray sgf;
+        QString comment;
+        bool noted = false; // the message says how the file was read
+    } cases[] = {
+        {"UTF-8 named", "(;CA[UTF-8];B[pd]C[\xe5\x9b\xb2\xe7\xa2\x81])", u"囲碁"_qs},
+        {"UTF-8 guessed", "(;B[pd]C[\xe5\x9b\xb2\xe7\xa2\x81])", u"囲碁"_qs},
+        {"MS932", "(;CA[MS932];B[pd]C[" + sjis + "])", u"囲碁"_qs},
+        {"Windows-31J", "(;CA[Windows-31J];B[pd]C[" + sjis + "])", u"囲碁"_qs},
+        {"x-sjis", "(;CA[x-sjis];B[pd]C[" + sjis + "])", u"囲碁"_qs},
+        {"SJIS", "(;CA[SJIS];B[pd]C[" + sjis + "])", u"囲碁"_qs},
+        {"code page 932 guessed", "(;B[pd]C[" + sjis + "])", u"囲碁"_qs},
+        {"GB2312", "(;CA[gb2312];B[pd]C[\xce\xa7\xc6\xe5])", u"〓棋"_qs},
+        {"GBK", "(;CA[GBK];B[pd]C[\xce\xa7\xc6\xe5])", u"〓棋"_qs},
+        {"GB18030", "(;CA[GB18030];B[pd]C[\xce\xa7\xc6\xe5])", u"〓棋"_qs},
+        // Reads cleanly as code page 932 too, as half-width katakana: taken as Chinese, and said.
+        {"GB guessed", "(;B[pd]C[\xce\xa7\xc6\xe5])", u"〓棋"_qs, true},
+        {"Big5", "(;CA[Big5];B[pd]C[\xb3\xf2\xb4\xd1])", u"圍棋"_qs},
+        {"EUC-KR", "(;CA[EUC-KR];B[pd]C[\xb9\xd9\xb5\xcf])", u"〓〓"_qs},
+        {"EUC-JP", "(;CA[EUC-JP];B[pd]C[\xb0\xcf\xb8\xeb])", u"囲碁"_qs},
+        {"another name iconv knows", "(;CA[ISO-2022-JP];B[pd]C[\x1b$B0O8k\x1b(B])", u"囲碁"_qs},
+        {"ISO-2022-JP guessed by its escapes", "(;B[pd]C[\x1b$B0O8k\x1b(B])", u"囲碁"_qs},
+        {"UTF-16 little-endian", utf16(u"(;CA[UTF-16];B[pd]C[囲碁])"_qs, false), u"囲碁"_qs},
+        {"UTF-16 big-endian", utf16(u"(;B[pd]C[囲碁])"_qs, true), u"囲碁"_qs},
+        {"UTF-16 without its mark", utf16(u"(;B[pd]C[囲碁])"_qs, false).mid(2), u"囲碁"_qs},
+        // Nothing reads it cleanly: ISO-8859-1, as FF[4] takes it, and said.
+        {"none clean", "(;B[pd]C[caf\xe9\xff])", u"caf〓〓"_qs, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SgfImportResult imported = ImportSgf(c.sgf, kToday, u"黒"_qs);
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        EXPECT_EQ(tableOf(imported.recordText)[1].text, fixedWidth(c.comment, kTextWidth));
+        EXPECT_EQ(!imported.charsetNote.isEmpty(), c.noted) << imported.charsetNote.toStdString();
+        if (c.noted)
+            EXPECT_TRUE(ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt.contains(imported.charsetNote));
+    }
+}
+
+// Bytes the character set does not hold refuse the file only where the record would store them.
+TEST(SgfImport, BadBytesRefuseOnlyWhereTheRecordKeepsThem) {
+    const SgfImportResult name =
+        ImportSgf("(;CA[UTF-8]PB[\xe5\x9b]PW[\xe7\xa2\x81];B[pd]C[x \xe5])", kToday, u"黒"_qs);
+    ASSERT_FALSE(name.ok());
+    EXPECT_EQ(*name.refusal, u"第1手のコメントに、文字コード CA[UTF-8] として読めないバイトがあります。"_qs);
+
+    const SgfImportResult shown =
+        ImportSgf("(;CA[UTF-8]PB[\xe5\x9b]PW[\xe7\xa2\x81];B[pd]C[x]" + QByteArray(40, ' ') + ";W[dd]C[" +
+                      QByteArray(30, 'y') + "\xe5])",
+                  kToday, u"黒"_qs);
+    ASSERT_TRUE(shown.ok()) << shown.refusal->toStdString();
+    EXPECT_TRUE(shown.black.startsWith(u'〓') && !shown.black.contains(QChar(0xFFFD)))
+        << shown.black.toStdString();
+    EXPECT_EQ(shown.white, u"碁"_qs);
+    EXPECT_EQ(tableOf(shown.recordText)[2].text, QString(30, u'y'));
+    const SgfImportResult sjis = ImportSgf("(;CA[Shift_JIS];AB[dd][pp]C[\x88];W[pd])", kToday, u"白"_qs);
+    ASSERT_FALSE(sjis.ok());
+    EXPECT_TRUE(sjis.refusal->contains(u"対局の最初のコメントに、文字コード CA[Shift_JIS] として読めない"_qs))
+        << sjis.refusal->toStdString();
+}
+
+// Repeated properties in one node: comments are joined as the values of one C are; two moves refuse.
+TEST(SgfImport, RepeatedPropertiesInOneNode) {
+    const SgfImportResult joined = importText(u"(;C[a]C[]C[ b ];B[pd]C[一]C[二]C[三];W[dd])"_qs);
+    ASSERT_TRUE(joined.ok()) << joined.refusal->toStdString();
+    EXPECT_EQ(tableOf(joined.recordText)[1].text, fixedWidth(u"a b 一 二 三"_qs, kTextWidth));
+    for (const auto& [sgf, says] :
+         {std::pair{u"(;B[pd]B[dd])"_qs, u"第1手の節に着手が二つあります（B）"_qs},
+          std::pair{u"(;B[pd];W[dd]W[pp])"_qs, u"第2手の節に着手が二つあります（W）"_qs}}) {
+        const SgfImportResult refused = importText(sgf);
+        ASSERT_FALSE(refused.ok()) << sgf.toStdString();
+        EXPECT_TRUE(refused.refusal->contains(says)) << refused.refusal->toStdString();
+    }
+}
+
+// The players, date and event are shown as the result is; the record keeps none of them.
+TEST(SgfImport, NamesAndDateAreShown) {
+    const SgfImportResult imported =
+        importText(u"(;PB[本因坊 秀策]PW[井上 幻庵\\]]DT[1846-07-21]EV[耳赤の一局]RE[B+2];B[qd];W[dc])"_qs);
+    ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+    const QString prompt = ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt;
+    for (const QString& line :
+         {u"\n黒（PB）: 本因坊 秀策\n"_qs, u"\n白（PW）: 井上 幻庵]\n"_qs, u"\n日付（DT）: 1846-07-21\n"_qs,
+          u"\n棋戦（EV）: 耳赤の一局\n"_qs, u"\n結果（RE）: B+2"_qs})
+        EXPECT_TRUE(prompt.contains(line)) << line.toStdString() << " in " << prompt.toStdString();
+    const SgfImportResult none = importText(u"(;B[pd])"_qs);
+    EXPECT_FALSE(ImportedNotice(u"山田"_qs, u"01"_qs, none).prompt.contains(u"（P"_qs));
 }
 
 // The record keeps no result: whatever RE says, the game is imported and the message shows the result.
@@ -239,6 +378,41 @@ TEST(SgfImport, ACommentOfSeveralValuesReadsBackTheSame) {
     EXPECT_EQ(tableOf(again.recordText)[1].text, table[1].text);
 }
 
+// Variations: the main line is the first subtree after every node; each subtree that leaves it is left
+// out, whatever it holds, and counted once with the variations inside it.
+TEST(SgfImport, TheMainLineIsReadAndVariationsAreCounted) {
+    const struct {
+        const char* name;
+        QByteArray sgf;
+        int moves, variations, handicap = 0;
+    } cases[] = {
+        {"none", "(;B[pd];W[dd])", 2, 0},
+        {"two at the end", "(;B[pd];W[dd](;B[pp];W[dp])(;B[dp]))", 4, 1},
+        {"at every level", "(;B[pd](;W[dd](;B[pp])(;B[dp])(;B[qq]))(;W[pp]))", 3, 3},
+        {"nested in a variation", "(;B[pd](;W[dd])(;W[pp](;B[dd])(;B[dp])))", 2, 1},
+        {"before the first move", "(;AB[dd][pp](;W[pd];B[dp])(;W[dp]))", 2, 1, 2},
+        {"holding what the record refuses", "(;B[pd](;W[dd])(;W[];B[dd];AW[aa];W[zz]SZ[9]))", 2, 1},
+        {"a node after a subtree", "(;B[pd](;W[dd]);B[pp];W[qq])", 2, 1},
+        {"properties after a subtree", "(;B[pd](;W[dd])AB[qq](;W[pp]))", 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SgfImportResult imported = ImportSgf(c.sgf, kToday, u"黒"_qs);
+        ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
+        EXPECT_EQ(imported.moves, c.moves);
+        EXPECT_EQ(imported.variations, c.variations);
+        EXPECT_EQ(imported.handicapStones, c.handicap);
+        const QString prompt = ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt;
+        EXPECT_EQ(prompt.contains(QStringLiteral("変化図 %1 個は読み込んでいません").arg(c.variations)),
+                  c.variations > 0)
+            << prompt.toStdString();
+    }
+    // The main line itself is checked as before.
+    const SgfImportResult refused = importText(u"(;B[pd](;W[pd])(;W[dd]))"_qs);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.refusal->contains(u"第2手（16･4）はすでに石のある点"_qs));
+}
+
 TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
     struct Case {
         const char* name;
@@ -251,7 +425,6 @@ TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
         {"pass", "(;B[pd];W[];B[dd])", u"第2手はパスです。"},
         {"pass as tt", "(;B[pd];W[dd];B[tt];W[pp])", u"第3手はパスです。"},
         {"two passes then a move", "(;B[pd];W[];B[];W[dd])", u"第2手はパスです。"},
-        {"variations", "(;B[pd];W[dd](;B[pp])(;B[dp]))", u"変化図（分岐）があります（第2手の後）"},
         {"setup in mid-game", "(;B[pd];AB[dd];W[pp])", u"第1手の後に石を置く・取り除く指定（AB）があります"},
         {"removal in mid-game", "(;B[pd];W[dd];AE[pd])",
          u"第2手の後に石を置く・取り除く指定（AE）があります"},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sgf/sgf_charset.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
 #include "support/qt_print.h"
@@ -149,8 +150,14 @@ TEST(SgfReader, CharacterSets) {
     QString error;
     EXPECT_FALSE(DecodeSgf("(;CA[UTF-8]C[\x83\x5c])", &error));
     EXPECT_TRUE(error.contains(QStringLiteral("CA[UTF-8] として読めない"))) << error.toStdString();
-    EXPECT_FALSE(DecodeSgf("(;CA[KOI8-R]C[x])", &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("CA[KOI8-R] のファイルは読めません"))) << error.toStdString();
+    EXPECT_FALSE(DecodeSgf("(;CA[NO-SUCH-SET]C[x])", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("CA[NO-SUCH-SET] のファイルは読めません")))
+        << error.toStdString();
+    EXPECT_FALSE(DecodeSgf("(;CA[UTF-8//TRANSLIT]C[x])", &error)); // names only, nothing for iconv to do
+    // A set iconv knows by the name given.
+    const auto cyrillic = DecodeSgf("(;CA[KOI8-R]C[\xe9\xc7\xd2\xc1])", &error);
+    ASSERT_TRUE(cyrillic) << error.toStdString();
+    EXPECT_TRUE(cyrillic->contains(QStringLiteral("Игра")));
     // Latin-1 without CA: neither UTF-8 nor code page 932, read as FF[4] says.
     const auto latin = DecodeSgf("(;C[caf\xe9\xff])", &error);
     ASSERT_TRUE(latin);
