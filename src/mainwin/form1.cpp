@@ -1,4 +1,5 @@
 #include "mainwin/form1.h"
+#include "mainwin/typed_point_entry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +82,8 @@ void Form1::Form_Load() {
         Picture6->hide();
         MoveTw(Picture1, 240, 0);
         MoveTw(Picture2, 0, 0);
+        PlaceTw(Label2, 8940, 7080, 2861, 1755 - 360);
+        MoveTw(PointEntry, 8940, 7080 + 1755 - 360);
     }
 
     // 2. The review and print panels take the recording panel's place.
@@ -210,6 +213,7 @@ void Form1::Label1_Click(int Index) {
     case MenuPrint:
         for (int i = MenuRecording; i <= MenuPrint; ++i)
             Picture3[i]->setVisible(i == Index);
+        PointEntry->setVisible(Index == MenuRecording);
         screenMode_ = ScreenMode(Index);
         // The recording screen shows the game as played: the orientation list goes back to "原型", and
         // when that changes the choice the game is shown again.

@@ -43,6 +43,7 @@ class QRadioButton;
 class QScrollBar;
 
 namespace rupora {
+class TypedPointEntry;
 
 class ClickLabel;
 class Form2;
@@ -164,6 +165,7 @@ public:
 
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
+    TypedPointEntry* PointEntry = nullptr; // 座標入力, below the guide on the recording screen
 
     // --- What the board asks (BoardHost) -----------------------------------------------------------
     ScreenMode screenMode() const override { return screenMode_; }

@@ -9,6 +9,7 @@
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "mainwin/typed_point_entry.h"
 #include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -149,6 +150,13 @@ void Form1::buildGuideLabel() {
     Label2->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9.75, false}));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Below the guide, where the window has room; a short window puts it over the guide's foot.
+    PointEntry = new TypedPointEntry(this);
+    PlaceTw(PointEntry, 8940, 8865, 2861, 360);
+    connect(PointEntry, &TypedPointEntry::refused, this, [this](const Notice& n) { tell(n); });
+    connect(PointEntry, &TypedPointEntry::pointTyped, this, [this](int column, int row) {
+        Picture1_MouseDown(1, board_->geometry().px(column), board_->geometry().py(row));
+    });
 }
 
 void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,

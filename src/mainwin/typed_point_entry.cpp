@@ -1,0 +1,33 @@
+#include "mainwin/typed_point_entry.h"
+
+#include "platform/widget_look.h"
+#include "reply/typed_point.h"
+
+namespace rupora {
+
+TypedPointEntry::TypedPointEntry(QWidget* parent) : QLineEdit(parent) {
+    setAccessibleName(QStringLiteral("座標入力"));
+    setPlaceholderText(QStringLiteral("座標入力（例 16四）Enter で着手"));
+    setToolTip(QStringLiteral(
+        "はがきの座標（16四、１６・四、16-4 など）を入れて Enter を押すと、そこに次の石を置きます。"));
+    setMaxLength(16);
+    // A white field with dark text on the window's green, whatever the desktop's theme.
+    SetColours(this, Qt::white, Qt::black);
+    QPalette p = palette();
+    p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    setPalette(p);
+    connect(this, &QLineEdit::returnPressed, this, &TypedPointEntry::readTyped);
+}
+
+void TypedPointEntry::readTyped() {
+    const auto read = ReadTypedPoint(text());
+    if (const auto* refusal = std::get_if<TypedPointRefusal>(&read)) {
+        Q_EMIT refused(Notice{refusal->message, QStringLiteral("座標入力")});
+        return;
+    }
+    const TypedPoint point = std::get<TypedPoint>(read);
+    clear();
+    Q_EMIT pointTyped(point.column, point.row);
+}
+
+} // namespace rupora

@@ -1,0 +1,26 @@
+#pragma once
+// The one-line entry of the recording screen where a point is typed as the cards write it ("16四",
+// "１６・四", "16-4"); Enter places the next stone there as a click on the point would. Accessible
+// name "座標入力".
+#include <QLineEdit>
+
+#include "platform/notice.h"
+
+namespace rupora {
+
+class TypedPointEntry : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TypedPointEntry(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    // A point was typed and Enter pressed: column and row 1…19. The entry is emptied for the next.
+    void pointTyped(int column, int row);
+    // Enter on text that is no point of the board; the text stays for mending.
+    void refused(const Notice& notice);
+
+private:
+    void readTyped();
+};
+
+} // namespace rupora

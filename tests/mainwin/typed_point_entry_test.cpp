@@ -1,0 +1,92 @@
+// The recording screen's 座標入力: a point typed as the card writes it and Enter act as a click there.
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "form1_fixture.h"
+
+using namespace rupora;
+using rupora::test::Form1Test;
+using rupora::test::RecordLine;
+using rupora::test::RecordText;
+
+namespace {
+
+const QString kOpponent = u"山田太郎"_qs;
+const QString kGame = u"第１局"_qs;
+
+// Black stone 2 in the corner at (1, 1) has one liberty left, at (1, 2).
+const QString kSaved = RecordText({
+    u"2024/03/02,-2 , 3 , 20 ,黒"_qs,
+    RecordLine(u"03-09-2024"_qs, -1, 16, 4),
+    RecordLine(u"03-09-2024"_qs, 0, 4, 16),
+    RecordLine(u"03-09-2024"_qs, 1, 17, 3),
+    RecordLine(u"03-16-2024"_qs, 2, 1, 1),
+    RecordLine(u"03-16-2024"_qs, 3, 2, 1),
+    RecordLine(u"03-23-2024"_qs, 4, 16, 5),
+});
+
+class TypedPoints : public Form1Test {
+protected:
+    void SetUp() override {
+        writeGame(kOpponent, kGame, kSaved);
+        startShown();
+        chooseOpponent(0);
+        chooseGame(0);
+        boxes.shown.clear();
+    }
+    // The entry as a screen reader or a tool finds it: by its accessible name.
+    QLineEdit* entry() const {
+        for (QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (box->accessibleName() == u"座標入力"_qs) return box;
+        return nullptr;
+    }
+    void type(const QString& text) {
+        QLineEdit* box = entry();
+        box->setFocus();
+        box->clear();
+        QInputMethodEvent commit; // typed through the input method, as Japanese is
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_F(TypedPoints, EnterPlacesTheNextStoneAsAClickWould) {
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_TRUE(entry()->isVisible());
+    type(u"1二"_qs);
+    EXPECT_EQ(form->board().board().at(1, 2), 5);
+    EXPECT_EQ(form->Text3->text(), u"2の下"_qs) << "described as after a click";
+    EXPECT_TRUE(entry()->text().isEmpty()) << "emptied for the next point";
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Full-width digits and the card's middle dot; a stone there is taken off, as a click does.
+    type(u"１・一"_qs);
+    EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
+    type(u"３－２"_qs);
+    EXPECT_EQ(form->board().board().at(3, 2), 6);
+}
+
+TEST_F(TypedPoints, TextThatIsNoPointIsToldAndPlacesNothing) {
+    for (const QString& text : {u"abc"_qs, u"20四"_qs, u"164"_qs}) {
+        boxes.shown.clear();
+        type(text);
+        EXPECT_EQ(form->board().currentRow(), 6) << text.toStdString();
+        ASSERT_EQ(boxes.shown.size(), 1u) << text.toStdString();
+        EXPECT_EQ(boxes.shown[0].title, u"座標入力"_qs);
+        EXPECT_EQ(entry()->text(), text) << "kept for mending";
+    }
+}
+
+TEST_F(TypedPoints, OnlyOnTheRecordingScreen) {
+    form->Label1_Click(1); // 検討
+    EXPECT_FALSE(entry()->isVisible());
+    form->Label1_Click(0); // 着手
+    EXPECT_TRUE(entry()->isVisible());
+    EXPECT_LE(entry()->geometry().bottom(), form->height()) << "inside the window";
+    EXPECT_FALSE(entry()->geometry().intersects(form->Label2->geometry())) << "beside the guide, not over it";
+}
