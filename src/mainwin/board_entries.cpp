@@ -1,5 +1,7 @@
 #include "mainwin/board_entries.h"
 
+#include "board/captures.h"
+
 #include <cmath>
 
 #include "reply/describe_move.h"
@@ -46,6 +48,18 @@ ClickEntry PlaceOrRemoveStone(MainBoard& board, ScreenMode mode, BoardPoint poin
 
     if (entry.isTakingOff()) return {EntryMade::TakingOff, r, {}};
     return {EntryMade::Placement, r, DescribeMove(board.board(), point.column, point.row)};
+}
+
+int TakeOffCapturedStones(MainBoard& board, ScreenMode mode, BoardPoint placed) {
+    int taken = 0;
+    for (const CapturedStone& stone :
+         StonesCapturedBy(board.board(), board.moves().colourOffset, placed.column, placed.row))
+        taken += PlaceOrRemoveStone(board, mode, {stone.x, stone.y}, false).made == EntryMade::TakingOff;
+    return taken;
+}
+
+bool PlacedSuicide(const MainBoard& board, BoardPoint placed) {
+    return IsSuicide(board.board(), board.moves().colourOffset, placed.column, placed.row);
 }
 
 bool TakeBackLastEntry(MainBoard& board, ScreenMode mode) {

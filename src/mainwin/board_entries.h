@@ -41,6 +41,15 @@ struct ClickEntry {
 // before anything is returned, so the comment the window then writes belongs to that row.
 ClickEntry PlaceOrRemoveStone(MainBoard& board, ScreenMode mode, BoardPoint point, bool numberFlag);
 
+// After a placement on `placed`: every stone of the other colour it leaves without a liberty is taken
+// off as a click on it would take it off (a taking-off row each, lowest stone number first). The number
+// of stones taken off.
+int TakeOffCapturedStones(MainBoard& board, ScreenMode mode, BoardPoint placed);
+
+// Whether the stone just placed on `placed` is a suicide: its group has no liberty and it captured
+// nothing.
+bool PlacedSuicide(const MainBoard& board, BoardPoint placed);
+
 // The right button: takes the last entry back while the current row is above the screen's limit (the
 // recording screen keeps the saved rows, the review screen row 1; the print screen takes nothing back).
 // Whether an entry was taken back.

@@ -52,8 +52,12 @@ void Form1::writeComment(const QString& text) {
     storeComment();
 }
 
+// The box shows the comment of the last placement; after the stones it captured were taken off, the
+// comment still belongs to that placement, not to a taking-off row nobody sees a comment of.
 void Form1::storeComment() {
-    const int r = board_->currentRow();
+    int r = board_->currentRow();
+    if (r >= 1 && board_->moves()[r].isTakingOff())
+        if (const std::optional<int> placed = board_->SearchLastStoneRow(r)) r = *placed;
     if (r >= 1 && r > board_->moves().lastSavedRow) board_->moves()[r].setText(CommentField(Text3->text()));
 }
 

@@ -90,6 +90,12 @@ Notice NotAtLastSavedPositionNotice() {
             QStringLiteral("着手の入力")};
 }
 
+Notice SuicideQuestion() {
+    return {QStringLiteral("この石を置くと、自分の石が取られる形（自殺手）になります。\n"
+                           "はがきのとおりなら「OK」で置き、間違いなら「キャンセル」で置かずに戻ります。"),
+            QStringLiteral("着手の入力")};
+}
+
 Notice VariationNotSavedNotice() {
     return {QStringLiteral("検討画面で試した着手は記録できません。\n"
                            "「再表示」を押して記録済みの局面に戻してから、着手を入力してください。"),

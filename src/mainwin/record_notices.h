@@ -34,6 +34,8 @@ Notice RestoreFailedNotice(const SaveResult& result);
 // position stepped to on the review or print screen), and a save of entries tried on the review screen.
 Notice NotAtLastSavedPositionNotice();
 Notice VariationNotSavedNotice();
+// A placement that leaves its own group without a liberty and captures nothing: placed only on OK.
+Notice SuicideQuestion();
 // A click in erase mode on a board drawn empty while the game's stones stand in memory.
 Notice HiddenPositionEraseNotice();
 // "終局後計算" on a board drawn empty while the game's stones stand in memory.

@@ -23,6 +23,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "store/auto_capture.h"
 
 namespace rupora {
 
@@ -167,7 +168,14 @@ void Form1::PlaceOrRemoveStone(int column, int row) {
     if (screenMode_ == ScreenMode::Review &&
         (entry.made == EntryMade::Placement || entry.made == EntryMade::TakingOff))
         variationTried_ = true;
-    if (entry.made == EntryMade::Placement) ShowMoveDescription(entry.phrases);
+    if (entry.made != EntryMade::Placement) return;
+    // A suicide is placed only on the user's word: a card may record what the program does not know.
+    if (PlacedSuicide(*board_, {column, row}) && !ask(SuicideQuestion())) {
+        TakeBackLastEntry(*board_, screenMode_);
+        return;
+    }
+    ShowMoveDescription(entry.phrases);
+    if (ReadAutoCapture(state_.AppFolder)) TakeOffCapturedStones(*board_, screenMode_, {column, row});
 }
 
 // "着手記録": appends the entries after the last saved row, dated today, after copying the record to the

@@ -77,10 +77,12 @@ public:
 
     // --- Options (Frame3): a ticked box stands for 1 ------------------------------------------------
     QGroupBox* Frame3 = nullptr;
-    QCheckBox* Check2 = nullptr;        // ShowStoneNumbers: numbers on the stones of the recording screen
-    QCheckBox* Check3 = nullptr;        // ShowBoardNumbers: numbers along the board's top and left edges
-    QCheckBox* Check4 = nullptr;        // AltTopPitch: the other spacing of the top numbers (800 × 600)
-    QCheckBox* Check5 = nullptr;        // ShowGuide: the main window's operation guide
+    QCheckBox* Check2 = nullptr; // ShowStoneNumbers: numbers on the stones of the recording screen
+    QCheckBox* Check3 = nullptr; // ShowBoardNumbers: numbers along the board's top and left edges
+    QCheckBox* Check4 = nullptr; // AltTopPitch: the other spacing of the top numbers (800 × 600)
+    QCheckBox* Check5 = nullptr; // ShowGuide: the main window's operation guide
+    QCheckBox* AutoCaptureBox =
+        nullptr;                        // captured stones taken off by the recording screen (AutoCapture.dat)
     QPushButton* Command3 = nullptr;    // 碁盤色設定
     QLabel* DisplaySizeLabel = nullptr; // 画面の大きさ
     QComboBox* DisplaySize = nullptr;   // 100 % … 200 %, from the next start (store/display_size.h)
@@ -114,6 +116,7 @@ public:
     void Check3_Click();
     void Check4_Click();
     void Check5_Click();
+    void AutoCaptureBox_Click();
     void Command3_Click();
     void DisplaySize_Click(int index);
     // Enter moves on: from the opponent to the game name, from the game name to "登録の実行". Returns

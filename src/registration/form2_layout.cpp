@@ -134,6 +134,9 @@ void Form2::buildOptionsFrame() {
     Command3 = new QPushButton(QStringLiteral("碁盤色設定"), Frame3);
     PlaceTw(Command3, 480, 2100, 1335, 375);
     SetFont(Command3, kGothic, 9.75, false);
+    // Beside the colour button, in the frame's free room; kept in a file of its own.
+    AutoCaptureBox = makeBox(QStringLiteral("取った石を自動で取り上げる"), 2145, 3495, 285);
+    MoveTw(AutoCaptureBox, 1920, 2145);
 
     // In the frame's free bottom row.
     DisplaySizeLabel = new QLabel(QStringLiteral("画面の大きさ"), Frame3);

@@ -7,6 +7,7 @@
 
 #include "registration/form2.h"
 #include "review_print/form3.h"
+#include "store/auto_capture.h"
 #include "store/display_size.h"
 
 namespace rupora {
@@ -26,6 +27,7 @@ void Form2::connectOptions() {
     connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
+    connect(AutoCaptureBox, &QCheckBox::clicked, this, [this] { AutoCaptureBox_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(DisplaySize, &QComboBox::activated, this, [this](int index) { DisplaySize_Click(index); });
 }
@@ -37,6 +39,7 @@ void Form2::loadOptions() {
     Check2->setChecked(state_.ShowStoneNumbers == 1);
     Check3->setChecked(state_.ShowBoardNumbers == 1);
     Check4->setChecked(state_.AltTopPitch == 1);
+    AutoCaptureBox->setChecked(ReadAutoCapture(state_.AppFolder));
     showDisplaySize();
     // The guide comes on at the first opening in each run; the file gets it with the next save of any
     // setting. Check5 was ticked when the window was made and is left alone.
@@ -60,6 +63,15 @@ void Form2::Check4_Click() {
 }
 void Form2::Check5_Click() {
     optionClicked(state_.ShowGuide, Check5);
+}
+
+// Kept in its own file at once; the recording screen reads it at every placement.
+void Form2::AutoCaptureBox_Click() {
+    const SaveResult saved = SaveAutoCapture(state_.AppFolder, AutoCaptureBox->isChecked());
+    if (!saved.ok()) {
+        tell({saved.message(), QStringLiteral("設定を保存できませんでした。")});
+        AutoCaptureBox->setChecked(ReadAutoCapture(state_.AppFolder));
+    }
 }
 
 void Form2::showDisplaySize() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "form1_fixture.h"
+#include "mainwin/record_notices.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;
@@ -31,6 +32,8 @@ class Recording : public Form1Test {
 protected:
     void SetUp() override {
         home.write(u"用語.txt"_qs, u"アタリ,ノビ\r\n"_qs);
+        // The road by hand: the user takes captured stones off (auto_capture_test has the other road).
+        home.write(u"AutoCapture.dat"_qs, u"0\r\n"_qs);
         writeGame(kOpponent, kGame, kSaved);
         startShown();
         chooseOpponent(0);
@@ -248,6 +251,7 @@ TEST_F(Recording, StonesKeptOnThePrintScreenAreNotRecordedOver) {
     EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
     boxes.shown.clear();
     clickBoard(1, 1);
-    EXPECT_TRUE(boxes.shown.empty());
+    // Between white 3 and 5 the new stone has no liberty: placed on the user's OK to the question.
+    EXPECT_EQ(prompts(), QStringList{SuicideQuestion().prompt});
     EXPECT_EQ(row(form->board().currentRow()).kind, u'U') << "a new stone on the emptied point";
 }

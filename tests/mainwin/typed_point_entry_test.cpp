@@ -30,6 +30,7 @@ const QString kSaved = RecordText({
 class TypedPoints : public Form1Test {
 protected:
     void SetUp() override {
+        home.write(u"AutoCapture.dat"_qs, u"0\r\n"_qs); // stones are taken off by typing their points
         writeGame(kOpponent, kGame, kSaved);
         startShown();
         chooseOpponent(0);

@@ -204,3 +204,21 @@ TEST_F(Form2Options, DisplaySizeThatCannotBeSavedIsToldAndShownAsBefore) {
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("画面の大きさを保存できませんでした。"));
     EXPECT_EQ(f.DisplaySize->currentText(), QStringLiteral("100 %"));
 }
+
+TEST_F(Form2Options, AutomaticTakingOffIsOnByDefaultAndKeptInItsOwnFile) {
+    settingsFile(HandWritten(0, 0, 0, 0));
+    Form2& f = open();
+    EXPECT_EQ(f.AutoCaptureBox->text(), u"取った石を自動で取り上げる"_qs);
+    EXPECT_TRUE(f.AutoCaptureBox->isChecked()) << "on without a file";
+    EXPECT_TRUE(f.AutoCaptureBox->isVisible());
+    EXPECT_TRUE(f.Frame3->rect().contains(f.AutoCaptureBox->geometry())) << "inside the options frame";
+    EXPECT_FALSE(f.AutoCaptureBox->geometry().intersects(f.Command3->geometry()));
+
+    Click(f.AutoCaptureBox);
+    EXPECT_FALSE(f.AutoCaptureBox->isChecked());
+    EXPECT_EQ(home.bytes(u"AutoCapture.dat"_qs), QByteArrayLiteral("0\r\n"));
+    EXPECT_EQ(settingsBytes(), HandWritten(0, 0, 0, 0)) << "never in the settings file";
+
+    Form2& again = open();
+    EXPECT_FALSE(again.AutoCaptureBox->isChecked()) << "read back when the window opens";
+}
