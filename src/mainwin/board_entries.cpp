@@ -62,6 +62,34 @@ bool PlacedSuicide(const MainBoard& board, BoardPoint placed) {
     return IsSuicide(board.board(), board.moves().colourOffset, placed.column, placed.row);
 }
 
+bool PlacedKoRetake(const MainBoard& board, BoardPoint placed) {
+    const BoardArray& points = board.board();
+    const MoveTable& moves = board.moves();
+    const std::vector<CapturedStone> taken =
+        StonesCapturedBy(points, moves.colourOffset, placed.column, placed.row);
+    if (taken.size() != 1) return false;
+    // The new stone stands alone, its only liberty the point of the stone it takes.
+    const qint16 own = points.at(placed.column, placed.row);
+    const QChar colour = colourOf(own, moves.colourOffset);
+    const int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& d : around) {
+        const int x = placed.column + d[0], y = placed.row + d[1];
+        if (!onBoard(x, y) || (x == taken[0].x && y == taken[0].y)) continue;
+        if (!points.hasStone(x, y) || colourOf(points.at(x, y), moves.colourOffset) == colour) return false;
+    }
+    // The move before placed that stone and took exactly one stone, on this point.
+    const int row = board.currentRow();
+    const std::optional<int> before = board.SearchLastStoneRow(row - 1);
+    if (!before || moves[*before].x != taken[0].x || moves[*before].y != taken[0].y) return false;
+    int takings = 0;
+    for (int r = *before + 1; r < row; ++r) {
+        if (!moves[r].isTakingOff()) return false;
+        if (moves[r].x != placed.column || moves[r].y != placed.row) return false;
+        ++takings;
+    }
+    return takings == 1;
+}
+
 bool TakeBackLastEntry(MainBoard& board, ScreenMode mode) {
     int limit = 0;
     switch (mode) {

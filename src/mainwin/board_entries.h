@@ -50,6 +50,10 @@ int TakeOffCapturedStones(MainBoard& board, ScreenMode mode, BoardPoint placed);
 // nothing.
 bool PlacedSuicide(const MainBoard& board, BoardPoint placed);
 
+// Whether the stone just placed on `placed` retakes a ko at once: it takes back the single stone that
+// took a single stone on `placed` with the move before.
+bool PlacedKoRetake(const MainBoard& board, BoardPoint placed);
+
 // The right button: takes the last entry back while the current row is above the screen's limit (the
 // recording screen keeps the saved rows, the review screen row 1; the print screen takes nothing back).
 // Whether an entry was taken back.

@@ -96,6 +96,12 @@ Notice SuicideQuestion() {
             QStringLiteral("着手の入力")};
 }
 
+Notice KoRetakeQuestion() {
+    return {QStringLiteral("取られたばかりのコウをすぐに取り返す手です。\n"
+                           "はがきのとおりなら「OK」で置き、間違いなら「キャンセル」で置かずに戻ります。"),
+            QStringLiteral("着手の入力")};
+}
+
 Notice VariationNotSavedNotice() {
     return {QStringLiteral("検討画面で試した着手は記録できません。\n"
                            "「再表示」を押して記録済みの局面に戻してから、着手を入力してください。"),

@@ -36,6 +36,8 @@ Notice NotAtLastSavedPositionNotice();
 Notice VariationNotSavedNotice();
 // A placement that leaves its own group without a liberty and captures nothing: placed only on OK.
 Notice SuicideQuestion();
+// A placement that takes back a ko at once: placed only on OK.
+Notice KoRetakeQuestion();
 // A click in erase mode on a board drawn empty while the game's stones stand in memory.
 Notice HiddenPositionEraseNotice();
 // "終局後計算" on a board drawn empty while the game's stones stand in memory.

@@ -169,8 +169,10 @@ void Form1::PlaceOrRemoveStone(int column, int row) {
         (entry.made == EntryMade::Placement || entry.made == EntryMade::TakingOff))
         variationTried_ = true;
     if (entry.made != EntryMade::Placement) return;
-    // A suicide is placed only on the user's word: a card may record what the program does not know.
-    if (PlacedSuicide(*board_, {column, row}) && !ask(SuicideQuestion())) {
+    // A suicide and the at-once retaking of a ko are placed only on the user's word: a card may record
+    // what the program does not know.
+    if ((PlacedSuicide(*board_, {column, row}) && !ask(SuicideQuestion())) ||
+        (PlacedKoRetake(*board_, {column, row}) && !ask(KoRetakeQuestion()))) {
         TakeBackLastEntry(*board_, screenMode_);
         return;
     }

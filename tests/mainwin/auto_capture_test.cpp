@@ -110,3 +110,43 @@ TEST_F(AutoCapture, ASuicideIsPlacedOnlyOnOk) {
     EXPECT_EQ(prompts(), QStringList{SuicideQuestion().prompt});
     EXPECT_EQ(form->board().board().at(1, 1), 10);
 }
+
+TEST_F(AutoCapture, RetakingAKoAtOnceIsPlacedOnlyOnOk) {
+    // An even game: black 7 sits in white's mouth at (11, 10), its one liberty at (10, 10).
+    writeGame(u"佐藤"_qs, u"コウ"_qs,
+              RecordText({
+                  u"2024/03/02, 0 , 1 , 20 ,黒"_qs,
+                  RecordLine(u"03-09-2024"_qs, 1, 10, 9),
+                  RecordLine(u"03-09-2024"_qs, 2, 11, 9),
+                  RecordLine(u"03-09-2024"_qs, 3, 9, 10),
+                  RecordLine(u"03-09-2024"_qs, 4, 12, 10),
+                  RecordLine(u"03-09-2024"_qs, 5, 10, 11),
+                  RecordLine(u"03-09-2024"_qs, 6, 11, 11),
+                  RecordLine(u"03-09-2024"_qs, 7, 11, 10),
+              }));
+    startShown();
+    chooseOpponent(0);
+    chooseGame(0);
+    boxes.shown.clear();
+
+    clickBoard(10, 10); // white 8 takes black 7: a ko
+    ASSERT_EQ(form->board().board().at(11, 10), kEmptyPoint);
+    EXPECT_TRUE(boxes.shown.empty()) << "taking a ko is no retaking";
+
+    boxes.answers = {MsgAnswer::Cancel};
+    clickBoard(11, 10); // black 9 would take white 8 back at once
+    EXPECT_EQ(prompts(), QStringList{KoRetakeQuestion().prompt});
+    EXPECT_EQ(form->board().board().at(11, 10), kEmptyPoint);
+    EXPECT_EQ(form->board().board().at(10, 10), 8);
+
+    boxes.shown.clear();
+    clickBoard(11, 10); // OK: the card says so
+    EXPECT_EQ(form->board().board().at(11, 10), 9);
+    EXPECT_EQ(form->board().board().at(10, 10), kEmptyPoint) << "white 8 taken";
+
+    boxes.shown.clear();
+    clickBoard(1, 1);   // white 10 elsewhere
+    clickBoard(10, 10); // white 11 retakes after a move between: an ordinary capture
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(form->board().board().at(10, 10), 11);
+}
