@@ -30,10 +30,16 @@ struct Outcome {
     std::string output; // everything it wrote to stdout and stderr
 };
 
+// A process's /proc file can vanish while it is read (the process ends): that read gives nothing
+// instead of the exception libstdc++ throws from the stream buffer.
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    try {
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 }
 
 // Asks `done` every 20 ms until it is true, for 5 s at most; returns its last answer.
