@@ -62,6 +62,15 @@ bool PlacedSuicide(const MainBoard& board, BoardPoint placed) {
     return IsSuicide(board.board(), board.moves().colourOffset, placed.column, placed.row);
 }
 
+int LeftCapturedStones(const MainBoard& board) {
+    return int(StonesWithoutLiberty(board.board(), board.moves().colourOffset).size());
+}
+
+void TakeOffLeftCapturedStones(MainBoard& board, ScreenMode mode) {
+    for (const CapturedStone& stone : StonesWithoutLiberty(board.board(), board.moves().colourOffset))
+        PlaceOrRemoveStone(board, mode, {stone.x, stone.y}, false);
+}
+
 bool PlacedKoRetake(const MainBoard& board, BoardPoint placed) {
     const BoardArray& points = board.board();
     const MoveTable& moves = board.moves();

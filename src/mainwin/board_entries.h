@@ -50,6 +50,11 @@ int TakeOffCapturedStones(MainBoard& board, ScreenMode mode, BoardPoint placed);
 // nothing.
 bool PlacedSuicide(const MainBoard& board, BoardPoint placed);
 
+// Stones on the board whose group has no liberty: captures the user has not taken off.
+int LeftCapturedStones(const MainBoard& board);
+// Takes them off as clicks on them would (lowest stone number first).
+void TakeOffLeftCapturedStones(MainBoard& board, ScreenMode mode);
+
 // Whether the stone just placed on `placed` retakes a ko at once: it takes back the single stone that
 // took a single stone on `placed` with the move before.
 bool PlacedKoRetake(const MainBoard& board, BoardPoint placed);

@@ -102,6 +102,12 @@ Notice KoRetakeQuestion() {
             QStringLiteral("着手の入力")};
 }
 
+QString CapturedStonesLeftPrompt(int count) {
+    return QStringLiteral("取られた石が %1 個、盤に残っています。\n"
+                          "取り上げてから記録しますか？「そのまま記録する」では盤のとおりに記録します。")
+        .arg(count);
+}
+
 Notice VariationNotSavedNotice() {
     return {QStringLiteral("検討画面で試した着手は記録できません。\n"
                            "「再表示」を押して記録済みの局面に戻してから、着手を入力してください。"),

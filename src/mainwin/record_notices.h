@@ -38,6 +38,9 @@ Notice VariationNotSavedNotice();
 Notice SuicideQuestion();
 // A placement that takes back a ko at once: placed only on OK.
 Notice KoRetakeQuestion();
+// 着手記録 with `count` taken stones still on the board (automatic taking-off off).
+QString CapturedStonesLeftPrompt(int count);
+inline const QString kSaveMovesTitle = QStringLiteral("着手記録");
 // A click in erase mode on a board drawn empty while the game's stones stand in memory.
 Notice HiddenPositionEraseNotice();
 // "終局後計算" on a board drawn empty while the game's stones stand in memory.

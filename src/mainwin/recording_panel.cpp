@@ -190,6 +190,16 @@ bool Form1::SaveNewMoves() {
         tell(VariationNotSavedNotice());
         return false;
     }
+    // Taken stones the user left on the board (automatic taking-off is off): taken off first on the word.
+    if (!ReadAutoCapture(state_.AppFolder) && board_->currentRow() > board_->moves().lastSavedRow) {
+        const int left = LeftCapturedStones(*board_);
+        if (left > 0) {
+            const MsgAnswer answer = platform_.boxes.show(CapturedStonesLeftPrompt(left), kSaveMovesTitle,
+                                                          MsgButtons::TakeOffKeepCancel);
+            if (answer == MsgAnswer::Cancel) return false;
+            if (answer == MsgAnswer::Ok) TakeOffLeftCapturedStones(*board_, screenMode_);
+        }
+    }
     MoveTable& moves = board_->moves();
     const int first = moves.lastSavedRow + 1, last = board_->currentRow();
     if (auto bad = FindUnstorableComment(moves, first, last)) {

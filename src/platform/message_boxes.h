@@ -12,6 +12,9 @@ enum class MsgButtons {
     // "記録しない" (Discard) and "キャンセル" (Cancel, also Esc and the frame). Neither Enter nor Esc
     // throws anything away.
     SaveDiscardCancel,
+    // Captured stones still on the board at a save: "取り上げて記録する" (Ok, the default button),
+    // "そのまま記録する" (Discard) and "キャンセル" (Cancel, also Esc and the frame).
+    TakeOffKeepCancel,
 };
 enum class MsgIcon { None, Warning };
 enum class MsgAnswer { Ok, Cancel, Pdf, Save, Discard };

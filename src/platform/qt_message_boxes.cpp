@@ -22,6 +22,17 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
                : box.clickedButton() == discard ? MsgAnswer::Discard
                                                 : MsgAnswer::Cancel;
     }
+    if (buttons == MsgButtons::TakeOffKeepCancel) {
+        QPushButton* takeOff = box.addButton(QStringLiteral("取り上げて記録する"), QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(QStringLiteral("そのまま記録する"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(takeOff);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == takeOff ? MsgAnswer::Ok
+               : box.clickedButton() == keep  ? MsgAnswer::Discard
+                                              : MsgAnswer::Cancel;
+    }
     box.addButton(QMessageBox::Ok);
     QAbstractButton* pdf = nullptr;
     if (buttons == MsgButtons::OkPdfCancel)

@@ -150,3 +150,32 @@ TEST_F(AutoCapture, RetakingAKoAtOnceIsPlacedOnlyOnOk) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(form->board().board().at(10, 10), 11);
 }
+
+TEST_F(AutoCapture, WithTheOptionOffASaveAsksAboutTakenStonesLeftOnTheBoard) {
+    open(false);
+    clickBoard(1, 2); // white 9 takes black 2, which the user forgets
+    const QString before = saved();
+
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(form->Command1[1], Qt::LeftButton); // 着手記録
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, CapturedStonesLeftPrompt(1));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::TakeOffKeepCancel);
+    EXPECT_EQ(saved(), before) << "キャンセル: nothing written";
+
+    QTest::mouseClick(form->Command1[1], Qt::LeftButton); // the default: taken off, then saved
+    EXPECT_EQ(saved(), kSaved + RecordText({RecordLine(u"05-01-2024"_qs, 9, 1, 2, u"2の下"_qs),
+                                            RecordLine(u"05-01-2024"_qs, 2, 1, 1)}));
+}
+
+TEST_F(AutoCapture, KeepingTheStonesSavesTheBoardAsItIs) {
+    open(false);
+    clickBoard(1, 2);
+    boxes.answers = {MsgAnswer::Discard}; // そのまま記録する
+    QTest::mouseClick(form->Command1[1], Qt::LeftButton);
+    EXPECT_EQ(saved(), kSaved + RecordText({RecordLine(u"05-01-2024"_qs, 9, 1, 2, u"2の下"_qs)}));
+
+    boxes.shown.clear();
+    QTest::mouseClick(form->Command1[1], Qt::LeftButton); // nothing new: no question
+    EXPECT_TRUE(boxes.shown.empty());
+}
