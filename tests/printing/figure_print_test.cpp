@@ -89,14 +89,6 @@ protected:
 };
 PrivateCups* MainWindowPrinting::cups_ = nullptr;
 
-// The printable area of an A4 upright page on the queue, in points from the sheet's corner.
-QRectF PrintableA4() {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    return printer.pageLayout().paintRect(QPageLayout::Point);
-}
-
 } // namespace
 
 TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
@@ -112,9 +104,8 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
     EXPECT_NEAR(page.width, 595.3, 1) << "A4 upright";
     EXPECT_NEAR(page.height, 841.9, 1);
 
-    // Twips from the print position to points on the sheet.
-    const QRectF area = PrintableA4();
-    const double left = area.left() + 10 * 56.7 / 20, top = area.top() + 5 * 56.7 / 20;
+    // Twips from the print position to points on the sheet, whose corner the page is drawn from.
+    const double left = 10 * 56.7 / 20, top = 5 * 56.7 / 20;
     auto at = [&](const QString& text, double xTw, double yTw, double slackX = 1.5) {
         SCOPED_TRACE(text.toStdString());
         std::vector<const PdfWord*> found;

@@ -16,6 +16,26 @@
 
 namespace rupora::test {
 
+// Makes `queue` this program's default printer for as long as it lives (through PRINTER, which the CUPS
+// library reads before the server's default); the server's own default stays.
+class DefaultQueue {
+public:
+    explicit DefaultQueue(const QString& queue) : old_(qgetenv("PRINTER")) {
+        qputenv("PRINTER", queue.toLocal8Bit());
+    }
+    ~DefaultQueue() {
+        if (old_.isEmpty())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", old_);
+    }
+    DefaultQueue(const DefaultQueue&) = delete;
+    DefaultQueue& operator=(const DefaultQueue&) = delete;
+
+private:
+    QByteArray old_;
+};
+
 class PrivateCups {
 public:
     PrivateCups() {
@@ -36,6 +56,10 @@ public:
     PrivateCups& operator=(const PrivateCups&) = delete;
 
     static QString queueName() { return QStringLiteral("rupora-test"); }
+    // A queue whose PPD gives every paper margins (as most printers report them), and one without
+    // postcard paper. Both write to printedPdf() as well.
+    static QString marginsQueue() { return QStringLiteral("rupora-margins"); }
+    static QString a4OnlyQueue() { return QStringLiteral("rupora-a4only"); }
     // False when the server is not listening (setupOutput() says why when it was ours to start).
     bool ready() const { return (!owned_ || started_) && QFile::exists(dir_ + QStringLiteral("/cups.sock")); }
     QString printedPdf() const { return dir_ + QStringLiteral("/printed.pdf"); }
