@@ -95,15 +95,23 @@ TEST(AddressPrinting, TheAddressSideComesOutAtItsPlacesWithRedFrames) {
     // the hyphen before the fourth.
     const QImage image = Rendered(cups.printedPdf());
     ASSERT_FALSE(image.isNull());
+    // Within a pixel of the place (two pixels to a point): the printing system may fit the page to the
+    // queue's card size in whole points.
     auto isVermilion = [&](double xTw, double yTw) {
-        const QColor c = image.pixelColor(qRound(xTw / 20 * 2), qRound(yTw / 20 * 2));
-        return c.red() > 200 && c.green() < 140 && c.blue() < 90;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(qRound(xTw / 10) + dx, qRound(yTw / 10) + dy);
+                if (c.red() > 200 && c.green() < 140 && c.blue() < 90) return true;
+            }
+        return false;
     };
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         const double left = PostalBoxLeft(i), top = kPostalBoxTop;
         EXPECT_TRUE(isVermilion(left + 170, top)) << "top side";
-        EXPECT_TRUE(isVermilion(left, top + 240)) << "left side";
+        EXPECT_TRUE(isVermilion(left, top + 240))
+            << "left side "
+            << image.pixelColor(qRound(left / 10), qRound((top + 240) / 10)).name().toStdString();
         EXPECT_FALSE(isVermilion(left + 60, top + 60)) << "inside";
     }
     EXPECT_TRUE(isVermilion(PostalBoxLeft(3) - 50, kPostalBoxTop + kHyphenDrop)) << "the hyphen";

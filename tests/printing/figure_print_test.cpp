@@ -137,9 +137,14 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
             ++marked;
     EXPECT_EQ(marked, 19);
 
-    // Stone 126 at (12, 5) carries its number in the small size.
-    const double x126 = 510.3 + 11 * 420, y126 = 1417.5 + 510.3 + 4 * 420;
-    at(u"126"_qs, x126 - 280, y126 - 126, blank);
+    // Stone 126 at (12, 5) carries its number on the stone.
+    const double x126 = left + (510.3 + 11 * 420) / 20, y126 = top + (1417.5 + 510.3 + 4 * 420) / 20;
+    const PdfWord* number = nullptr; // the header's "126" stands elsewhere
+    for (const PdfWord& w : page.words)
+        if (w.text == u"126"_qs && w.yMin > top + 1417.5 / 20) number = &w;
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR((number->xMin + number->xMax) / 2, x126, 3);
+    EXPECT_NEAR((number->yMin + number->yMax) / 2, y126, 3);
 
     // Every stone in its colour: a pixel inside the disc above its number.
     const QImage image = Rendered(cups_->printedPdf());

@@ -176,7 +176,7 @@ TEST_F(Form4PrintTest, MoreThan32LinesAreToldAndOnlyTheFirst32Print) {
     QTest::mouseClick(f.Command4, Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1u);
     EXPECT_EQ(printer.pages[0].calls,
-              TextCalls(lines.mid(0, 32), 0, 0, f.lineHeight(), u"ＭＳ Ｐゴシック"_qs, 13));
+              TextCalls(lines.mid(0, 32), 170, 170, f.lineHeight(), u"ＭＳ Ｐゴシック"_qs, 13));
     EXPECT_EQ(home.text(u"Message/山田.txt"_qs), lines.mid(0, 32).join(u"\r\n"_qs) + u"\r\n\r\n"_qs);
 }
 

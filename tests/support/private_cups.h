@@ -66,13 +66,13 @@ public:
     // Removes the last job's output, so that a job that fails leaves no old page behind.
     void forgetPrinted() const { QFile::remove(printedPdf()); }
 
-    // Waits until the queue holds no unfinished job; false after `timeoutMs` or when lpstat fails.
+    // Waits until no queue holds an unfinished job; false after `timeoutMs` or when lpstat fails.
     bool waitUntilIdle(int timeoutMs = 30000) const {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             QProcess lpstat;
-            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queueName()});
+            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")}); // every queue's jobs
             if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return false;
             if (lpstat.readAllStandardOutput().trimmed().isEmpty()) return true;
             QThread::msleep(50);
