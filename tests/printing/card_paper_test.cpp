@@ -53,6 +53,12 @@ protected:
     // The one page the queue printed last.
     PdfPage printed() {
         EXPECT_TRUE(cups_->waitUntilIdle()) << cups_->log().toStdString();
+        // Kept for a person to look at when asked (RUPORA_SHOT_DIR), named after the test.
+        if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+            QFile::copy(cups_->printedPdf(),
+                        QString::fromLocal8Bit(where) + u"/"_qs +
+                            QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                            u".pdf"_qs);
         const std::vector<PdfPage> pages = ReadPdfWords(cups_->printedPdf());
         EXPECT_EQ(pages.size(), 1u) << cups_->log().toStdString();
         return pages.empty() ? PdfPage{} : pages[0];

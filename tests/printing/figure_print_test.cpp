@@ -84,6 +84,12 @@ protected:
     std::vector<PdfPage> printed() {
         EXPECT_TRUE(cups_->waitUntilIdle()) << cups_->log().toStdString();
         EXPECT_TRUE(QFile::exists(cups_->printedPdf())) << cups_->log().toStdString();
+        // Kept for a person to look at when asked (RUPORA_SHOT_DIR), named after the test.
+        if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+            QFile::copy(cups_->printedPdf(),
+                        QString::fromLocal8Bit(where) + u"/"_qs +
+                            QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                            u".pdf"_qs);
         return ReadPdfWords(cups_->printedPdf());
     }
 };
