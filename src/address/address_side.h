@@ -1,11 +1,8 @@
 #pragma once
 // The address side of a postcard drawn on a page: each postal-code character and each address field at
-// its place, moved up and left by `shift` twips, in the chosen font; with boxes, a red frame around every
-// postal-code box and the hyphen before the fourth.
-//
-// On a printer the page begins at the top left of the printable area, taken to lie 3 mm (170.1 twips)
-// inside the card's edges: shift 170.1. A PDF page of the card's size is printable to its edges: shift 0,
-// the card's own coordinates.
+// its place on the card (twips from the card's top left corner, on paper and in a PDF alike), in the
+// chosen font; with frames ("〒No.枠あり", for cards without printed boxes), the seven postal-code boxes
+// and the hyphen in vermilion as Japan Post asks for them, each character in the middle of its box.
 #include <QString>
 #include <array>
 
@@ -14,22 +11,35 @@
 
 namespace rupora {
 
-constexpr double kPrintableInset = 170.1;     // 3 mm
-constexpr double kPostalFrameWidth = 340.2;   // 6 mm
-constexpr double kPostalFrameHeight = 481.95; // 8.5 mm
-constexpr double kHyphenDrop = 243.81;        // 4.3 mm below the fourth frame's top
-constexpr double kHyphenLength = 85.05;       // 1.5 mm to its left
-constexpr int kPostalPen = 3;
-constexpr int kAddressPen = 1;
+// Japan Post's postal-code boxes, in twips (56.7 to a millimetre), measured between the middles of their
+// lines: 5.7 × 8.0 mm, 12.0 mm below the card's top, the last box ending 8.0 mm from its right edge; gaps of
+// 1.3 mm between the first three, 1.9 mm before the fourth (the hyphen in it 4.0 mm below the top) and
+// 1.1 mm between the last four.
+constexpr double kPostalBoxWidth = 5.7 * 56.7;
+constexpr double kPostalBoxHeight = 8.0 * 56.7;
+constexpr double kPostalBoxTop = 12.0 * 56.7;
+constexpr double kPostalBoxesRight = kCardWidth - 8.0 * 56.7;
+constexpr double kHyphenDrop = 4.0 * 56.7;
+// Line widths in pen pixels of a 600-dpi printer: 0.51 mm for the first three boxes and the hyphen,
+// 0.30 mm for the last four.
+constexpr int kPostalPenBold = 12;
+constexpr int kPostalPenFine = 7;
+// Vermilion with neither black nor cyan in it.
+constexpr Colour kVermilion{255, 69, 0};
+
+// The left edge of postal-code box `i` (0 … 6) by Japan Post's rule, before the layout moves it.
+double PostalBoxLeft(int i);
 
 struct AddressSide {
     QString fontName;
     CardLayout layout;                                     // boxes 0 to 6, then fields 0 to 8
     std::array<QString, kPostalBoxCount> postalBoxes;      // one character each, or empty
     std::array<QString, kAddressFieldCount> addressFields; // one line each
-    bool postalFrames = false;                             // Check1: red frames around the boxes
+    bool postalFrames = false;                             // Check1: the program draws the boxes
 };
 
-void DrawAddressSide(Surface& page, const AddressSide& side, double shift);
+// With frames, box i stands where Japan Post puts it, moved as far as the layout has moved its character
+// from the default layout's place, and the character stands in its middle.
+void DrawAddressSide(Surface& page, const AddressSide& side);
 
 } // namespace rupora

@@ -125,7 +125,10 @@ private:
     // Passes the focus on from postal box `Index`: to the next box, after the last to the first line.
     void focusAfterPostalBox(int Index);
     // The print job: the printer's own paper, or a PDF page of the card's size.
-    PrintJob cardJob();
+    PrintJob cardJob(PageKind paper);
+    // False when a field runs past the card's right edge (less a 3 mm border) and the user, told which,
+    // chose not to print it so.
+    bool fieldsFitOrAccepted();
     QString pdfName() const;
 
     CardLayout layout_ = DefaultCardLayout();

@@ -134,19 +134,29 @@ public:
     std::deque<PrintResult::Status> failures;
     bool printerPresent = true;
     QString printerName = QStringLiteral("FakePrinter");
+    bool postcardPaper = true; // the printer has postcards among its papers
     QStringList fonts = {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")};
 
     bool hasPrinter() const override { return printerPresent; }
     QString defaultPrinterName() const override { return printerPresent ? printerName : QString(); }
+    bool offersPaper(PageKind kind) const override {
+        return printerPresent && (kind != PageKind::Postcard || postcardPaper);
+    }
     QStringList fontNames() const override { return fonts; }
 #ifdef QT_GUI_LIB
     // Measured as the real printer measures it: window tests compare the preview with the paper.
     double lineHeight(const SurfaceFont& font) const override {
         return PaperLineHeight(font);
     }
+    double textWidth(const QString& text, const SurfaceFont& font) const override {
+        return PaperTextWidth(text, font);
+    }
 #else
     double lineHeight(const SurfaceFont& font) const override {
         return std::round(font.points * 24);
+    }
+    double textWidth(const QString& text, const SurfaceFont& font) const override {
+        return text.size() * font.points * 20;
     }
 #endif
 

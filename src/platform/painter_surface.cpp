@@ -12,6 +12,21 @@ namespace rupora {
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
+// A pen pixel on paper: one pixel of a 600-dpi printer.
+constexpr double kTwipsPerPrinterPixel = 1440.0 / 600;
+// Text kept inside a circle is condensed to this share of its width before it is made smaller.
+constexpr double kMostCondensed = 0.8;
+
+// The largest t in [low, 1] for which `fits(t)` holds, `fits` growing false with t; `low` when none.
+template <typename Fits> double LargestFitting(double low, const Fits& fits) {
+    if (fits(1.0)) return 1.0;
+    double good = low, bad = 1.0;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (good + bad) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    return good;
+}
 
 } // namespace
 
@@ -34,7 +49,7 @@ double PainterSurface::unit(double twips) const {
 }
 
 double PainterSurface::pixelWidth() const {
-    return kind_ == Kind::Screen ? 1.0 : double(kTwipsPerPixel);
+    return kind_ == Kind::Screen ? 1.0 : kTwipsPerPrinterPixel;
 }
 
 QFont PainterSurface::fontOf(const SurfaceFont& font) const {
@@ -168,8 +183,39 @@ void PainterSurface::text(double x, double y, const QString& text, const Surface
     p_.drawText(QPointF(x * scale, y * scale + metrics.ascent()), text);
 }
 
+void PainterSurface::textInCircle(double x, double y, const QString& s, const SurfaceFont& font,
+                                  Colour colour, double cx, double cy, double radius) {
+    const QFont f = fontOf(font);
+    const QFontMetricsF metrics(f, p_.device());
+    const double scale = kind_ == Kind::Screen ? 1.0 / kTwipsPerPixel : 1.0;
+    const QString ink = s.trimmed();
+    const double lead = metrics.horizontalAdvance(s.left(s.indexOf(ink)));
+    const double width = metrics.horizontalAdvance(ink), height = metrics.ascent() + metrics.descent();
+    // The box's centre where text() would put it, and its distance from the circle's centre.
+    const QPointF centre(x * scale + lead + width / 2, y * scale + height / 2);
+    const double dx = std::abs(centre.x() - cx * scale), dy = std::abs(centre.y() - cy * scale);
+    const double r = radius * scale;
+    const auto inside = [&](double across, double size) {
+        return std::hypot(dx + across * size * width / 2, dy + size * height / 2) <= r;
+    };
+    const double across = LargestFitting(kMostCondensed, [&](double a) { return inside(a, 1.0); });
+    const double size = LargestFitting(0.0, [&](double k) { return inside(across, k); });
+    p_.save();
+    p_.setFont(f);
+    p_.setPen(ToQColor(colour));
+    p_.translate(centre);
+    p_.scale(across * size, size);
+    p_.drawText(QPointF(-width / 2, -height / 2 + metrics.ascent()), ink);
+    p_.restore();
+}
+
 double PainterSurface::screenTextHeight(const SurfaceFont& font, const QPaintDevice* device) {
     return QFontMetricsF(ToQFont(font), device).height() * kTwipsPerPixel;
+}
+
+double PainterSurface::textWidth(const QString& text, const SurfaceFont& font) const {
+    const double width = QFontMetricsF(fontOf(font), p_.device()).horizontalAdvance(text);
+    return kind_ == Kind::Screen ? width * kTwipsPerPixel : width;
 }
 
 double PainterSurface::textHeight(const SurfaceFont& font) const {

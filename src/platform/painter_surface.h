@@ -18,8 +18,8 @@ public:
     enum class Kind {
         // The painter draws in logical screen pixels: 15 twips to a unit, positions on whole pixels.
         Screen,
-        // The painter has been scaled to draw in twips (`scale(resolution / 1440)`); a pen pixel is as wide
-        // as a screen pixel, 15 twips.
+        // The painter has been scaled to draw in twips (`scale(resolution / 1440)`); a pen pixel is a pixel
+        // of a 600-dpi printer, 2.4 twips, on every printer and in every PDF.
         Paper,
     };
 
@@ -33,13 +33,17 @@ public:
     void circleWithPen(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill,
                        int penPixels) override;
     void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) override;
+    void textInCircle(double x, double y, const QString& s, const SurfaceFont& font, Colour colour, double cx,
+                      double cy, double radius) override;
     double textHeight(const SurfaceFont& font) const override;
+    // The width of `text` in `font`, in twips.
+    double textWidth(const QString& text, const SurfaceFont& font) const;
 
     // The height of a line of text in `font` on a screen device, in twips; what a Screen surface says.
     static double screenTextHeight(const SurfaceFont& font, const QPaintDevice* device);
 
 private:
-    // Painter units of one twips value, and of one screen pixel.
+    // Painter units of one twips value, and of one pen pixel.
     double unit(double twips) const;
     double pixelWidth() const;
     QFont fontOf(const SurfaceFont& font) const;

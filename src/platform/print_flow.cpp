@@ -30,6 +30,20 @@ PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QStr
     return SaveAsPdf(platform, job, pdfName, title);
 }
 
+std::optional<PageKind> CardPaper(Platform& platform, const QString& title) {
+    if (!platform.printer.hasPrinter() || platform.printer.offersPaper(PageKind::Postcard))
+        return PageKind::Postcard;
+    const QString question =
+        QStringLiteral("プリンタ「%1」には、はがき（100×148 ミリ）の用紙がありません。\n\n"
+                       "プリンタに設定されている用紙に印字しますか？\n"
+                       "はがきの内容は用紙の左上の角から、はがきと同じ位置に印字されます。\n"
+                       "（キャンセルして「PDF に保存」を使うこともできます。）")
+            .arg(platform.printer.defaultPrinterName());
+    if (platform.boxes.show(question, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
+        return std::nullopt;
+    return PageKind::PrinterDefault;
+}
+
 QString PdfFileName(const QStringList& parts) {
     QString name = parts.join(u'_');
     for (QChar& c : name)

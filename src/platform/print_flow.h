@@ -4,6 +4,7 @@
 // never reported done that was not.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/platform.h"
 
@@ -19,6 +20,11 @@ enum class PrintOutcome { NotDone, Printed, SavedAsPdf };
 // save it as a PDF file instead (`pdfName`: the file name proposed in the home folder).
 PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
                              const QString& title);
+
+// The paper a card goes on at the default printer: postcards when the printer has them (or when there is
+// no printer, which PrintOrOfferPdf tells); else, when the user agrees, the printer's own paper, the card
+// drawn from its top left corner. Nothing when the user cancels.
+std::optional<PageKind> CardPaper(Platform& platform, const QString& title);
 
 // Asks where to save and saves the job as a PDF file; a successful save is confirmed with its path.
 PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);

@@ -3,12 +3,14 @@
 // file, through the same call. Made once by main() and shared by every window through Platform; tests use
 // FakePrinter (platform/fakes.h).
 //
-//   const PrintResult done = platform.printer.print(PageKind::A4Portrait, [&](Surface& page, QSizeF area) {
-//       page.text(0, 0, u"第一譜"_qs, font, kBlack); // twips from the top left of the printable area
+//   const PrintResult done = platform.printer.print(PageKind::A4Portrait, [&](Surface& page, QSizeF sheet) {
+//       page.text(0, 0, u"第一譜"_qs, font, kBlack); // twips from the sheet's corner
 //   });
 //   if (!done.ok()) platform.boxes.show(done.message(), title);
 //
 // A job never changes the printer's stored settings: the paper and orientation are set for the job only.
+// A printed page and its PDF are the same page: both are drawn from the sheet's corner, whatever margins
+// the printer reports.
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -62,26 +64,31 @@ struct [[nodiscard]] PrintResult {
 
 class Printer {
 public:
-    // Draws one page in twips from the top left of the printable area; `printable` is that area's size.
-    using PageDrawing = std::function<void(Surface& page, QSizeF printable)>;
+    // Draws one page in twips from the sheet's corner; `sheet` is the sheet's size.
+    using PageDrawing = std::function<void(Surface& page, QSizeF sheet)>;
 
     virtual ~Printer() = default;
 
     virtual bool hasPrinter() const = 0;
     // Empty when there is no default printer.
     virtual QString defaultPrinterName() const = 0;
+    // Whether the default printer has paper of `kind` (its own paper always); false without a printer.
+    virtual bool offersPaper(PageKind kind) const = 0;
     // The names of the fonts the printer can print.
     virtual QStringList fontNames() const = 0;
     // The height of one line of text in `font` on paper, in whole twips. A print job and a saved PDF go
     // through the same engine, so both use this height; the reply's preview spaces its lines by it too.
     virtual double lineHeight(const SurfaceFont& font) const = 0;
+    // The width of `text` in `font` on paper, in twips.
+    virtual double textWidth(const QString& text, const SurfaceFont& font) const = 0;
 
     // One page of `kind` drawn by `draw`.
     PrintResult print(PageKind kind, const PageDrawing& draw,
                       const PrintTarget& target = PrintTarget::defaultPrinter()) {
         return printPage(kind, draw, target);
     }
-    // `image` on one page of `kind`, as large as the printable area allows, its proportions kept.
+    // `image` on one page of `kind`, as large as the printable area allows, its proportions kept, at the
+    // printable area's top left.
     PrintResult printImage(const QImage& image, PageKind kind,
                            const PrintTarget& target = PrintTarget::defaultPrinter()) {
         return printPicture(image, kind, target);

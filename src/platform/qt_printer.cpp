@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/painter_surface.h"
@@ -20,7 +21,9 @@ constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
 constexpr int kPdfResolution = 1200;
 
-using PaintPage = std::function<void(QPainter& painter, QSizeF printable)>;
+// Draws a page on a painter in twips from the sheet's corner; `printable` is the printer's printable area
+// in twips from the same corner.
+using PaintPage = std::function<void(QPainter& painter, QSizeF sheet, QRectF printable)>;
 
 QPageSize PageSizeOf(PageKind kind) {
     // Qt's Postcard is the Japanese postcard, 100 × 148 millimetres.
@@ -31,14 +34,19 @@ QPageLayout::Orientation OrientationOf(PageKind kind) {
     return kind == PageKind::A4Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// Paints one page on `device`, which is set up for the job: the painter is scaled to draw in twips from the
-// top left of the printable area.
+// Paints one page on `device`, which is set up for the job and draws from the sheet's corner: the painter
+// is scaled to draw in twips.
 PrintResult PaintOnePage(QPagedPaintDevice& device, int resolution, const PaintPage& paint,
                          const QString& where) {
     QPainter painter;
     if (!painter.begin(&device)) return PrintResult::fail(PrintResult::Status::CannotStart, where);
     painter.scale(resolution / kTwipsPerInch, resolution / kTwipsPerInch);
-    paint(painter, device.pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint);
+    QPageLayout layout = device.pageLayout();
+    const QRectF sheet = layout.fullRect(QPageLayout::Point);
+    layout.setMode(QPageLayout::StandardMode); // the printable area, though the page is drawn whole
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    paint(painter, sheet.size() * kTwipsPerPoint,
+          QRectF(printable.topLeft() * kTwipsPerPoint, printable.size() * kTwipsPerPoint));
     if (!painter.end()) return PrintResult::fail(PrintResult::Status::NotFinished, where);
     return {};
 }
@@ -47,6 +55,8 @@ PrintResult ToPrinter(PageKind kind, const PaintPage& paint) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return PrintResult::fail(PrintResult::Status::NoPrinter, QString());
     QPrinter printer(info, QPrinter::HighResolution);
+    // Drawn from the sheet's corner as a PDF page is: the printer's margins move nothing.
+    printer.setFullPage(true);
     // The job's own paper: the printer's stored settings stay as they are.
     if (kind != PageKind::PrinterDefault) {
         if (!printer.setPageSize(PageSizeOf(kind)) || !printer.setPageOrientation(OrientationOf(kind)))
@@ -95,6 +105,22 @@ double PaperLineHeight(const SurfaceFont& font) {
     return std::round(height);
 }
 
+double PaperTextWidth(const QString& text, const SurfaceFont& font) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(kPdfResolution);
+    QPainter painter(&pdf);
+    painter.scale(pdf.resolution() / kTwipsPerInch, pdf.resolution() / kTwipsPerInch);
+    const double width = PainterSurface(painter, PainterSurface::Kind::Paper).textWidth(text, font);
+    painter.end();
+    return width;
+}
+
+double QtPrinter::textWidth(const QString& text, const SurfaceFont& font) const {
+    return PaperTextWidth(text, font);
+}
+
 double QtPrinter::lineHeight(const SurfaceFont& font) const {
     return PaperLineHeight(font);
 }
@@ -107,24 +133,35 @@ QString QtPrinter::defaultPrinterName() const {
     return QPrinterInfo::defaultPrinterName();
 }
 
+bool QtPrinter::offersPaper(PageKind kind) const {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return false;
+    if (kind == PageKind::PrinterDefault) return true;
+    const QPageSize wanted = PageSizeOf(kind);
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    return info.supportsCustomPageSizes() || std::any_of(sizes.begin(), sizes.end(), [&](const QPageSize& s) {
+               return s.isEquivalentTo(wanted);
+           });
+}
+
 QStringList QtPrinter::fontNames() const {
     // Qt embeds the fonts it prints with: the printer prints every font the system has.
     return QFontDatabase::families();
 }
 
 PrintResult QtPrinter::printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) {
-    return Run(kind, target, [&](QPainter& painter, QSizeF printable) {
+    return Run(kind, target, [&](QPainter& painter, QSizeF sheet, QRectF) {
         PainterSurface page(painter, PainterSurface::Kind::Paper);
-        draw(page, printable);
+        draw(page, sheet);
     });
 }
 
 PrintResult QtPrinter::printPicture(const QImage& image, PageKind kind, const PrintTarget& target) {
-    return Run(kind, target, [&](QPainter& painter, QSizeF printable) {
+    return Run(kind, target, [&](QPainter& painter, QSizeF, QRectF printable) {
         if (image.isNull()) return;
-        const QSizeF size = QSizeF(image.size()).scaled(printable, Qt::KeepAspectRatio);
+        const QSizeF size = QSizeF(image.size()).scaled(printable.size(), Qt::KeepAspectRatio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+        painter.drawImage(QRectF(printable.topLeft(), size), image);
     });
 }
 

@@ -7,13 +7,17 @@ namespace rupora {
 
 // The height of one line of text on a PDF page, in whole twips (what QtPrinter::lineHeight gives).
 double PaperLineHeight(const SurfaceFont& font);
+// The width of `text` on a PDF page, in twips (what QtPrinter::textWidth gives).
+double PaperTextWidth(const QString& text, const SurfaceFont& font);
 
 class QtPrinter : public Printer {
 public:
     bool hasPrinter() const override;
     QString defaultPrinterName() const override;
+    bool offersPaper(PageKind kind) const override;
     QStringList fontNames() const override;
     double lineHeight(const SurfaceFont& font) const override;
+    double textWidth(const QString& text, const SurfaceFont& font) const override;
 
 private:
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override;

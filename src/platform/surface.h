@@ -23,7 +23,8 @@ public:
     virtual void clear(Colour background) = 0;
     // The rectangle between two corners, both included, filled without an outline.
     virtual void fillRect(double x1, double y1, double x2, double y2, Colour colour) = 0;
-    // A line `penPixels` device pixels wide.
+    // A line `penPixels` device pixels wide: screen pixels on the screen, pixels of a 600-dpi printer on
+    // paper (2.4 twips each), whatever the printer.
     virtual void line(double x1, double y1, double x2, double y2, Colour colour, int penPixels = 1) = 0;
     // A circle with a one-pixel outline; filled when `fill` holds a colour, else transparent inside.
     virtual void circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) = 0;
@@ -32,13 +33,25 @@ public:
     // Height of one line of text in `font`, in twips.
     virtual double textHeight(const SurfaceFont& font) const = 0;
 
-    // A circle whose outline is `penPixels` device pixels wide, as the printed game figure draws its
-    // stones and star points; filled when `fill` holds a colour. A surface that has only one-pixel
-    // outlines need not override it: it then draws circle() above.
+    // A circle whose outline is `penPixels` device pixels wide (as line() counts them), as the printed game
+    // figure draws its stones and star points; filled when `fill` holds a colour. A surface that has only
+    // one-pixel outlines need not override it: it then draws circle() above.
     virtual void circleWithPen(double cx, double cy, double radius, Colour outline,
                                std::optional<Colour> fill, int penPixels) {
         (void)penPixels;
         circle(cx, cy, radius, outline, fill);
+    }
+
+    // Text as text() draws it at (x, y), kept inside the circle of `radius` around (cx, cy): when the box of
+    // its characters (blanks left out, the font's full height) would reach outside the circle, it is
+    // condensed, then made smaller, about that box's centre until it fits. A surface that cannot measure
+    // text draws text().
+    virtual void textInCircle(double x, double y, const QString& s, const SurfaceFont& font, Colour colour,
+                              double cx, double cy, double radius) {
+        (void)cx;
+        (void)cy;
+        (void)radius;
+        text(x, y, s, font, colour);
     }
 
     // Many calls in a row: a surface that sets up for every call (a picture on the screen opens a painter)

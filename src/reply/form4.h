@@ -135,10 +135,10 @@ private:
     void applyFont();
     // The lines to print, asking first when the text has more than fit; nothing when the user declined.
     std::optional<QStringList> linesToPrint();
-    // Draws the lines on a page, `offset` twips in from the top left of the printable area.
-    void drawCard(Surface& page, const QStringList& lines, double offset);
+    // Draws the lines on a card's page, from its top left corner.
+    void drawCard(Surface& page, const QStringList& lines);
     // The card as a print job: the printer's own paper, or a postcard-sized PDF page.
-    PrintJob cardJob(const QStringList& lines);
+    PrintJob cardJob(const QStringList& lines, PageKind paper);
     // Files the message when the card was printed or saved.
     void fileWhenDone(PrintOutcome outcome, const QStringList& lines);
     // Files a printed message; tells the user in one message what could not be filed (`done` says what

@@ -1,4 +1,5 @@
-// Printing the reply: on the default printer's own paper, or as a PDF page of a postcard's size; then the
+// Printing the reply: on postcards at the default printer (or, when it has none and the user agrees, on its
+// own paper), or as a PDF page of a postcard's size, drawn from the card's corner either way; then the
 // message is filed, only after a print that really happened.
 #include <QDir>
 #include <QFileInfo>
@@ -23,25 +24,25 @@ inline const QString kPrintTitle = QStringLiteral("印字実行");
 
 void Form4::Command4_Click() {
     LayOutReplyLines();
-    if (const std::optional<QStringList> lines = linesToPrint())
-        fileWhenDone(PrintOrOfferPdf(platform_, cardJob(*lines), pdfName(), kPrintTitle), *lines);
+    const std::optional<QStringList> lines = linesToPrint();
+    if (!lines) return;
+    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle))
+        fileWhenDone(PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle), *lines);
 }
 
 void Form4::CommandPdf_Click() {
     LayOutReplyLines();
     if (const std::optional<QStringList> lines = linesToPrint())
-        fileWhenDone(SaveAsPdf(platform_, cardJob(*lines), pdfName(), kPrintTitle), *lines);
+        fileWhenDone(SaveAsPdf(platform_, cardJob(*lines, PageKind::Postcard), pdfName(), kPrintTitle),
+                     *lines);
 }
 
-// On the printer the card's own paper, its margins measured from the printable area; in a PDF file a page
-// of the card's size whose whole sheet is printable, so the text keeps the preview's 3 mm from the card's
-// edge, as a printer's unprintable border would give it.
-PrintJob Form4::cardJob(const QStringList& lines) {
-    return [this, lines](const PrintTarget& target) {
-        const double offset = target.isPdf() ? kCardInset : 0;
+// The page is the card: the text keeps the preview's 3 mm from the card's edge on paper and in a PDF.
+PrintJob Form4::cardJob(const QStringList& lines, PageKind paper) {
+    return [this, lines, paper](const PrintTarget& target) {
         return platform_.printer.print(
-            target.isPdf() ? PageKind::Postcard : PageKind::PrinterDefault,
-            [&](Surface& page, QSizeF) { drawCard(page, lines, offset); }, target);
+            target.isPdf() ? PageKind::Postcard : paper,
+            [&](Surface& page, QSizeF) { drawCard(page, lines); }, target);
     };
 }
 
@@ -65,10 +66,10 @@ std::optional<QStringList> Form4::linesToPrint() {
 
 // Line i at the left margin and the top margin plus i line heights times the spacing; lines beginning with
 // "○" in red. Empty lines print nothing but keep their place.
-void Form4::drawCard(Surface& page, const QStringList& lines, double offset) {
+void Form4::drawCard(Surface& page, const QStringList& lines) {
     const SurfaceFont font = textFont();
-    const double left = offset + HScroll1->value() * kTwipsPerMillimetre;
-    const double top = offset + VScroll1->value() * kTwipsPerMillimetre;
+    const double left = kCardInset + HScroll1->value() * kTwipsPerMillimetre;
+    const double top = kCardInset + VScroll1->value() * kTwipsPerMillimetre;
     const double step = lineHeight() * VScroll2->value() / 10.0;
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty()) continue;

@@ -125,8 +125,9 @@ private:
         const NumberPlace place = n <= 9    ? NumberPlace{b + 2, b * 14, b * 11}
                                   : n <= 99 ? NumberPlace{b, b * 17.5, b * 10}
                                             : NumberPlace{b - 2, b * 20, b * 9};
-        s_.text(X - place.left, Y - place.up, numberText(n), SurfaceFont{kFigureFont, place.points, true},
-                black ? kWhite : kBlack);
+        s_.textInCircle(X - place.left, Y - place.up, numberText(n),
+                        SurfaceFont{kFigureFont, place.points, true}, black ? kWhite : kBlack, X, Y,
+                        kFigureHalfPitch - kFigureNumberMargin);
     }
 
     Surface& s_;

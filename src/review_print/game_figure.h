@@ -36,6 +36,7 @@ constexpr double kFigureBoardTop = 1417.5; // from the top offset to the column 
 constexpr double kFigureMarginX = 510.3;   // from the left offset to column 1 (9 mm)
 constexpr double kFigureMarginY = 510.3;   // from the column numbers to row 1 (9 mm)
 constexpr double kFigureNumberBase = 14;   // stone number sizes and offsets are multiples of it
+constexpr double kFigureNumberMargin = 20; // a number's box stays this far inside its stone's edge
 constexpr double kFigureHeaderStep = 6 * kTwipsPerMm;
 constexpr double kFigureCaptureStep = 205;
 // The star point: a solid black dot of the main board's star radius, 1.4 mm across, which prints

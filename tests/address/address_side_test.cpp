@@ -14,9 +14,6 @@ QString N(double v) {
 QString Text(double x, double y, const QString& t, const QString& font, double points) {
     return QStringLiteral("text %1 %2 \"%3\" %4 %5 0,0,0").arg(N(x), N(y), t, font, N(points));
 }
-QString RedLine(double x1, double y1, double x2, double y2) {
-    return QStringLiteral("line %1 %2 %3 %4 255,0,0 pen 3").arg(N(x1), N(y1), N(x2), N(y2));
-}
 
 AddressSide Side() {
     AddressSide side;
@@ -30,12 +27,13 @@ AddressSide Side() {
 
 } // namespace
 
-// Every character and field at (left − shift, top − shift) in its size; empty ones print nothing.
-TEST(AddressSide, TextsAtTheirPlacesMovedByTheShift) {
-    for (double shift : {170.1, 0.0}) {
-        SCOPED_TRACE(shift);
+// Every character and field at its place on the card in its size, on paper as in a PDF; empty ones print
+// nothing.
+TEST(AddressSide, TextsAtTheirPlacesOnTheCard) {
+    {
+        const double shift = 0;
         RecordingSurface page;
-        DrawAddressSide(page, Side(), shift);
+        DrawAddressSide(page, Side());
         const QString f = u"ＭＳ 明朝"_qs;
         const QStringList expected = {
             Text(2495 - shift, 680 - shift, u"1"_qs, f, 18),
@@ -54,33 +52,32 @@ TEST(AddressSide, TextsAtTheirPlacesMovedByTheShift) {
     }
 }
 
-// With boxes: a red frame of 340.2 × 481.95 whose corner stands 5 twips per point up and left of the
-// character, around every box (empty ones too), and the hyphen 243.81 below the fourth frame's top, 85.05
-// long to its left.
-TEST(AddressSide, RedFramesAndTheHyphen) {
+// With frames, a box the layout moves takes its frame along, the character in the frame's middle; the
+// places of the default layout's frames are measured on a rendered page (postal_frames_test).
+TEST(AddressSide, AMovedBoxTakesItsFrameAlong) {
     AddressSide side = Side();
     side.postalFrames = true;
-    side.layout[5].points = 10;
-    side.layout[3].left = -20;
-    RecordingSurface page;
-    DrawAddressSide(page, side, 170.1);
-    QStringList frames;
-    for (const QString& call : page.calls)
-        if (call.startsWith(u"line"_qs)) frames << call;
-    ASSERT_EQ(frames.size(), 7 * 4 + 1);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        const FieldPlace& p = side.layout[i];
-        const double l = p.left - 170.1 - 5 * p.points, t = p.top - 170.1 - 5 * p.points;
-        const double r = l + 340.2, b = t + 481.95;
-        const int first = i * 4 + (i > 3 ? 1 : 0);
-        EXPECT_EQ(frames.mid(first, 4), (QStringList{RedLine(l, t, r, t), RedLine(r, t, r, b),
-                                                     RedLine(r, b, l, b), RedLine(l, b, l, t)}));
-        if (i == 3) EXPECT_EQ(frames[first + 4], RedLine(l, t + 243.81, l - 85.05, t + 243.81));
+    RecordingSurface standard;
+    DrawAddressSide(standard, side);
+    side.layout[2].left += 100;
+    side.layout[2].top -= 50;
+    RecordingSurface moved;
+    DrawAddressSide(moved, side);
+    // Box 2: its character, then its four sides; the other boxes stay.
+    ASSERT_EQ(moved.calls.size(), standard.calls.size());
+    QStringList was, now;
+    for (qsizetype i = 0; i < moved.calls.size(); ++i)
+        if (moved.calls[i] != standard.calls[i]) {
+            was << standard.calls[i];
+            now << moved.calls[i];
+        }
+    ASSERT_EQ(now.size(), 1 + 4 + 1) << "the character, its four sides, and the hyphen's start";
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        SCOPED_TRACE(now[i].toStdString());
+        const QStringList a = was[i].split(u' '), b = now[i].split(u' ');
+        EXPECT_EQ(b[0], a[0]);
+        EXPECT_NEAR(b[1].toDouble() - a[1].toDouble(), 100, 1e-6);
+        // The hyphen stays at the height of the fourth box.
+        EXPECT_NEAR(b[2].toDouble() - a[2].toDouble(), i < 5 ? -50 : 0, 1e-6);
     }
-    // The numbers of box 3: left −20 − 170.1 − 90 = −280.1, top 680 − 170.1 − 90 = 419.9.
-    EXPECT_EQ(frames[12], RedLine(-280.1, 419.9, 60.1, 419.9));
-    // The frame is drawn after the character of its box.
-    EXPECT_TRUE(page.calls[0].startsWith(u"text"_qs));
-    EXPECT_TRUE(page.calls[1].startsWith(u"line"_qs));
 }

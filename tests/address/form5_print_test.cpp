@@ -38,11 +38,11 @@ TEST_F(Form5PrintTest, PrintsEveryCharacterAndFieldAtItsTwips) {
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1u);
     const FakePrinter::Page& page = printer.pages[0];
-    EXPECT_EQ(page.kind, PageKind::PrinterDefault) << "the printer's own paper";
+    EXPECT_EQ(page.kind, PageKind::Postcard) << "on a postcard";
     EXPECT_FALSE(page.target.isPdf());
     EXPECT_TRUE(boxes.shown.empty());
     const QString font = u"ＭＳ Ｐ明朝"_qs; // nothing chosen in the font list
-    const double s = 170.1;
+    const double s = 0;                     // the card's own places, as in a PDF
     const QStringList expected = {
         TextCall(2495 - s, 680 - s, u"1"_qs, font, 18),
         TextCall(2892 - s, 680 - s, u"0"_qs, font, 18),
@@ -58,7 +58,7 @@ TEST_F(Form5PrintTest, PrintsEveryCharacterAndFieldAtItsTwips) {
         TextCall(2160 - s, 5520 - s, fields[4], font, 11.25),
     };
     EXPECT_EQ(page.calls, expected);
-    EXPECT_EQ(page.calls[0], u"text 2324.9 509.9 \"1\" ＭＳ Ｐ明朝 18 0,0,0"_qs);
+    EXPECT_EQ(page.calls[0], u"text 2495 680 \"1\" ＭＳ Ｐ明朝 18 0,0,0"_qs);
 
     // With boxes, in the chosen font: four red sides around each box, the hyphen at the fourth.
     clickRow(f.List1, 0);
@@ -67,15 +67,14 @@ TEST_F(Form5PrintTest, PrintsEveryCharacterAndFieldAtItsTwips) {
     ASSERT_EQ(printer.pages.size(), 2u);
     const QStringList& framed = printer.pages[1].calls;
     EXPECT_EQ(framed.size(), expected.size() + 7 * 4 + 1);
-    EXPECT_EQ(framed[0], u"text 2324.9 509.9 \"1\" ＭＳ 明朝 18 0,0,0"_qs);
-    // Box 0: corner (2324.9 − 90, 509.9 − 90), 340.2 × 481.95.
-    EXPECT_EQ(framed[1], u"line 2234.9 419.9 2575.1 419.9 255,0,0 pen 3"_qs);
-    EXPECT_EQ(framed[3], u"line 2575.1 901.85 2234.9 901.85 255,0,0 pen 3"_qs);
-    // Box 3: the hyphen from the frame's left edge, 243.81 below its top, 85.05 to the left.
-    const double l3 = 3742 - s - 90, t3 = 680 - s - 90;
-    EXPECT_TRUE(framed.contains(QStringLiteral("line %1 %2 %3 %2 255,0,0 pen 3")
-                                    .arg(RecordingSurface::n(l3), RecordingSurface::n(t3 + 243.81),
-                                         RecordingSurface::n(l3 - 85.05))));
+    EXPECT_TRUE(framed[0].startsWith(u"text "_qs) && framed[0].endsWith(u"\"1\" ＭＳ 明朝 18 0,0,0"_qs))
+        << framed[0].toStdString();
+    // The first three boxes bold, the last four fine, all vermilion; their places are measured on a
+    // rendered page (postal_frames_test).
+    EXPECT_TRUE(framed[1].startsWith(u"line "_qs) && framed[1].endsWith(u" 255,69,0 pen 12"_qs))
+        << framed[1].toStdString();
+    EXPECT_TRUE(framed.last().startsWith(u"text"_qs));
+    EXPECT_EQ(framed.filter(u" 255,69,0 pen 7"_qs).size(), 4 * 4);
 }
 
 TEST_F(Form5PrintTest, WithNoPrinterThePdfIsOfferedOnACardPageWithTheCardsCoordinates) {
@@ -137,4 +136,37 @@ TEST_F(Form5PrintTest, ThePdfFileHoldsTheCardAtItsPlaces) {
     at(u"東京都千代田区"_qs, 1425, 2580);
     at(u"山田太郎様"_qs, 1425, 3720);
     at(u"鈴木一郎"_qs, 2160, 5520);
+}
+
+// An address line of 16 full-width characters in 14.25 points runs past the card's right edge: the user is
+// told which line and where it ends before anything is printed or saved, and decides.
+TEST_F(Form5PrintTest, ALineTooLongForTheCardIsToldBeforePrinting) {
+    home.write(u"Address/山田.txt"_qs,
+               u"1000005\r\n東京都千代田区丸の内一丁目一番地\r\n\r\n\r\n山田太郎様\r\n\r\n"_qs);
+    writeGame(u"山田"_qs, u"01"_qs, test::RecordText({u"2024/03/01, 0 , 1 , 26 ,黒"_qs}));
+    Form5& f = openAddress();
+    ASSERT_EQ(f.Text2[0]->text(), u"東京都千代田区丸の内一丁目一番地"_qs);
+    const AddressSide side = f.addressSide();
+    const FieldPlace& first = side.layout[kPostalBoxCount];
+    const double right =
+        first.left + printer.textWidth(side.addressFields[0], {side.fontName, first.points, false});
+    ASSERT_GT(right, kCardWidth) << "the line really ends beyond the card";
+
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString told = boxes.shown[0].prompt;
+    EXPECT_TRUE(told.contains(u"1行目「東京都千代田区丸の内一丁目一番地」"_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::number(right / 56.7, 'f', 1) + u" ミリまで"_qs)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"山田太郎様"_qs)) << "only the line that does not fit";
+    EXPECT_TRUE(printer.pages.empty());
+    files.answers = {home.file(u"宛名.pdf"_qs)};
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(printer.pages.empty()) << "nor saved";
+
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 1u) << "printed as it is when the user says so";
 }

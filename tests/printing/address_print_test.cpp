@@ -1,6 +1,6 @@
-// The address side through the real printing system: printed on the private CUPS queue's own paper, each
-// postal-code character and field where the card puts it (moved up and left by the 3 mm of the printable
-// area), the red frames when asked for.
+// The address side through the real printing system: printed on the private CUPS queue's postcards, each
+// postal-code character and field where the card puts it (twips from the card's corner), the vermilion
+// frames when asked for.
 #include <QCheckBox>
 #include <QImage>
 #include <QPrinter>
@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "address/address_side.h"
 #include "address/form5.h"
 #include "platform/fakes.h"
 #include "platform/qt_printer.h"
@@ -34,12 +35,6 @@ QImage Rendered(const QString& pdf) {
                     QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return {};
     return QImage(dir.filePath(QStringLiteral("page.png")));
-}
-
-// The printable area of the default printer's own page, in points from the sheet's corner.
-QRectF PrintableArea() {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    return printer.pageLayout().paintRect(QPageLayout::Point);
 }
 
 } // namespace
@@ -73,8 +68,9 @@ TEST(AddressPrinting, TheAddressSideComesOutAtItsPlacesWithRedFrames) {
     const auto pages = ReadPdfWords(cups.printedPdf());
     ASSERT_EQ(pages.size(), 1u);
 
-    const QRectF area = PrintableArea();
-    const double s = 170.1;
+    // The page is the card: its places are twips from the sheet's corner.
+    const QRectF area;
+    const double s = 0;
     auto at = [&](const QString& text, double xTw, double yTw) {
         SCOPED_TRACE(text.toStdString());
         int found = 0;
@@ -84,31 +80,39 @@ TEST(AddressPrinting, TheAddressSideComesOutAtItsPlacesWithRedFrames) {
                 ++found;
         EXPECT_EQ(found, 1) << "at (" << xTw << ", " << yTw << ") twips on the card";
     };
-    const int lefts[7] = {2495, 2892, 3289, 3742, 4111, 4479, 4848};
+    // With frames each 18-point digit (half an em wide, an em high) stands in the middle of its box.
     const QString digits = u"1000005"_qs;
     for (int i = 0; i < 7; ++i)
-        at(digits.mid(i, 1), lefts[i], 680);
+        at(digits.mid(i, 1), PostalBoxLeft(i) + (kPostalBoxWidth - 180) / 2,
+           kPostalBoxTop + (kPostalBoxHeight - 360) / 2);
     at(u"東京都千代田区"_qs, 1425, 2580);
     at(u"丸の内1-1"_qs, 1425, 2880);
     at(u"山田太郎様"_qs, 1425, 3720);
     at(u"大阪市北区梅田1-1"_qs, 2160, 5220);
     at(u"鈴木一郎"_qs, 2160, 5520);
 
-    // The red frames: the middle of each frame's top and left sides, and the hyphen before the fourth.
+    // The vermilion frames at Japan Post's places: the middle of each frame's top and left sides, and
+    // the hyphen before the fourth.
     const QImage image = Rendered(cups.printedPdf());
     ASSERT_FALSE(image.isNull());
-    auto isRed = [&](double xTw, double yTw) {
-        const QColor c =
-            image.pixelColor(qRound((area.left() + xTw / 20) * 2), qRound((area.top() + yTw / 20) * 2));
-        return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+    // Within a pixel of the place (two pixels to a point): the printing system may fit the page to the
+    // queue's card size in whole points.
+    auto isVermilion = [&](double xTw, double yTw) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(qRound(xTw / 10) + dx, qRound(yTw / 10) + dy);
+                if (c.red() > 200 && c.green() < 140 && c.blue() < 90) return true;
+            }
+        return false;
     };
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
-        const double left = lefts[i] - s - 90, top = 680 - s - 90;
-        EXPECT_TRUE(isRed(left + 170, top)) << "top side";
-        EXPECT_TRUE(isRed(left, top + 240)) << "left side";
-        EXPECT_FALSE(isRed(left + 60, top + 60)) << "inside";
+        const double left = PostalBoxLeft(i), top = kPostalBoxTop;
+        EXPECT_TRUE(isVermilion(left + 170, top)) << "top side";
+        EXPECT_TRUE(isVermilion(left, top + 240))
+            << "left side "
+            << image.pixelColor(qRound(left / 10), qRound((top + 240) / 10)).name().toStdString();
+        EXPECT_FALSE(isVermilion(left + 60, top + 60)) << "inside";
     }
-    const double left3 = lefts[3] - s - 90, top3 = 680 - s - 90;
-    EXPECT_TRUE(isRed(left3 - 50, top3 + 243.81)) << "the hyphen";
+    EXPECT_TRUE(isVermilion(PostalBoxLeft(3) - 50, kPostalBoxTop + kHyphenDrop)) << "the hyphen";
 }

@@ -84,18 +84,16 @@ protected:
     std::vector<PdfPage> printed() {
         EXPECT_TRUE(cups_->waitUntilIdle()) << cups_->log().toStdString();
         EXPECT_TRUE(QFile::exists(cups_->printedPdf())) << cups_->log().toStdString();
+        // Kept for a person to look at when asked (RUPORA_SHOT_DIR), named after the test.
+        if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+            QFile::copy(cups_->printedPdf(),
+                        QString::fromLocal8Bit(where) + u"/"_qs +
+                            QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                            u".pdf"_qs);
         return ReadPdfWords(cups_->printedPdf());
     }
 };
 PrivateCups* MainWindowPrinting::cups_ = nullptr;
-
-// The printable area of an A4 upright page on the queue, in points from the sheet's corner.
-QRectF PrintableA4() {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    return printer.pageLayout().paintRect(QPageLayout::Point);
-}
 
 } // namespace
 
@@ -112,9 +110,8 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
     EXPECT_NEAR(page.width, 595.3, 1) << "A4 upright";
     EXPECT_NEAR(page.height, 841.9, 1);
 
-    // Twips from the print position to points on the sheet.
-    const QRectF area = PrintableA4();
-    const double left = area.left() + 10 * 56.7 / 20, top = area.top() + 5 * 56.7 / 20;
+    // Twips from the print position to points on the sheet, whose corner the page is drawn from.
+    const double left = 10 * 56.7 / 20, top = 5 * 56.7 / 20;
     auto at = [&](const QString& text, double xTw, double yTw, double slackX = 1.5) {
         SCOPED_TRACE(text.toStdString());
         std::vector<const PdfWord*> found;
@@ -146,9 +143,14 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
             ++marked;
     EXPECT_EQ(marked, 19);
 
-    // Stone 126 at (12, 5) carries its number in the small size.
-    const double x126 = 510.3 + 11 * 420, y126 = 1417.5 + 510.3 + 4 * 420;
-    at(u"126"_qs, x126 - 280, y126 - 126, blank);
+    // Stone 126 at (12, 5) carries its number on the stone.
+    const double x126 = left + (510.3 + 11 * 420) / 20, y126 = top + (1417.5 + 510.3 + 4 * 420) / 20;
+    const PdfWord* number = nullptr; // the header's "126" stands elsewhere
+    for (const PdfWord& w : page.words)
+        if (w.text == u"126"_qs && w.yMin > top + 1417.5 / 20) number = &w;
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR((number->xMin + number->xMax) / 2, x126, 3);
+    EXPECT_NEAR((number->yMin + number->yMax) / 2, y126, 3);
 
     // Every stone in its colour: a pixel inside the disc above its number.
     const QImage image = Rendered(cups_->printedPdf());

@@ -1,5 +1,6 @@
-// Printing the reply: the lines at their twips in their colours, on the printer's own paper or on a PDF
-// page of a postcard's size; filing only after a print that happened.
+// Printing the reply: the lines at their twips in their colours, on postcards (the printer's own paper
+// after a question when it has none) or on a PDF page of a postcard's size; filing only after a print that
+// happened.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -71,11 +72,11 @@ TEST_F(Form4PrintTest, PrintsEveryLineAtItsPlaceAndFilesTheMessage) {
 
     ASSERT_EQ(printer.pages.size(), 1u);
     const FakePrinter::Page& page = printer.pages[0];
-    EXPECT_EQ(page.kind, PageKind::PrinterDefault) << "the printer's own paper";
+    EXPECT_EQ(page.kind, PageKind::Postcard) << "on a postcard";
     EXPECT_FALSE(page.target.isPdf());
-    // No 3 mm inset on paper: the margins count from the printable area.
-    EXPECT_EQ(page.calls,
-              TextCalls(lines, 6 * 56.7, 10 * 56.7, f.lineHeight() * 1.5, u"ＭＳ Ｐゴシック"_qs, 12));
+    // The card's own places, 3 mm in from its corner as in the preview and the PDF.
+    EXPECT_EQ(page.calls, TextCalls(lines, 170 + 6 * 56.7, 170 + 10 * 56.7, f.lineHeight() * 1.5,
+                                    u"ＭＳ Ｐゴシック"_qs, 12));
     EXPECT_TRUE(boxes.shown.empty());
 
     // Filed with the exact bytes, the typed line whole.
@@ -86,6 +87,31 @@ TEST_F(Form4PrintTest, PrintsEveryLineAtItsPlaceAndFilesTheMessage) {
     EXPECT_EQ(home.bytes(kSendLogFileName),
               QByteArrayLiteral("05-01-2024:") + encodeCp932(u"山田\r\n"_qs).value());
     EXPECT_EQ(home.text(kLastMessageFileName), text);
+}
+
+// A printer without postcards: asked first; キャンセル prints and files nothing, OK prints the card on the
+// printer's own paper at the card's places.
+TEST_F(Form4PrintTest, APrinterWithoutPostcardsAsksFirst) {
+    printer.postcardPaper = false;
+    Form4& f = prepared();
+    const QStringList lines = ReplyLines(f.replyText());
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"「FakePrinter」には、はがき"_qs))
+        << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(printer.pages.empty());
+    EXPECT_FALSE(filed());
+
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].kind, PageKind::PrinterDefault);
+    EXPECT_EQ(printer.pages[0].calls, TextCalls(lines, 170 + 6 * 56.7, 170 + 10 * 56.7, f.lineHeight() * 1.5,
+                                                u"ＭＳ Ｐゴシック"_qs, 12));
+    EXPECT_TRUE(filed());
 }
 
 TEST_F(Form4PrintTest, AFailedPrintFilesNothingAndOffersThePdf) {
@@ -150,7 +176,7 @@ TEST_F(Form4PrintTest, MoreThan32LinesAreToldAndOnlyTheFirst32Print) {
     QTest::mouseClick(f.Command4, Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1u);
     EXPECT_EQ(printer.pages[0].calls,
-              TextCalls(lines.mid(0, 32), 0, 0, f.lineHeight(), u"ＭＳ Ｐゴシック"_qs, 13));
+              TextCalls(lines.mid(0, 32), 170, 170, f.lineHeight(), u"ＭＳ Ｐゴシック"_qs, 13));
     EXPECT_EQ(home.text(u"Message/山田.txt"_qs), lines.mid(0, 32).join(u"\r\n"_qs) + u"\r\n\r\n"_qs);
 }
 

@@ -16,6 +16,26 @@
 
 namespace rupora::test {
 
+// Makes `queue` this program's default printer for as long as it lives (through PRINTER, which the CUPS
+// library reads before the server's default); the server's own default stays.
+class DefaultQueue {
+public:
+    explicit DefaultQueue(const QString& queue) : old_(qgetenv("PRINTER")) {
+        qputenv("PRINTER", queue.toLocal8Bit());
+    }
+    ~DefaultQueue() {
+        if (old_.isEmpty())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", old_);
+    }
+    DefaultQueue(const DefaultQueue&) = delete;
+    DefaultQueue& operator=(const DefaultQueue&) = delete;
+
+private:
+    QByteArray old_;
+};
+
 class PrivateCups {
 public:
     PrivateCups() {
@@ -36,19 +56,23 @@ public:
     PrivateCups& operator=(const PrivateCups&) = delete;
 
     static QString queueName() { return QStringLiteral("rupora-test"); }
+    // A queue whose PPD gives every paper margins (as most printers report them), and one without
+    // postcard paper. Both write to printedPdf() as well.
+    static QString marginsQueue() { return QStringLiteral("rupora-margins"); }
+    static QString a4OnlyQueue() { return QStringLiteral("rupora-a4only"); }
     // False when the server is not listening (setupOutput() says why when it was ours to start).
     bool ready() const { return (!owned_ || started_) && QFile::exists(dir_ + QStringLiteral("/cups.sock")); }
     QString printedPdf() const { return dir_ + QStringLiteral("/printed.pdf"); }
     // Removes the last job's output, so that a job that fails leaves no old page behind.
     void forgetPrinted() const { QFile::remove(printedPdf()); }
 
-    // Waits until the queue holds no unfinished job; false after `timeoutMs` or when lpstat fails.
+    // Waits until no queue holds an unfinished job; false after `timeoutMs` or when lpstat fails.
     bool waitUntilIdle(int timeoutMs = 30000) const {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             QProcess lpstat;
-            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queueName()});
+            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")}); // every queue's jobs
             if (!lpstat.waitForFinished(10000) || lpstat.exitCode() != 0) return false;
             if (lpstat.readAllStandardOutput().trimmed().isEmpty()) return true;
             QThread::msleep(50);

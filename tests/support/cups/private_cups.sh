@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A private CUPS server for the printing tests. It touches nothing of the system's printing: its own
 # configuration, spool, state and cache live in one folder, it listens only on a socket in that folder,
-# and its one queue "rupora-test" writes every job to a PDF file there.
+# and its queues write every job to one PDF file there: "rupora-test" (the default, no margins),
+# "rupora-margins" (margins as most printers report them) and "rupora-a4only" (no postcard paper).
 #
 #   private_cups.sh start DIR   start the server in DIR (made if missing), add the queue, make it the
 #                               default; prints the line CUPS_SERVER=DIR/cups.sock
@@ -42,6 +43,62 @@ check_traversable() {
       die "$p is not world-traversable ($mode); the filters run as lp and cannot reach the queue"
     p=$(dirname "$p")
   done
+}
+
+# write_ppd NAME A4-AREA POSTCARD-AREA HAS-POSTCARD: a PDF pass-through PPD in DIR/NAME.ppd, with the
+# imageable areas given (points: left bottom right top).
+write_ppd() {
+  local name=$1 a4=$2 card=$3 has_card=$4 card_size="" card_region="" card_area="" card_dim=""
+  if [ "$has_card" = yes ]; then
+    card_size='*PageSize Postcard/Postcard 100x148mm: "<</PageSize[283 420]/ImagingBBox null>>setpagedevice"'
+    card_region='*PageRegion Postcard/Postcard 100x148mm: "<</PageSize[283 420]/ImagingBBox null>>setpagedevice"'
+    card_area="*ImageableArea Postcard/Postcard 100x148mm: \"$card\""
+    card_dim='*PaperDimension Postcard/Postcard 100x148mm: "283 420"'
+  fi
+  cat >"$dir/$name.ppd" <<EOF
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "RUPORA.PPD"
+*Manufacturer: "rupora"
+*Product: "(rupora test printer)"
+*ModelName: "rupora test PDF printer"
+*ShortNickName: "rupora test PDF printer"
+*NickName: "rupora test PDF printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsVersion: 2.4
+*cupsFilter: "application/vnd.cups-pdf 0 -"
+
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+$card_size
+*CloseUI: *PageSize
+
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+$card_region
+*CloseUI: *PageRegion
+
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "$a4"
+$card_area
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+$card_dim
+EOF
 }
 
 write_config() {
@@ -85,55 +142,16 @@ PreserveJobHistory No
   </Limit>
 </Policy>
 EOF
-  # A PostScript-free PDF printer: whatever reaches it as PDF goes to the device unchanged.
-  cat >"$dir/rupora-test.ppd" <<'EOF'
-*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "RUPORA.PPD"
-*Manufacturer: "rupora"
-*Product: "(rupora test printer)"
-*ModelName: "rupora test PDF printer"
-*ShortNickName: "rupora test PDF printer"
-*NickName: "rupora test PDF printer"
-*PSVersion: "(3010.000) 0"
-*LanguageLevel: "3"
-*ColorDevice: True
-*DefaultColorSpace: RGB
-*FileSystem: False
-*Throughput: "1"
-*LandscapeOrientation: Plus90
-*TTRasterizer: Type42
-*cupsVersion: 2.4
-*cupsFilter: "application/vnd.cups-pdf 0 -"
-
-*OpenUI *PageSize/Page Size: PickOne
-*OrderDependency: 10 AnySetup *PageSize
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
-*PageSize Postcard/Postcard 100x148mm: "<</PageSize[283 420]/ImagingBBox null>>setpagedevice"
-*CloseUI: *PageSize
-
-*OpenUI *PageRegion: PickOne
-*OrderDependency: 10 AnySetup *PageRegion
-*DefaultPageRegion: A4
-*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
-*PageRegion Postcard/Postcard 100x148mm: "<</PageSize[283 420]/ImagingBBox null>>setpagedevice"
-*CloseUI: *PageRegion
-
-*DefaultImageableArea: A4
-*ImageableArea A4/A4: "0 0 595 842"
-*ImageableArea Postcard/Postcard 100x148mm: "0 0 283 420"
-*DefaultPaperDimension: A4
-*PaperDimension A4/A4: "595 842"
-*PaperDimension Postcard/Postcard 100x148mm: "283 420"
-EOF
+  # PostScript-free PDF printers: whatever reaches them as PDF goes to the device unchanged. The default
+  # queue has no margins; "rupora-margins" reports margins as most printers do; "rupora-a4only" has no
+  # postcard paper.
+  write_ppd rupora-test "0 0 595 842" "0 0 283 420" yes
+  write_ppd rupora-margins "12 15 583 828" "11 13 272 407" yes
+  write_ppd rupora-a4only "12 15 583 828" "" no
   # cupsd refuses configuration files that others can write; the filters (lp) must read the PPD.
   chmod 755 "$dir" "$dir"/{conf,conf/ppd,spool,state,cache,log}
   chmod 1777 "$dir/spool/tmp"
-  chmod 644 "$dir"/conf/*.conf "$dir/rupora-test.ppd"
+  chmod 644 "$dir"/conf/*.conf "$dir"/*.ppd
 }
 
 start() {
@@ -161,8 +179,10 @@ start() {
     fi
     sleep 0.1
   done
-  CUPS_SERVER=$socket "$lpadmin_bin" -p "$queue" -E -v "file://$dir/printed.pdf" -P "$dir/rupora-test.ppd" \
-    -o printer-error-policy=abort-job
+  for q in "$queue" rupora-margins rupora-a4only; do
+    CUPS_SERVER=$socket "$lpadmin_bin" -p "$q" -E -v "file://$dir/printed.pdf" -P "$dir/$q.ppd" \
+      -o printer-error-policy=abort-job
+  done
   CUPS_SERVER=$socket "$lpadmin_bin" -d "$queue"
   echo "CUPS_SERVER=$socket"
 }

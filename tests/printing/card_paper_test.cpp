@@ -1,0 +1,159 @@
+// Where printed pages land, through the real printing system: a print and the program's own PDF of the same
+// page are the same page word by word on a queue whose PPD has margins, and cards go on postcards when the
+// printer has them and only after a question when it has not.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "address/form5.h"
+#include "platform/fakes.h"
+#include "platform/qt_printer.h"
+#include "review_print/game_figure.h"
+#include "store/program_state.h"
+#include "support/pdf_text.h"
+#include "support/private_cups.h"
+#include "support/qt_print.h"
+#include "support/temp_home.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+class CardPaper : public testing::Test {
+protected:
+    static void SetUpTestSuite() { cups_ = new PrivateCups; }
+    static void TearDownTestSuite() {
+        delete cups_;
+        cups_ = nullptr;
+    }
+    static PrivateCups* cups_;
+
+    TempHome home;
+    ProgramState state;
+    FakeMessageBoxes boxes;
+    FakeTextEditor editor;
+    FixedClock clock{QDate(2024, 5, 1)};
+    QtPrinter printer;
+    FakeFileDialogs files;
+    Platform platform{boxes, editor, clock, printer, files};
+
+    void SetUp() override {
+        ASSERT_TRUE(cups_->ready()) << cups_->setupOutput().toStdString();
+        cups_->forgetPrinted();
+        home.write(u"Address/山田.txt"_qs,
+                   u"1000005\r\n東京都千代田区\r\n丸の内1-1\r\n\r\n山田太郎様\r\n\r\n"_qs);
+        home.write(u"MyAddress.txt"_qs, u"大阪市北区梅田1-1\r\n鈴木一郎\r\n"_qs);
+        state.setFolders(home.path());
+    }
+    // The one page the queue printed last.
+    PdfPage printed() {
+        EXPECT_TRUE(cups_->waitUntilIdle()) << cups_->log().toStdString();
+        // Kept for a person to look at when asked (RUPORA_SHOT_DIR), named after the test.
+        if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+            QFile::copy(cups_->printedPdf(),
+                        QString::fromLocal8Bit(where) + u"/"_qs +
+                            QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                            u".pdf"_qs);
+        const std::vector<PdfPage> pages = ReadPdfWords(cups_->printedPdf());
+        EXPECT_EQ(pages.size(), 1u) << cups_->log().toStdString();
+        return pages.empty() ? PdfPage{} : pages[0];
+    }
+};
+PrivateCups* CardPaper::cups_ = nullptr;
+
+// Same words in the same order, each within half a point of its place in the other.
+void ExpectSamePage(const PdfPage& printedPage, const PdfPage& pdfPage) {
+    EXPECT_NEAR(printedPage.width, pdfPage.width, 1);
+    EXPECT_NEAR(printedPage.height, pdfPage.height, 1);
+    ASSERT_EQ(printedPage.words.size(), pdfPage.words.size());
+    ASSERT_GT(pdfPage.words.size(), 10u);
+    for (size_t i = 0; i < pdfPage.words.size(); ++i) {
+        const PdfWord &a = printedPage.words[i], &b = pdfPage.words[i];
+        SCOPED_TRACE(b.text.toStdString());
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_NEAR(a.xMin, b.xMin, 0.5);
+        EXPECT_NEAR(a.yMin, b.yMin, 0.5);
+        EXPECT_NEAR(a.xMax, b.xMax, 0.5);
+        EXPECT_NEAR(a.yMax, b.yMax, 0.5);
+    }
+}
+
+TEST_F(CardPaper, ThePrintedFigureAndItsPdfAreTheSamePageOnAPrinterWithMargins) {
+    DefaultQueue queue(PrivateCups::marginsQueue());
+    ASSERT_EQ(printer.defaultPrinterName(), PrivateCups::marginsQueue());
+    GameFigure figure;
+    figure.gameName = u"第１局"_qs;
+    figure.opponent = u"山田太郎"_qs;
+    figure.handicap = u"互先"_qs;
+    figure.lastStoneNo = 3;
+    for (int n = 1; n <= 3; ++n) {
+        figure.board.set(n + 3, 4, qint16(n));
+        figure.numberFlags.set(n, true);
+    }
+    const auto draw = [&](Surface& page, QSizeF) { DrawGameFigure(page, figure); };
+    ASSERT_TRUE(printer.print(PageKind::A4Portrait, draw).ok());
+    const PdfPage onPaper = printed();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"figure.pdf"_qs);
+    ASSERT_TRUE(printer.print(PageKind::A4Portrait, draw, PrintTarget::pdfFile(pdf)).ok());
+    const std::vector<PdfPage> own = ReadPdfWords(pdf);
+    ASSERT_EQ(own.size(), 1u);
+    ExpectSamePage(onPaper, own[0]);
+}
+
+// The address side printed (on the queue's postcards) and saved as PDF from the window; the postal code's
+// first digit at the card's own place, 2495 and 680 twips from the card's corner.
+TEST_F(CardPaper, ThePrintedCardAndItsPdfAreTheSamePageOnAPrinterWithMargins) {
+    DefaultQueue queue(PrivateCups::marginsQueue());
+    Form5 f(state, platform, [] { return u"山田"_qs; });
+    f.show();
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+    const PdfPage onPaper = printed();
+    EXPECT_NEAR(onPaper.width, 100 * kPointsPerMm, 1) << "on a postcard";
+    EXPECT_NEAR(onPaper.height, 148 * kPointsPerMm, 1);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"宛名.pdf"_qs);
+    files.answers = {pdf};
+    QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
+    const std::vector<PdfPage> own = ReadPdfWords(pdf);
+    ASSERT_EQ(own.size(), 1u);
+    ExpectSamePage(onPaper, own[0]);
+    const PdfWord* one = onPaper.find(u"1"_qs);
+    ASSERT_NE(one, nullptr);
+    EXPECT_NEAR(one->xMin, 2495 / 20.0, 1);
+}
+
+// A printer without postcards: the user is asked first; OK prints the card on the printer's own paper from
+// its corner, キャンセル prints nothing.
+TEST_F(CardPaper, APrinterWithoutPostcardsIsToldBeforePrinting) {
+    DefaultQueue queue(PrivateCups::a4OnlyQueue());
+    Form5 f(state, platform, [] { return u"山田"_qs; });
+    f.show();
+
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(PrivateCups::a4OnlyQueue()));
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"はがき"_qs));
+    EXPECT_TRUE(cups_->waitUntilIdle());
+    EXPECT_FALSE(QFile::exists(cups_->printedPdf())) << "nothing printed";
+
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 2u) << "only the question";
+    const PdfPage page = printed();
+    EXPECT_NEAR(page.width, 595.3, 1) << "the printer's own paper, A4";
+    const PdfWord* one = page.find(u"1"_qs);
+    ASSERT_NE(one, nullptr);
+    EXPECT_NEAR(one->xMin, 2495 / 20.0, 1) << "the card's place, from the sheet's corner";
+    EXPECT_NEAR(one->yMin, 680 / 20.0, 2);
+}
+
+} // namespace
