@@ -28,6 +28,7 @@
 #include "platform/print_flow.h"
 #include "platform/twips.h"
 #include "review_print/game_figure.h"
+#include "sgf/sgf_user_name.h"
 
 namespace rupora {
 namespace {
@@ -160,6 +161,7 @@ GameFigure Form1::FigureToPrint() const {
         figure.lastStoneNo = board_->moves()[*row].stoneNo;
     figure.opponent = Label14[1]->text();
     figure.handicap = Label14[2]->text();
+    figure.userName = ReadSgfUserName(state_.AppFolder).name;
     figure.board = board_->board();
     figure.colourOffset = board_->moves().colourOffset;
     figure.numberFlags = board_->moves().numberFlags;

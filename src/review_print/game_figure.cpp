@@ -140,7 +140,7 @@ private:
 QStringList FigureHeaderLines(const GameFigure& figure) {
     return {QStringLiteral("対局名 : No.") + figure.gameName + QStringLiteral("  ［ ") +
                 QString::number(std::max(figure.lastStoneNo, 0)) + QStringLiteral(" 手まで ］"),
-            QStringLiteral("対局者 : ") + figure.opponent + QStringLiteral("  vs  "),
+            QStringLiteral("対局者 : ") + figure.opponent + QStringLiteral("  vs  ") + figure.userName,
             QStringLiteral("手合割 : ") + figure.handicap};
 }
 

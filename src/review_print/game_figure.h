@@ -20,6 +20,7 @@ struct GameFigure {
     int lastStoneNo = 0; // stone number of the last placement at or before the position (0: none yet)
     QString opponent;    // the opponent as the main window shows them
     QString handicap;    // the handicap name as the main window shows it
+    QString userName;    // the user's own name after "vs" (SGF自分の名前.txt); empty when none is set
     BoardArray board;
     int colourOffset = 0;
     NumberFlags numberFlags; // which stones carry their numbers

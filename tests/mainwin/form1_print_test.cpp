@@ -8,6 +8,7 @@
 
 #include "form1_fixture.h"
 #include "review_print/game_figure.h"
+#include "sgf/sgf_user_name.h"
 
 using namespace rupora;
 using rupora::test::FixtureText;
@@ -191,3 +192,11 @@ TEST_F(PrintPanel, ScreenCopyAsksAboutThePaperThenPrintsTheWindowOnA4Landscape) 
 }
 
 } // namespace
+
+// The name the user set for SGF files follows "vs" on the figure; without one the header is as before.
+TEST_F(PrintPanel, TheFigureNamesTheUserWhereANameIsSet) {
+    EXPECT_EQ(form->FigureToPrint().userName, QString());
+    ASSERT_TRUE(SaveSgfUserName(home.path(), u"佐藤一郎"_qs).ok());
+    EXPECT_EQ(form->FigureToPrint().userName, u"佐藤一郎"_qs);
+    EXPECT_TRUE(FigureHeaderLines(form->FigureToPrint()).value(1).endsWith(u"vs  佐藤一郎"_qs));
+}

@@ -218,4 +218,12 @@ TEST(GameFigure, HeaderBeforeTheFirstMove) {
     }
 }
 
+TEST(GameFigure, TheUsersOwnNameFollowsVsWhereOneIsSet) {
+    GameFigure f = EmptyFigure();
+    f.opponent = u"(白) 山田太郎"_qs;
+    EXPECT_EQ(FigureHeaderLines(f).value(1), u"対局者 : (白) 山田太郎  vs  "_qs) << "none set: as before";
+    f.userName = u"佐藤一郎"_qs;
+    EXPECT_EQ(FigureHeaderLines(f).value(1), u"対局者 : (白) 山田太郎  vs  佐藤一郎"_qs);
+}
+
 } // namespace
