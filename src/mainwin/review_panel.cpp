@@ -120,9 +120,18 @@ void Form1::List3_Click() {
 
 // Stone numbers on the review screen; the recording screen follows for the rest of the run (the
 // settings file is not written).
+// The position shown is drawn again with or without numbers; the move shown stays where it is (a
+// redisplay would jump to the last move and drop the stones tried on this screen).
 void Form1::Check2_Click() {
     state_.ShowStoneNumbers = Check2->isChecked() ? 1 : 0;
-    Redisplay();
+    if (!gameChosen()) return;
+    const int row = board_->currentRow();
+    board_->ReplayToRow(row);
+    if (const std::optional<int> last = board_->SearchLastStoneRow(row)) {
+        const MoveRow& placed = board_->moves()[*last];
+        if (board_->board().at(placed.x, placed.y) == placed.stoneNo)
+            board_->DrawLastMoveMark(placed.x, placed.y);
+    }
 }
 
 } // namespace rupora

@@ -120,6 +120,18 @@ TEST_F(Review, StoneNumbersBoxChangesTheSettingForThisRunOnly) {
     EXPECT_EQ(shown(), 3) << "shown again";
 }
 
+TEST_F(Review, StoneNumbersBoxKeepsTheMoveShown) {
+    chooseGame(1);
+    press(form->Command2[0]); // 最終形
+    press(form->Command2[2]); // 後 退
+    ASSERT_EQ(shown(), 2);
+    QTest::mouseClick(form->Check2, Qt::LeftButton);
+    EXPECT_EQ(shown(), 2) << "the move stays";
+    EXPECT_EQ(form->board().currentRow(), 2);
+    press(form->Command2[3]); // 前 進
+    EXPECT_EQ(shown(), 3) << "stepping goes on from there";
+}
+
 TEST_F(Review, PrintPanelStepsAndKeepsNoClicks) {
     chooseGame(1);
     QTest::mouseClick(form->Label1[2], Qt::LeftButton);
