@@ -57,6 +57,7 @@ QLineEdit* MakeNameBox(QWidget* parent, int x, int y) {
 QScrollBar* MakeCodeBar(QWidget* parent, int x, int y, int maximum) {
     auto* bar = new QScrollBar(Qt::Vertical, parent);
     PlaceTw(bar, x, y, 555, 495);
+    bar->setFocusPolicy(Qt::StrongFocus); // reached by Tab: the down arrow key raises the value
     bar->setRange(1, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);

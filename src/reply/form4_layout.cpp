@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include "platform/across_bar.h"
 #include "platform/group_frame.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -39,7 +40,10 @@ QLabel* MakeValueBox(QWidget* parent, int x, int y) {
 }
 
 QScrollBar* MakeBar(QWidget* parent, Qt::Orientation orientation, const ValueRange& range) {
-    auto* bar = new QScrollBar(orientation, parent);
+    // Reached by Tab; across, the left arrow key lowers the value as the left arrow button does.
+    QScrollBar* bar =
+        orientation == Qt::Horizontal ? new AcrossBar(parent) : new QScrollBar(Qt::Vertical, parent);
+    bar->setFocusPolicy(Qt::StrongFocus);
     bar->setRange(range.minimum, range.maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);

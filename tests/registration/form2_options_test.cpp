@@ -222,3 +222,13 @@ TEST_F(Form2Options, AutomaticTakingOffIsOnByDefaultAndKeptInItsOwnFile) {
     Form2& again = open();
     EXPECT_FALSE(again.AutoCaptureBox->isChecked()) << "read back when the window opens";
 }
+
+TEST_F(Form2Options, TheHandicapAndKomiBarsAreReachedByTab) {
+    Form2& f = open();
+    for (QScrollBar* bar : {f.VScroll1, f.VScroll2})
+        EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
+    f.VScroll1->setFocus();
+    const int before = f.VScroll1->value();
+    QTest::keyClick(f.VScroll1, Qt::Key_Down);
+    EXPECT_EQ(f.VScroll1->value(), before + 1) << "the down key raises it, as the lower arrow does";
+}

@@ -1,8 +1,10 @@
 // The reply window: opened from the menu, the composed text, the two modes, the layout values and their
 // file.
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QScrollBar>
 
 #include "form4_fixture.h"
 #include "platform/painter_surface.h"
@@ -290,4 +292,17 @@ TEST_F(Form4Test, LooksAsDesigned) {
     };
     EXPECT_GT(redOn(4), 20);
     EXPECT_EQ(redOn(0), 0);
+}
+
+TEST_F(Form4Test, EveryLayoutBarIsReachedByTab) {
+    Form4& f = openReply();
+    const QList<QScrollBar*> bars = f.findChildren<QScrollBar*>();
+    int ours = 0;
+    for (QScrollBar* bar : bars) {
+        if (bar->parentWidget() && qobject_cast<QAbstractScrollArea*>(bar->parentWidget()->parentWidget()))
+            continue; // a text box's own scroll bar
+        EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus) << bar->objectName().toStdString();
+        ++ours;
+    }
+    EXPECT_GE(ours, 4) << "the four layout bars";
 }
