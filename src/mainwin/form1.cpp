@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -84,6 +85,7 @@ void Form1::Form_Load() {
         MoveTw(Picture2, 0, 0);
         PlaceTw(Label2, 8940, 7080, 2861, 1755 - 360);
         MoveTw(PointEntry, 8940, 7080 + 1755 - 360);
+        MoveTw(OverviewButton, 240, 8625);
     }
 
     // 2. The review and print panels take the recording panel's place.

@@ -166,6 +166,7 @@ public:
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
     TypedPointEntry* PointEntry = nullptr; // 座標入力, below the guide on the recording screen
+    QPushButton* OverviewButton = nullptr; // 対局一覧 (F2), below the board
 
     // --- What the board asks (BoardHost) -----------------------------------------------------------
     ScreenMode screenMode() const override { return screenMode_; }

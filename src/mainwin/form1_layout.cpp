@@ -150,6 +150,11 @@ void Form1::buildGuideLabel() {
     Label2->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9.75, false}));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The games overview, also on F2, where the window has room below the board.
+    OverviewButton = new QPushButton(QStringLiteral("対局一覧（F2）"), this);
+    PlaceTw(OverviewButton, 240, 8880, 1800, 360);
+    OverviewButton->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false}));
+    connect(OverviewButton, &QPushButton::clicked, this, [this] { ShowGamesOverview(); });
     // Below the guide, where the window has room; a short window puts it over the guide's foot.
     PointEntry = new TypedPointEntry(this);
     PlaceTw(PointEntry, 8940, 8865, 2861, 360);

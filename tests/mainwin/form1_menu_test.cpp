@@ -12,6 +12,8 @@
 #include "form1_fixture.h"
 #include "mainwin/click_label.h"
 #include "mainwin/guide_texts.h"
+#include "mainwin/typed_point_entry.h"
+#include "overview/games_overview_window.h"
 #include "platform/picture_box.h"
 #include "platform/text_file_window.h"
 
@@ -352,4 +354,23 @@ TEST_F(Form1Test, GuideLabelExplainsTheMenuOnlyWhileTheGuideIsOn) {
     EXPECT_TRUE(form->Label2->text().contains(
         u"「"_qs + QDir::toNativeSeparators(home.path() + u"/対局中棋譜/(対局者名)"_qs) + u"」"_qs))
         << form->Label2->text().toStdString();
+}
+
+// The games overview has a button of its own below the board (F2 still opens it), inside the window on a
+// tall and on a short screen, clear of the board and of the 座標入力 entry.
+TEST_F(Form1Test, TheOverviewButtonOpensTheGamesOverview) {
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+        start(screen);
+        EXPECT_EQ(form->OverviewButton->text(), u"対局一覧（F2）"_qs);
+        const QRect button = form->OverviewButton->geometry();
+        EXPECT_TRUE(form->rect().contains(button)) << screen.height();
+        EXPECT_FALSE(button.intersects(form->Picture1->geometry())) << screen.height();
+        EXPECT_FALSE(button.intersects(form->PointEntry->geometry())) << screen.height();
+        EXPECT_FALSE(form->PointEntry->geometry().intersects(form->Label2->geometry())) << screen.height();
+        EXPECT_TRUE(form->rect().contains(form->PointEntry->geometry())) << screen.height();
+    }
+    startShown();
+    QTest::mouseClick(form->OverviewButton, Qt::LeftButton);
+    ASSERT_NE(form->overviewWindow(), nullptr);
+    EXPECT_TRUE(form->overviewWindow()->isVisible());
 }
