@@ -62,6 +62,46 @@ bool PlacedSuicide(const MainBoard& board, BoardPoint placed) {
     return IsSuicide(board.board(), board.moves().colourOffset, placed.column, placed.row);
 }
 
+int HandicapStonesToPlace(const MainBoard& board) {
+    const MoveTable& moves = board.moves();
+    const int stones = -moves[0].stoneNo;
+    return stones >= 2 && moves.lastSavedRow == 0 && board.currentRow() == 0 ? stones : 0;
+}
+
+std::vector<BoardPoint> StandardHandicapPoints(int stones) {
+    // Upper right, lower left, lower right, upper left; then the centre (odd numbers), the left and right
+    // sides (6 and more), the top and bottom sides (8 and 9).
+    const BoardPoint upperRight{16, 4}, lowerLeft{4, 16}, lowerRight{16, 16}, upperLeft{4, 4}, centre{10, 10};
+    const BoardPoint left{4, 10}, right{16, 10}, top{10, 4}, bottom{10, 16};
+    switch (stones) {
+    case 2:
+        return {upperRight, lowerLeft};
+    case 3:
+        return {upperRight, lowerLeft, lowerRight};
+    case 4:
+        return {upperRight, lowerLeft, lowerRight, upperLeft};
+    case 5:
+        return {upperRight, lowerLeft, lowerRight, upperLeft, centre};
+    case 6:
+        return {upperRight, lowerLeft, lowerRight, upperLeft, left, right};
+    case 7:
+        return {upperRight, lowerLeft, lowerRight, upperLeft, left, right, centre};
+    case 8:
+        return {upperRight, lowerLeft, lowerRight, upperLeft, left, right, top, bottom};
+    case 9:
+        return {upperRight, lowerLeft, lowerRight, upperLeft, left, right, top, bottom, centre};
+    default:
+        return {};
+    }
+}
+
+int PlaceStandardHandicap(MainBoard& board, ScreenMode mode) {
+    int placed = 0;
+    for (const BoardPoint p : StandardHandicapPoints(HandicapStonesToPlace(board)))
+        placed += PlaceOrRemoveStone(board, mode, p, false).made == EntryMade::Placement;
+    return placed;
+}
+
 int LeftCapturedStones(const MainBoard& board) {
     return int(StonesWithoutLiberty(board.board(), board.moves().colourOffset).size());
 }

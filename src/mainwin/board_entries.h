@@ -4,6 +4,7 @@
 // window hands over the click in twips and shows what comes back.
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "board/board_geometry.h"
 #include "board/board_host.h"
@@ -49,6 +50,16 @@ int TakeOffCapturedStones(MainBoard& board, ScreenMode mode, BoardPoint placed);
 // Whether the stone just placed on `placed` is a suicide: its group has no liberty and it captured
 // nothing.
 bool PlacedSuicide(const MainBoard& board, BoardPoint placed);
+
+// The handicap stones a game's header asks for (its stone-number offset), when its record holds no entry
+// yet and the board stands at its start; 0 otherwise (an even game too).
+int HandicapStonesToPlace(const MainBoard& board);
+// The usual points of `stones` handicap stones in Japanese games (2 to 9), in the order they are placed;
+// empty for any other number.
+std::vector<BoardPoint> StandardHandicapPoints(int stones);
+// Places the game's handicap stones on their usual points as clicks there would (one row each, numbered
+// as the record numbers handicap stones). The number placed.
+int PlaceStandardHandicap(MainBoard& board, ScreenMode mode);
 
 // Stones on the board whose group has no liberty: captures the user has not taken off.
 int LeftCapturedStones(const MainBoard& board);

@@ -15,6 +15,7 @@
 //   review_panel.cpp     the review panel: final position, start move, steps, orientation
 //   print_panel.cpp      the print panel: steps, the boxes, the print position, the capture list
 //   guides.cpp           the guide label and the mouse over the controls
+#include <QSet>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -235,6 +236,8 @@ public:
     // A mouse button pressed on the board: 1 left, 2 right; X and Y in twips on Picture1.
     void Picture1_MouseDown(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
+    bool offerHandicapStones();
+    QSet<QString> handicapOfferedFor_; // records whose handicap stones were offered in this run
     // "着手記録"; whether the new entries were written (false also when there was nothing to write because
     // the entries were tried on the review screen).
     bool SaveNewMoves();

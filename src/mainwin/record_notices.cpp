@@ -102,6 +102,20 @@ Notice KoRetakeQuestion() {
             QStringLiteral("着手の入力")};
 }
 
+Notice HandicapStonesQuestion(int stones) {
+    return {QStringLiteral("置石 %1 個を、いつもの位置に置きますか？\n"
+                           "「OK」で置石を置きます（石はまだ記録されません）。"
+                           "「キャンセル」では、クリックした所に石を置きます。")
+                .arg(stones),
+            QStringLiteral("置石")};
+}
+
+Notice HandicapByHandNotice(int stones) {
+    return {QStringLiteral("置石が %1 個の対局です。置石は、盤をクリックして一つずつ置いてください。")
+                .arg(stones),
+            QStringLiteral("置石")};
+}
+
 QString CapturedStonesLeftPrompt(int count) {
     return QStringLiteral("取られた石が %1 個、盤に残っています。\n"
                           "取り上げてから記録しますか？「そのまま記録する」では盤のとおりに記録します。")

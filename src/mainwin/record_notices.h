@@ -38,6 +38,10 @@ Notice VariationNotSavedNotice();
 Notice SuicideQuestion();
 // A placement that takes back a ko at once: placed only on OK.
 Notice KoRetakeQuestion();
+// The first click on a handicap game without entries: its stones on their usual points (2 to 9), or, for
+// more, the user places them.
+Notice HandicapStonesQuestion(int stones);
+Notice HandicapByHandNotice(int stones);
 // 着手記録 with `count` taken stones still on the board (automatic taking-off off).
 QString CapturedStonesLeftPrompt(int count);
 inline const QString kSaveMovesTitle = QStringLiteral("着手記録");

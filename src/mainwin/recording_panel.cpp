@@ -152,6 +152,7 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
             tell(NotAtLastSavedPositionNotice());
             return;
         }
+        if (offerHandicapStones()) return;
         PlaceOrRemoveStone(point->column, point->row);
         // The print screen takes no entries, so its position stays the recorded one.
         if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
@@ -160,6 +161,22 @@ void Form1::Picture1_MouseDown(int Button, double X, double Y) {
             variationTried_ = true;
         if (screenMode_ != ScreenMode::Print) board_->setNavigationFlag(false);
     }
+}
+
+// The first click on a handicap game without entries offers its handicap stones on their usual points,
+// once for each game in a run. Whether the click was taken by the offer.
+bool Form1::offerHandicapStones() {
+    const int stones = HandicapStonesToPlace(*board_);
+    if (screenMode_ != ScreenMode::Recording || stones == 0 || handicapOfferedFor_.contains(recordFile()))
+        return false;
+    handicapOfferedFor_.insert(recordFile());
+    if (StandardHandicapPoints(stones).empty()) {
+        tell(HandicapByHandNotice(stones));
+        return false;
+    }
+    if (!ask(HandicapStonesQuestion(stones))) return false;
+    PlaceStandardHandicap(*board_, screenMode_);
+    return true;
 }
 
 void Form1::PlaceOrRemoveStone(int column, int row) {
