@@ -1,5 +1,11 @@
 #include "platform/xdg_text_editor.h"
 
+#include <QScreen>
+
+#include <QGuiApplication>
+
+#include <QCursor>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -55,6 +61,27 @@ TextFileWindow* XdgTextEditor::windowOf(const QString& path) const {
     return nullptr;
 }
 
+namespace {
+
+// A new text window gets its size, within the screen's free area (the desktop's panels left out), and
+// is centred there: placed by the system it could run off a short screen.
+void FitOnScreen(QWidget& window) {
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    // The frame the window manager adds is not known before the window is shown: room is kept for it.
+    const QSize frame(16, 48);
+    const QSize size = window.size().boundedTo(free.size() - frame).expandedTo(QSize(320, 240));
+    window.resize(size);
+    // move() places the frame: the window with its frame is centred.
+    const QSize whole = size + frame;
+    window.move(free.left() + (free.width() - whole.width()) / 2,
+                free.top() + (free.height() - whole.height()) / 2);
+}
+
+} // namespace
+
 void XdgTextEditor::openInOwnWindow(const QString& path, const QString& reason) {
     // A window that shows the file already is brought to the front, having looked at the file again (the
     // program may just have written it); a closed one is read afresh.
@@ -65,6 +92,7 @@ void XdgTextEditor::openInOwnWindow(const QString& path, const QString& reason) 
         std::erase_if(windows_, [&](const auto& w) { return w->path() == path; });
         windows_.push_back(std::make_unique<TextFileWindow>(boxes_, path, reason));
         window = windows_.back().get();
+        FitOnScreen(*window);
     }
     window->show();
     window->raise();

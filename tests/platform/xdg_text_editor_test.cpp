@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,9 @@ TEST(XdgTextEditor, OpenerThatFailsOpensTheOwnWindow) {
         EXPECT_TRUE(window->Note->text().contains(home.file(QStringLiteral("用語.txt"))));
         EXPECT_FALSE(window->readOnly());
         EXPECT_TRUE(boxes.shown.empty());
+        // Within the screen's free area, whatever its height.
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(free.contains(window->geometry())) << window->geometry().y() << "+" << window->height();
     }
 }
 
