@@ -26,7 +26,16 @@ QChar colourOf(int stoneNo, int colourOffset) {
 }
 
 void MoveTable::clear() {
-    rows.fill(MoveRow{});
+    // Only rows that differ from an empty one are reset: a table is cleared before every record read, and
+    // assigning all 441 rows' strings anew cost more than reading a short record (the overview reads
+    // thousands). An empty row's strings share the blank ones, so the test needs no comparison of text.
+    const QString& date = blankDate();
+    const QString& text = blankText();
+    for (MoveRow& row : rows) {
+        const bool empty = row.date.isSharedWith(date) && row.text.isSharedWith(text) && row.stoneNo == 0 &&
+                           row.x == 0 && row.y == 0 && row.kind == u' ' && row.colour == u' ';
+        if (!empty) row = MoveRow{};
+    }
     lastSavedRow = 0;
     colourOffset = 0;
     numberFlags.clear();

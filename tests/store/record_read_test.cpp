@@ -43,6 +43,28 @@ TEST(RecordRead, HeaderOnly) {
     EXPECT_EQ(t.colourOffset, 0);
 }
 
+// One table serves record after record (the overview reads thousands): nothing of a longer record stays
+// in the rows a shorter one does not reach, a row changed by hand included.
+TEST(RecordRead, ATableReadAgainKeepsNothingOfTheRecordBefore) {
+    MoveTable t;
+    QString longer = HeaderLine(0);
+    for (int i = 1; i <= 5; ++i)
+        longer += EntryLine({i, i, i, u"手"_qs});
+    ASSERT_TRUE(ParseRecord(longer, t, 0, false).whole);
+    t[7].setText(u"試し"_qs);
+    t[7].stoneNo = 9;
+    ASSERT_TRUE(ParseRecord(HeaderLine(0) + EntryLine({1, 4, 4, {}}), t, 0, false).whole);
+    EXPECT_EQ(t.lastSavedRow, 1);
+    const MoveRow empty;
+    for (int r = 2; r <= kLastRow; ++r) {
+        EXPECT_EQ(t[r].date, empty.date) << r;
+        EXPECT_EQ(t[r].text, empty.text) << r;
+        EXPECT_TRUE(t[r].stoneNo == 0 && t[r].x == 0 && t[r].y == 0 && t[r].kind == u' ' &&
+                    t[r].colour == u' ')
+            << r;
+    }
+}
+
 TEST(RecordRead, KindsAndColoursWithHandicapStones) {
     MoveTable t;
     QString text = HeaderLine(-4, 5);
