@@ -137,6 +137,9 @@ void Form1::PrintScreenCopy() {
         platform_.boxes.show(QStringLiteral("用紙サイズはＡ４としてください。\n印字しますか？"),
                              QStringLiteral("用紙の確認"), MsgButtons::OkPdfCancel);
     if (answer == MsgAnswer::Cancel) return;
+    // A board drawn empty over the chosen game (after a change of screen) would be copied empty: the
+    // copy shows the position at the current move.
+    if (gameChosen() && board_->positionHidden()) redrawShownPosition();
     const QImage image = grab().toImage();
     const PrintJob job = [this, image](const PrintTarget& target) {
         return platform_.printer.printImage(image, PageKind::A4Landscape, target);

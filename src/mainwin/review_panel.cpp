@@ -124,7 +124,11 @@ void Form1::List3_Click() {
 // redisplay would jump to the last move and drop the stones tried on this screen).
 void Form1::Check2_Click() {
     state_.ShowStoneNumbers = Check2->isChecked() ? 1 : 0;
-    if (!gameChosen()) return;
+    if (gameChosen()) redrawShownPosition();
+}
+
+// The position at the current row drawn again, with its last-move mark.
+void Form1::redrawShownPosition() {
     const int row = board_->currentRow();
     board_->ReplayToRow(row);
     if (const std::optional<int> last = board_->SearchLastStoneRow(row)) {

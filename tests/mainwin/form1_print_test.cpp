@@ -200,3 +200,15 @@ TEST_F(PrintPanel, TheFigureNamesTheUserWhereANameIsSet) {
     EXPECT_EQ(form->FigureToPrint().userName, u"佐藤一郎"_qs);
     EXPECT_TRUE(FigureHeaderLines(form->FigureToPrint()).value(1).endsWith(u"vs  佐藤一郎"_qs));
 }
+
+// The screen copy of a board drawn empty over the chosen game copies the position, not an empty board.
+TEST_F(PrintPanel, ScreenCopyShowsThePositionBeforeCopying) {
+    press(0); // 最終形
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton);
+    QTest::mouseClick(form->Label1[2], Qt::LeftButton); // back on the print screen: the board is empty
+    ASSERT_TRUE(form->board().positionHidden());
+    boxes.answers = {MsgAnswer::Ok};
+    press(6);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_FALSE(form->board().positionHidden()) << "drawn before the copy";
+}
