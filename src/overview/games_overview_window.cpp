@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include "platform/widget_look.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
-#include "sgf/sgf_reader.h"
 #include "sgf/sgf_user_name.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
@@ -322,7 +320,7 @@ void GamesOverview::importOneFile(const QString& opponent, const QString& path) 
     QString problem;
     const std::optional<QByteArray> bytes = ReadSgfFileBytes(path, problem);
     if (!bytes) {
-        tell({QStringLiteral("ファイルを読めませんでした。\n%1").arg(path), kImportTitle});
+        tell({QStringLiteral("ファイルを読めませんでした。%1\n%2").arg(problem, path), kImportTitle});
         return;
     }
     QString game = normaliseForCp932(ImportGame->text().trimmed());

@@ -61,7 +61,7 @@ std::vector<BulkExportLine> ExportGamesToFolder(const QString& recordsFolder, co
 }
 
 Notice BulkExportNotice(const QString& folder, const std::vector<BulkExportLine>& lines) {
-    const QString title = QStringLiteral("SGF でまとめて書き出す");
+    const QString title = QStringLiteral("まとめて書き出す"); // the button's caption
     if (lines.empty()) return {QStringLiteral("書き出す対局がありません。"), title};
     QStringList written, existing, failed;
     for (const BulkExportLine& line : lines) {

@@ -307,6 +307,7 @@ TEST_F(OverviewWindowTest, ExportsEveryGameOfAnOpponentOrOfEveryoneIntoAFolder) 
     files.folderAnswers.push_back(home.file(QStringLiteral("one")));
     QTest::mouseClick(w.BulkExportButton, Qt::LeftButton);
     EXPECT_EQ(files.folderTitles.back(), QStringLiteral("山田 さんの対局を書き出すフォルダ"));
+    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("まとめて書き出す"));
     EXPECT_EQ(boxes.shown.back().prompt,
               QStringLiteral("2 局のうち 1 局を SGF ファイルに書き出しました。\n%1\n\n"
                              "書き出したもの:\n  01.sgf（3 手）\n\n"
