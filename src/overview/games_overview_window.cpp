@@ -118,7 +118,7 @@ void GamesOverview::build() {
     PlaceTw(ImportColour, 6600, 7920, 720, 420);
     ImportButton = makeButton(this, kImportTitle, 7440, 7920, 2400);
 
-    makeLabel(this, QStringLiteral("まとめて"), 120, 8490, 1000);
+    makeLabel(this, QStringLiteral("対局者"), 120, 8490, 1000);
     BulkExportOpponent = new QComboBox(this);
     PlaceTw(BulkExportOpponent, 1080, 8460, 2100, 420);
     BulkExportButton = makeButton(this, kBulkExportTitle, 3300, 8460, 2400);
