@@ -271,17 +271,22 @@ TEST_F(OverviewWindowTest, ImportsSeveralFilesAtOnceWithOneSummary) {
     EXPECT_EQ(moves[shown.indexOf(QStringLiteral("山田/新手"))], QStringLiteral("3"));
     EXPECT_EQ(moves[shown.indexOf(QStringLiteral("山田/第１局"))], QStringLiteral("2"));
 
-    // Again with a name typed: the names come from the files all the same, and the message says so.
+    // Again with a name typed: the names come from the files all the same, and the message says so; a
+    // file's name that cannot be a game's name (a comma) takes a number too.
     w.ImportGame->setText(QStringLiteral("打ち込み"));
-    files.sgfOpenAnswers.push_back(
-        {home.file(QStringLiteral("dl/新手.sgf")), home.file(QStringLiteral("dl/01.sgf"))});
+    home.writeBytes(QStringLiteral("dl/対局,2.sgf"), "(;B[pd])");
+    files.sgfOpenAnswers.push_back({home.file(QStringLiteral("dl/新手.sgf")),
+                                    home.file(QStringLiteral("dl/01.sgf")),
+                                    home.file(QStringLiteral("dl/対局,2.sgf"))});
     QTest::mouseClick(w.ImportButton, Qt::LeftButton);
-    EXPECT_EQ(boxes.shown.back().prompt,
-              QStringLiteral("2 個のファイルのうち 2 個を 山田 さんの対局として読み込みました。\n\n"
-                             "読み込んだもの:\n"
-                             "  新手.sgf → 「第２局」（3 手、対局「新手」はすでにあるため）\n"
-                             "  01.sgf → 「第３局」（2 手、対局「01」はすでにあるため）\n\n"
-                             "複数のファイルのため「対局名」は使わず、ファイル名から名前を付けました。"));
+    EXPECT_EQ(
+        boxes.shown.back().prompt,
+        QStringLiteral("3 個のファイルのうち 3 個を 山田 さんの対局として読み込みました。\n\n"
+                       "読み込んだもの:\n"
+                       "  新手.sgf → 「第２局」（3 手、対局「新手」はすでにあるため）\n"
+                       "  01.sgf → 「第３局」（2 手、対局「01」はすでにあるため）\n"
+                       "  対局,2.sgf → 「第４局」（1 手、ファイル名「対局,2」は対局名に使えないため）\n\n"
+                       "複数のファイルのため「対局名」は使わず、ファイル名から名前を付けました。"));
     EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/打ち込み.txt")));
 
     // Cancelled: nothing told, nothing written.
