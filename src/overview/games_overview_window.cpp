@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,11 +11,12 @@
 #include <limits>
 
 #include "games/game_listing.h"
+#include "overview/sgf_bulk_export.h"
+#include "overview/sgf_bulk_import.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
-#include "sgf/sgf_reader.h"
 #include "sgf/sgf_user_name.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
@@ -27,6 +27,8 @@ namespace {
 
 const QString kExportTitle = QStringLiteral("SGF で書き出す");
 const QString kImportTitle = QStringLiteral("SGF から読み込む");
+const QString kBulkExportTitle = QStringLiteral("まとめて書き出す");
+const QString kEveryone = QStringLiteral("（全員）");
 constexpr int kSortKeyRole = Qt::UserRole;
 constexpr int kRowIndexRole = Qt::UserRole + 1;
 
@@ -116,11 +118,17 @@ void GamesOverview::build() {
     PlaceTw(ImportColour, 6600, 7920, 720, 420);
     ImportButton = makeButton(this, kImportTitle, 7440, 7920, 2400);
 
+    makeLabel(this, QStringLiteral("対局者"), 120, 8490, 1000);
+    BulkExportOpponent = new QComboBox(this);
+    PlaceTw(BulkExportOpponent, 1080, 8460, 2100, 420);
+    BulkExportButton = makeButton(this, kBulkExportTitle, 3300, 8460, 2400);
+
     HelpButton = makeButton(this, QStringLiteral("操作説明"), 10080, 7380, 1800);
     BackButton = makeButton(this, QStringLiteral("戻　る"), 10080, 7920, 1800);
 
     connect(ExportButton, &QPushButton::clicked, this, [this] { ExportChosenGame(); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { ImportGameFile(); });
+    connect(BulkExportButton, &QPushButton::clicked, this, [this] { ExportAllGames(); });
     connect(HelpButton, &QPushButton::clicked, this,
             [this] { platform_.editor.open(state_.AppFolder + u'/' + kOverviewHelpFileName); });
     connect(BackButton, &QPushButton::clicked, this, [this] { leave(); });
@@ -130,10 +138,15 @@ void GamesOverview::Form_Activate() {
     rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today());
     fillTable();
     if (!ExportUserName->isModified()) ExportUserName->setText(ReadSgfUserName(state_.AppFolder).name);
-    const QString chosen = ImportOpponent->currentText();
-    ImportOpponent->clear();
-    ImportOpponent->addItems(ListOpponentNames(state_.InProgressFolder));
-    if (const int i = ImportOpponent->findText(chosen); i >= 0) ImportOpponent->setCurrentIndex(i);
+    const QStringList opponents = ListOpponentNames(state_.InProgressFolder);
+    auto refill = [](QComboBox* box, const QStringList& items) {
+        const QString chosen = box->currentText();
+        box->clear();
+        box->addItems(items);
+        if (const int i = box->findText(chosen); i >= 0) box->setCurrentIndex(i);
+    };
+    refill(ImportOpponent, opponents);
+    refill(BulkExportOpponent, QStringList{kEveryone} + opponents);
 }
 
 void GamesOverview::fillTable() {
@@ -218,7 +231,7 @@ void GamesOverview::ExportChosenGame() {
                                                      chosen->game + QStringLiteral(".sgf"));
     if (path.isEmpty()) return;
     SgfGameInfo info{chosen->opponent, chosen->game};
-    const QString userName = normaliseForCp932(ExportUserName->text().simplified());
+    const QString userName = exportUserName();
     if (!userName.isEmpty()) info.userName = userName;
     const SgfExportResult sgf = ExportSgf(table, info);
     const SaveResult saved = saveFileBytes(path, sgf.text.toUtf8());
@@ -241,6 +254,31 @@ void GamesOverview::ExportChosenGame() {
     tell({prompt, kExportTitle});
 }
 
+QString GamesOverview::exportUserName() const {
+    return normaliseForCp932(ExportUserName->text().simplified());
+}
+
+void GamesOverview::ExportAllGames() {
+    const QString chosen = BulkExportOpponent->currentText();
+    const bool everyone = chosen == kEveryone;
+    const QStringList opponents = everyone ? ListOpponentNames(state_.InProgressFolder) : QStringList{chosen};
+    if (chosen.isEmpty() || opponents.isEmpty()) {
+        tell({QStringLiteral("書き出す対局がありません。"), kBulkExportTitle});
+        return;
+    }
+    const QString folder =
+        platform_.files.folderPath(everyone ? QStringLiteral("全員の対局を書き出すフォルダ")
+                                            : QStringLiteral("%1 さんの対局を書き出すフォルダ").arg(chosen));
+    if (folder.isEmpty()) return;
+    const QString userName = exportUserName();
+    const std::vector<BulkExportLine> lines =
+        ExportGamesToFolder(state_.InProgressFolder, opponents, everyone, folder,
+                            userName.isEmpty() ? kDefaultUserName : userName);
+    Notice notice = BulkExportNotice(folder, lines);
+    notice.prompt += keepUserName(userName);
+    tell(notice);
+}
+
 QString GamesOverview::keepUserName(const QString& name) {
     const SgfUserName kept = ReadSgfUserName(state_.AppFolder);
     if (name == kept.name) return {};
@@ -260,20 +298,36 @@ void GamesOverview::ImportGameFile() {
               kImportTitle});
         return;
     }
-    const QString path = platform_.files.sgfOpenPath();
-    if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell({QStringLiteral("ファイルを読めませんでした。\n%1").arg(path), kImportTitle});
+    const QStringList paths = platform_.files.sgfOpenPaths();
+    if (paths.size() == 1)
+        importOneFile(opponent, paths.front());
+    else if (!paths.isEmpty())
+        importFiles(opponent, paths);
+}
+
+void GamesOverview::importFiles(const QString& opponent, const QStringList& paths) {
+    const std::vector<BulkImportLine> lines = ImportSgfFiles(
+        state_.InProgressFolder, opponent, paths, platform_.clock.today(), ImportColour->currentText());
+    Notice notice = BulkImportNotice(opponent, lines);
+    if (!ImportGame->text().trimmed().isEmpty())
+        notice.prompt +=
+            QStringLiteral("\n\n複数のファイルのため「対局名」は使わず、ファイル名から名前を付けました。");
+    tell(notice);
+    Form_Activate();
+}
+
+void GamesOverview::importOneFile(const QString& opponent, const QString& path) {
+    QString problem;
+    const std::optional<QByteArray> bytes = ReadSgfFileBytes(path, problem);
+    if (!bytes) {
+        tell({QStringLiteral("ファイルを読めませんでした。%1\n%2").arg(problem, path), kImportTitle});
         return;
     }
-    // A file larger than any game is refused by the reader; one byte more than the limit says so.
-    const QByteArray bytes = file.read(kMaxSgfBytes + 1);
     QString game = normaliseForCp932(ImportGame->text().trimmed());
     const bool named = !game.isEmpty();
     if (!named) game = normaliseForCp932(QFileInfo(path).completeBaseName());
     const QString colour = ImportColour->currentText();
-    const SgfImportResult imported = ImportSgf(bytes, platform_.clock.today(), colour);
+    const SgfImportResult imported = ImportSgf(*bytes, platform_.clock.today(), colour);
     if (imported.refusal) {
         tell({QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n") +
                   *imported.refusal,

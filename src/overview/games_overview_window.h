@@ -1,7 +1,8 @@
 #pragma once
 // The window "対局一覧": every game in progress across all opponents, the ones where the user owes a
-// move first; a double click chooses that game on the main window. The chosen row's game can be
-// written as an SGF file, and an SGF file can be read in as a new game of an opponent.
+// move first; a double click chooses that game on the main window. The chosen row's game, or every game
+// of an opponent or of everyone, can be written as SGF files, and SGF files can be read in as new games
+// of an opponent.
 #include <functional>
 #include <vector>
 
@@ -40,14 +41,16 @@ public:
     GamesOverview(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent = nullptr);
 
     QTableWidget* Table = nullptr;
-    QPushButton* ExportButton = nullptr; // SGF で書き出す
-    QLineEdit* ExportUserName = nullptr; // the user's name in exported files (PB or PW); empty: 自分
-    QComboBox* ImportOpponent = nullptr; // the opponent an imported game goes to
-    QLineEdit* ImportGame = nullptr;     // its name; empty: the file's name
-    QComboBox* ImportColour = nullptr;   // the user's colour in it
-    QPushButton* ImportButton = nullptr; // SGF から読み込む
-    QPushButton* HelpButton = nullptr;   // 操作説明
-    QPushButton* BackButton = nullptr;   // 戻　る
+    QPushButton* ExportButton = nullptr;     // SGF で書き出す
+    QLineEdit* ExportUserName = nullptr;     // the user's name in exported files (PB or PW); empty: 自分
+    QComboBox* ImportOpponent = nullptr;     // the opponent an imported game goes to
+    QLineEdit* ImportGame = nullptr;         // its name; empty: the file's name
+    QComboBox* ImportColour = nullptr;       // the user's colour in it
+    QPushButton* ImportButton = nullptr;     // SGF から読み込む
+    QComboBox* BulkExportOpponent = nullptr; // whose games "まとめて書き出す" writes; first: everyone's
+    QPushButton* BulkExportButton = nullptr; // まとめて書き出す
+    QPushButton* HelpButton = nullptr;       // 操作説明
+    QPushButton* BackButton = nullptr;       // 戻　る
     QLabel* Summary = nullptr;
     // Asked before a double click leaves the window for its game; false keeps the window open and
     // chooses nothing. The main window settles its unsaved entries here.
@@ -61,7 +64,11 @@ public:
     // emitted.
     void ChooseRow(int row);
     void ExportChosenGame();
+    // Reads the SGF files chosen into new games of the opponent under "読み込み先": one file as typed
+    // under "対局名", several each named after its file, told in one message.
     void ImportGameFile();
+    // Writes every game of the opponent under "まとめて書き出す" (or of everyone) into a folder chosen.
+    void ExportAllGames();
 
 Q_SIGNALS:
     // The user chose this game (a double click): the main window shows it. Emitted after returned().
@@ -71,6 +78,10 @@ private:
     void build();
     // Keeps the user's name for the next exports when it changed; what to add to the message if not.
     QString keepUserName(const QString& name);
+    // The user's name as typed beside the export button; empty for the default.
+    QString exportUserName() const;
+    void importOneFile(const QString& opponent, const QString& path);
+    void importFiles(const QString& opponent, const QStringList& paths);
     void fillTable();
     // The row of the overview shown in table row `row`; nothing for none.
     const OverviewRow* rowAt(int row) const;

@@ -111,7 +111,26 @@ public:
         sgfSuggested << proposed;
         return nextSgfAnswer();
     }
-    QString sgfOpenPath() override { return nextSgfAnswer(); }
+    // The files chosen at once for reading, in order; when none is left, the next of sgfAnswers alone.
+    std::deque<QStringList> sgfOpenAnswers;
+    QStringList sgfOpenPaths() override {
+        if (sgfOpenAnswers.empty()) {
+            const QString one = nextSgfAnswer();
+            return one.isEmpty() ? QStringList() : QStringList{one};
+        }
+        QStringList a = sgfOpenAnswers.front();
+        sgfOpenAnswers.pop_front();
+        return a;
+    }
+    QStringList folderTitles;          // the title of every folder asked for
+    std::deque<QString> folderAnswers; // folders chosen, in order; cancelled when none is left
+    QString folderPath(const QString& title) override {
+        folderTitles << title;
+        if (folderAnswers.empty()) return {};
+        QString a = folderAnswers.front();
+        folderAnswers.pop_front();
+        return a;
+    }
 
 private:
     QString nextSgfAnswer() {

@@ -1,6 +1,7 @@
 #pragma once
 // Asking the user which file to write or read.
 #include <QString>
+#include <QStringList>
 
 namespace rupora {
 
@@ -13,8 +14,11 @@ public:
     // The path of an SGF file to write, proposed as `suggested`; empty when the user cancels. The path
     // ends in ".sgf".
     virtual QString sgfSavePath(const QString& suggested) = 0;
-    // The path of an existing SGF file to read; empty when the user cancels.
-    virtual QString sgfOpenPath() = 0;
+    // The paths of the existing SGF files to read, one or several chosen at once; empty when the user
+    // cancels.
+    virtual QStringList sgfOpenPaths() = 0;
+    // An existing folder to write files into, `title` naming what is written; empty when the user cancels.
+    virtual QString folderPath(const QString& title) = 0;
 };
 
 } // namespace rupora

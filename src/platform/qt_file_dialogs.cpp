@@ -23,10 +23,14 @@ QString QtFileDialogs::sgfSavePath(const QString& suggested) {
     return path;
 }
 
-QString QtFileDialogs::sgfOpenPath() {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("SGF から読み込む"),
-                                        QDir::homePath(),
-                                        QStringLiteral("SGF ファイル (*.sgf *.SGF);;すべてのファイル (*)"));
+QStringList QtFileDialogs::sgfOpenPaths() {
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QStringLiteral("SGF から読み込む"),
+                                         QDir::homePath(),
+                                         QStringLiteral("SGF ファイル (*.sgf *.SGF);;すべてのファイル (*)"));
+}
+
+QString QtFileDialogs::folderPath(const QString& title) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, QDir::homePath());
 }
 
 } // namespace rupora

@@ -8,7 +8,8 @@ class QtFileDialogs : public FileDialogs {
 public:
     QString pdfSavePath(const QString& suggested) override;
     QString sgfSavePath(const QString& suggested) override;
-    QString sgfOpenPath() override;
+    QStringList sgfOpenPaths() override;
+    QString folderPath(const QString& title) override;
 };
 
 } // namespace rupora

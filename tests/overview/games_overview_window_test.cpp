@@ -14,6 +14,7 @@
 #include "mainwin/form1.h"
 #include "overview/games_overview_window.h"
 #include "overview/overview_folder.h"
+#include "sgf/sgf_import.h"
 #include "support/program_world.h"
 #include "support/qt_print.h"
 
@@ -229,4 +230,126 @@ TEST_F(OverviewWindowTest, HelpTextAndBack) {
     EXPECT_TRUE(home.exists(QStringLiteral("一覧説明.txt"))); // installed with the other help texts
     QTest::mouseClick(w.BackButton, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
+}
+
+// Several files chosen at once: each through the same import as one file, named after its file where
+// that name is free, else the next free 第N局; one message lists them all.
+TEST_F(OverviewWindowTest, ImportsSeveralFilesAtOnceWithOneSummary) {
+    GamesOverview& w = open();
+    home.writeBytes(QStringLiteral("dl/新手.sgf"), "(;GM[1]FF[4]SZ[19];B[pd];W[dd];B[pq])");
+    home.writeBytes(QStringLiteral("dl/01.sgf"), "(;GM[1]FF[4]SZ[19];B[pd];W[dp])"); // 山田 has 01
+    home.writeBytes(QStringLiteral("dl/pass.sgf"), "(;B[pd];W[];B[dd])");
+    const QByteArray yamada01 = home.bytes(QStringLiteral("対局中棋譜/山田/01.txt"));
+    w.ImportOpponent->setCurrentIndex(w.ImportOpponent->findText(QStringLiteral("山田")));
+    w.ImportColour->setCurrentIndex(1);
+    files.sgfOpenAnswers.push_back({home.file(QStringLiteral("dl/新手.sgf")),
+                                    home.file(QStringLiteral("dl/01.sgf")),
+                                    home.file(QStringLiteral("dl/pass.sgf"))});
+    const size_t before = boxes.shown.size();
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), before + 1); // one message for the whole choice
+    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("SGF から読み込む"));
+    EXPECT_EQ(boxes.shown.back().prompt,
+              QStringLiteral("3 個のファイルのうち 2 個を 山田 さんの対局として読み込みました。\n\n"
+                             "読み込んだもの:\n"
+                             "  新手.sgf → 「新手」（3 手）\n"
+                             "  01.sgf → 「第１局」（2 手、対局「01」はすでにあるため）\n\n"
+                             "読み込めなかったもの（何も記録していません）:\n"
+                             "  pass.sgf: 第2手はパスです。パスは棋譜に記録できません。"));
+
+    // The records as a single import writes them, the user white, komi 20 (no KM), and read back by the
+    // overview.
+    EXPECT_EQ(home.text(QStringLiteral("対局中棋譜/山田/新手.txt")).section(u'\n', 0, 0),
+              QStringLiteral("2024/05/01, 0 , 1 , 20 ,白\r"));
+    EXPECT_EQ(home.text(QStringLiteral("対局中棋譜/山田/第１局.txt")).section(u'\n', 0, 0),
+              QStringLiteral("2024/05/01, 0 , 1 , 20 ,白\r"));
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/01.txt")), yamada01);
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/pass.txt")));
+    const QStringList shown = games(w);
+    const QStringList moves = column(w, GamesOverview::LastMove);
+    ASSERT_TRUE(shown.contains(QStringLiteral("山田/新手")) && shown.contains(QStringLiteral("山田/第１局")));
+    EXPECT_EQ(moves[shown.indexOf(QStringLiteral("山田/新手"))], QStringLiteral("3"));
+    EXPECT_EQ(moves[shown.indexOf(QStringLiteral("山田/第１局"))], QStringLiteral("2"));
+
+    // Again with a name typed: the names come from the files all the same, and the message says so; a
+    // file's name that cannot be a game's name (a comma) takes a number too.
+    w.ImportGame->setText(QStringLiteral("打ち込み"));
+    home.writeBytes(QStringLiteral("dl/対局,2.sgf"), "(;B[pd])");
+    files.sgfOpenAnswers.push_back({home.file(QStringLiteral("dl/新手.sgf")),
+                                    home.file(QStringLiteral("dl/01.sgf")),
+                                    home.file(QStringLiteral("dl/対局,2.sgf"))});
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_EQ(
+        boxes.shown.back().prompt,
+        QStringLiteral("3 個のファイルのうち 3 個を 山田 さんの対局として読み込みました。\n\n"
+                       "読み込んだもの:\n"
+                       "  新手.sgf → 「第２局」（3 手、対局「新手」はすでにあるため）\n"
+                       "  01.sgf → 「第３局」（2 手、対局「01」はすでにあるため）\n"
+                       "  対局,2.sgf → 「第４局」（1 手、ファイル名「対局,2」は対局名に使えないため）\n\n"
+                       "複数のファイルのため「対局名」は使わず、ファイル名から名前を付けました。"));
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/打ち込み.txt")));
+
+    // Cancelled: nothing told, nothing written.
+    const size_t told = boxes.shown.size();
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), told);
+}
+
+// Every game of one opponent into a folder (<game>.sgf), or of everyone (<opponent>/<game>.sgf); a file
+// there already is left as it is and listed.
+TEST_F(OverviewWindowTest, ExportsEveryGameOfAnOpponentOrOfEveryoneIntoAFolder) {
+    GamesOverview& w = open();
+    ASSERT_EQ(w.BulkExportOpponent->itemText(0), QStringLiteral("（全員）"));
+    // The single export of 山田/01, to compare with.
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("山田/01"))));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("single.sgf")));
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    const QByteArray single = home.bytes(QStringLiteral("single.sgf"));
+    ASSERT_FALSE(single.isEmpty());
+
+    home.writeBytes(QStringLiteral("one/02.sgf"), "mine");
+    w.BulkExportOpponent->setCurrentIndex(w.BulkExportOpponent->findText(QStringLiteral("山田")));
+    files.folderAnswers.push_back(home.file(QStringLiteral("one")));
+    QTest::mouseClick(w.BulkExportButton, Qt::LeftButton);
+    EXPECT_EQ(files.folderTitles.back(), QStringLiteral("山田 さんの対局を書き出すフォルダ"));
+    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("まとめて書き出す"));
+    EXPECT_EQ(boxes.shown.back().prompt,
+              QStringLiteral("2 局のうち 1 局を SGF ファイルに書き出しました。\n%1\n\n"
+                             "書き出したもの:\n  01.sgf（3 手）\n\n"
+                             "同じ名前のファイルがすでにあるため書き出さなかったもの（上書きしません）:\n"
+                             "  02.sgf")
+                  .arg(home.file(QStringLiteral("one"))));
+    EXPECT_EQ(home.bytes(QStringLiteral("one/01.sgf")), single);
+    EXPECT_EQ(home.bytes(QStringLiteral("one/02.sgf")), QByteArray("mine"));
+
+    home.writeBytes(QStringLiteral("all/鈴木/01.sgf"), "mine");
+    w.BulkExportOpponent->setCurrentIndex(0);
+    files.folderAnswers.push_back(home.file(QStringLiteral("all")));
+    const size_t before = boxes.shown.size();
+    QTest::mouseClick(w.BulkExportButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), before + 1);
+    const QString prompt = boxes.shown.back().prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("6 局のうち 4 局を SGF ファイルに書き出しました。")))
+        << prompt.toStdString();
+    for (const QString& line :
+         {QStringLiteral("\n  山田/01.sgf（3 手）"), QStringLiteral("\n  山田/02.sgf（2 手）"),
+          QStringLiteral("\n  鈴木/02.sgf（0 手）"),
+          QStringLiteral("\n  田中/一部.sgf（1 手、棋譜の 3 行目からは読めず、読めた部分だけ）"),
+          QStringLiteral("（上書きしません）:\n  鈴木/01.sgf"),
+          QStringLiteral("書き出せなかったもの:\n  田中/壊れ.sgf: 棋譜を読めません")})
+        EXPECT_TRUE(prompt.contains(line)) << line.toStdString() << "\n" << prompt.toStdString();
+    EXPECT_EQ(home.bytes(QStringLiteral("all/山田/01.sgf")), single);
+    EXPECT_EQ(home.bytes(QStringLiteral("all/鈴木/01.sgf")), QByteArray("mine"));
+    EXPECT_FALSE(home.exists(QStringLiteral("all/田中/壊れ.sgf")));
+    // What was written reads back as the game it came from.
+    const SgfImportResult back =
+        ImportSgf(home.bytes(QStringLiteral("all/山田/02.sgf")), kOverviewToday, QStringLiteral("白"));
+    ASSERT_TRUE(back.ok()) << back.refusal->toStdString();
+    EXPECT_EQ(back.handicapStones, 2);
+    EXPECT_EQ(back.moves, 2);
+
+    // Cancelled: nothing told.
+    const size_t told = boxes.shown.size();
+    QTest::mouseClick(w.BulkExportButton, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), told);
 }
