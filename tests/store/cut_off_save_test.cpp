@@ -5,6 +5,7 @@
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <atomic>
 #include <fcntl.h>
@@ -63,6 +64,10 @@ TEST(CutOffSave, ItsTemporaryFileIsRemovedAtTheNextStart) {
     // "第１局.txt.backup" looks the same); a few tries give one of both cases.
     bool removed = false;
     for (int tries = 0; tries < 20 && !removed; ++tries) {
+        // The save runs in a forked child, which inherits this process's random state: without a step
+        // here every try would give the child the same letters, and one run in 32 would never pass.
+        for (int i = 0; i < 8; ++i)
+            QRandomGenerator::global()->generate();
         const QStringList left = killedSaveLeaves(home);
         ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
         ASSERT_TRUE(QRegularExpression(u"^対戦記録\\.txt\\.[A-Za-z]{6}$"_qs).match(left[0]).hasMatch())
