@@ -106,6 +106,9 @@ public:
     void ReplayToRow(int limit);
     // Reads the chosen game again and shows its last saved position with the last-move mark.
     void Redisplay();
+    // Draws the position at the current row again, with its last-move mark; the rows stay as they are
+    // (entries tried on the review screen included).
+    void RedrawCurrentRow();
     // One entry back, not below row `limit`; one entry forward, not beyond row `limit`. After a variation
     // (navigation flag false) either first restores the recorded position of the shown row.
     void StepBack(int limit);

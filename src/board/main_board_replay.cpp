@@ -90,6 +90,12 @@ void MainBoard::Redisplay() {
     }
 }
 
+void MainBoard::RedrawCurrentRow() {
+    const int row = currentRow_;
+    ReplayToRow(row);
+    markPlacement(SearchLastStoneRow(row));
+}
+
 void MainBoard::restoreShownRow() {
     const int shown = shownRow_;
     host_.LoadRecord();

@@ -237,7 +237,6 @@ public:
     void Picture1_MouseDown(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
     bool offerHandicapStones();
-    void redrawShownPosition();
     QSet<QString> handicapOfferedFor_; // records whose handicap stones were offered in this run
     // "着手記録"; whether the new entries were written (false also when there was nothing to write because
     // the entries were tried on the review screen).

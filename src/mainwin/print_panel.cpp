@@ -139,7 +139,7 @@ void Form1::PrintScreenCopy() {
     if (answer == MsgAnswer::Cancel) return;
     // A board drawn empty over the chosen game (after a change of screen) would be copied empty: the
     // copy shows the position at the current move.
-    if (gameChosen() && board_->positionHidden()) redrawShownPosition();
+    if (gameChosen() && board_->positionHidden()) board_->RedrawCurrentRow();
     const QImage image = grab().toImage();
     const PrintJob job = [this, image](const PrintTarget& target) {
         return platform_.printer.printImage(image, PageKind::A4Landscape, target);

@@ -124,18 +124,7 @@ void Form1::List3_Click() {
 // redisplay would jump to the last move and drop the stones tried on this screen).
 void Form1::Check2_Click() {
     state_.ShowStoneNumbers = Check2->isChecked() ? 1 : 0;
-    if (gameChosen()) redrawShownPosition();
-}
-
-// The position at the current row drawn again, with its last-move mark.
-void Form1::redrawShownPosition() {
-    const int row = board_->currentRow();
-    board_->ReplayToRow(row);
-    if (const std::optional<int> last = board_->SearchLastStoneRow(row)) {
-        const MoveRow& placed = board_->moves()[*last];
-        if (board_->board().at(placed.x, placed.y) == placed.stoneNo)
-            board_->DrawLastMoveMark(placed.x, placed.y);
-    }
+    if (gameChosen()) board_->RedrawCurrentRow();
 }
 
 } // namespace rupora

@@ -6,33 +6,34 @@
 
 namespace rupora {
 
+namespace {
+
+// A question with a default answer (`first`, also Enter), a second answer that drops something
+// (Discard), and Cancel, which Esc and closing the box through its frame give too.
+MsgAnswer AskThreeWays(QMessageBox& box, const QString& first, MsgAnswer firstAnswer, const QString& second) {
+    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    QPushButton* other = box.addButton(second, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == yes     ? firstAnswer
+           : box.clickedButton() == other ? MsgAnswer::Discard
+                                          : MsgAnswer::Cancel;
+}
+
+} // namespace
+
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgButtons buttons,
                                MsgIcon icon) {
     QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
                     QMessageBox::NoButton, QApplication::activeWindow());
-    if (buttons == MsgButtons::SaveDiscardCancel) {
-        QPushButton* save = box.addButton(QStringLiteral("着手記録する"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("記録しない"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(save);
-        box.setEscapeButton(cancel);
-        box.exec();
-        // Closing the box through its frame is Cancel, as Esc is.
-        return box.clickedButton() == save      ? MsgAnswer::Save
-               : box.clickedButton() == discard ? MsgAnswer::Discard
-                                                : MsgAnswer::Cancel;
-    }
-    if (buttons == MsgButtons::TakeOffKeepCancel) {
-        QPushButton* takeOff = box.addButton(QStringLiteral("取り上げて記録する"), QMessageBox::AcceptRole);
-        QPushButton* keep = box.addButton(QStringLiteral("そのまま記録する"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(takeOff);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == takeOff ? MsgAnswer::Ok
-               : box.clickedButton() == keep  ? MsgAnswer::Discard
-                                              : MsgAnswer::Cancel;
-    }
+    if (buttons == MsgButtons::SaveDiscardCancel)
+        return AskThreeWays(box, QStringLiteral("着手記録する"), MsgAnswer::Save,
+                            QStringLiteral("記録しない"));
+    if (buttons == MsgButtons::TakeOffKeepCancel)
+        return AskThreeWays(box, QStringLiteral("取り上げて記録する"), MsgAnswer::Ok,
+                            QStringLiteral("そのまま記録する"));
     box.addButton(QMessageBox::Ok);
     QAbstractButton* pdf = nullptr;
     if (buttons == MsgButtons::OkPdfCancel)

@@ -93,28 +93,29 @@ PrintResult Run(PageKind kind, const PrintTarget& target, const PaintPage& paint
 
 } // namespace
 
-double PaperLineHeight(const SurfaceFont& font) {
+namespace {
+
+// Measures with a paper surface on a PDF writer in memory: what a line takes on any printed page.
+template <typename Measure> double OnPaper(Measure&& measure) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setResolution(kPdfResolution);
     QPainter painter(&pdf);
     painter.scale(pdf.resolution() / kTwipsPerInch, pdf.resolution() / kTwipsPerInch);
-    const double height = PainterSurface(painter, PainterSurface::Kind::Paper).textHeight(font);
+    const double value = measure(PainterSurface(painter, PainterSurface::Kind::Paper));
     painter.end();
-    return std::round(height);
+    return value;
+}
+
+} // namespace
+
+double PaperLineHeight(const SurfaceFont& font) {
+    return std::round(OnPaper([&](const PainterSurface& paper) { return paper.textHeight(font); }));
 }
 
 double PaperTextWidth(const QString& text, const SurfaceFont& font) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(kPdfResolution);
-    QPainter painter(&pdf);
-    painter.scale(pdf.resolution() / kTwipsPerInch, pdf.resolution() / kTwipsPerInch);
-    const double width = PainterSurface(painter, PainterSurface::Kind::Paper).textWidth(text, font);
-    painter.end();
-    return width;
+    return OnPaper([&](const PainterSurface& paper) { return paper.textWidth(text, font); });
 }
 
 double QtPrinter::textWidth(const QString& text, const SurfaceFont& font) const {
