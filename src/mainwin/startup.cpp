@@ -17,6 +17,9 @@ void PrepareApplication(QApplication& app, const QString& shareFolder) {
     // The desktop entry and the icon an installed program comes with (none from the build tree). The
     // icon is taken from the files installed beside the program, not looked up through the icon theme:
     // that search walks every folder of the theme and its parents and took a sixth of the start.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rupora.Rupora"));
     if (!shareFolder.isEmpty()) {
         QIcon icon;

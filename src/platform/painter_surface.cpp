@@ -35,6 +35,7 @@ QFont ToQFont(const SurfaceFont& font) {
     // once: Qt would first search the system for the name, fontconfig's fallback list included.
     QFont f(QFont::substitute(font.family));
     f.setPointSizeF(font.points);
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold(font.bold);
     return f;
 }
