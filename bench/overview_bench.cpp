@@ -1,4 +1,6 @@
-// The games overview (F2): every record of 200 opponents × 20 games read into its rows.
+// The games overview (F2): every record of 200 opponents × 20 games read into its rows, each record read
+// (no cache: the first showing) or its row taken from the cache (every later showing while the records
+// are unchanged).
 #include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include <memory>
 
 #include "overview/games_overview.h"
+#include "overview/overview_cache.h"
 #include "store/text_file.h"
 #include "support/record_builder.h"
 
@@ -36,14 +39,25 @@ void BM_GamesOverviewOf200OpponentsBy20Games(benchmark::State& state) {
     static std::map<int, std::unique_ptr<OverviewFolder>> folders;
     auto& folder = folders[rows];
     if (!folder) folder = std::make_unique<OverviewFolder>(rows);
+    const bool cached = state.range(1) != 0;
     const QDate today(2002, 9, 1);
+    QTemporaryDir cacheDir;
+    const QString cacheFile = cached ? cacheDir.filePath(QStringLiteral("overview.txt")) : QString();
+    if (cached) {
+        OverviewCache fill(cacheFile);
+        BuildOverview(folder->dir.path(), today, &fill);
+    }
     for (auto _ : state) {
-        const std::vector<OverviewRow> overview = BuildOverview(folder->dir.path(), today);
+        OverviewCache cache(cacheFile);
+        const std::vector<OverviewRow> overview = BuildOverview(folder->dir.path(), today, &cache);
         if (overview.size() != 4000) state.SkipWithError("not every game in the overview");
         benchmark::DoNotOptimize(overview.data());
     }
-    state.SetLabel(QStringLiteral("%1 rows a record").arg(rows).toStdString());
+    state.SetLabel(
+        QStringLiteral("%1 rows a record, %2").arg(rows).arg(cached ? u"cached" : u"read").toStdString());
 }
-BENCHMARK(BM_GamesOverviewOf200OpponentsBy20Games)->Arg(0)->Arg(60)->Arg(440)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamesOverviewOf200OpponentsBy20Games)
+    ->ArgsProduct({{0, 60, 440}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/game_listing.h"
+#include "overview/overview_cache.h"
 #include "store/code_tables.h"
 #include "store/record_file.h"
 
@@ -19,12 +20,11 @@ QString OverviewRow::mark() const {
 
 namespace {
 
-OverviewRow rowOf(const QString& recordsFolder, const QString& opponent, const QString& game,
-                  const QDate& today, MoveTable& table) {
+OverviewRow rowOf(const QString& path, const QString& opponent, const QString& game, MoveTable& table) {
     OverviewRow row;
     row.opponent = opponent;
     row.game = game;
-    const RecordReadResult read = ReadRecord(recordPath(recordsFolder, opponent, game), table, -1, false);
+    const RecordReadResult read = ReadRecord(path, table, -1, false);
     row.readWhole = read.found && read.whole;
     row.headerRead = read.found && !(read.stopped && read.problemLine == 1);
     if (!row.headerRead) return row;
@@ -44,18 +44,37 @@ OverviewRow rowOf(const QString& recordsFolder, const QString& opponent, const Q
         table.lastSavedRow > 0
             ? QDate::fromString(table[table.lastSavedRow].date.trimmed(), QStringLiteral("MM-dd-yyyy"))
             : QDate::fromString(header.date.trimmed(), QStringLiteral("yyyy/MM/dd"));
-    row.daysSince = row.lastDate.isValid() ? int(row.lastDate.daysTo(today)) : -1;
+    return row;
+}
+
+OverviewRow cachedRowOf(const QString& recordsFolder, const QString& opponent, const QString& game,
+                        MoveTable& table, OverviewCache* cache) {
+    const QString path = recordPath(recordsFolder, opponent, game);
+    const std::optional<RecordStamp> stamp = cache ? StampOf(path) : std::nullopt;
+    if (stamp)
+        if (std::optional<OverviewRow> kept = cache->find(opponent, game, *stamp)) {
+            cache->keep(*kept, *stamp);
+            return *kept;
+        }
+    OverviewRow row = rowOf(path, opponent, game, table);
+    // A file changed while it was read is not kept: its stamp may be the one before the change.
+    if (stamp && StampOf(path) == stamp) cache->keep(row, *stamp);
     return row;
 }
 
 } // namespace
 
-std::vector<OverviewRow> BuildOverview(const QString& recordsFolder, const QDate& today) {
+std::vector<OverviewRow> BuildOverview(const QString& recordsFolder, const QDate& today,
+                                       OverviewCache* cache) {
     std::vector<OverviewRow> rows;
     MoveTable table; // large: one for every record read
     for (const QString& opponent : ListOpponentNames(recordsFolder))
-        for (const QString& game : ListGameNames(recordsFolder, opponent))
-            rows.push_back(rowOf(recordsFolder, opponent, game, today, table));
+        for (const QString& game : ListGameNames(recordsFolder, opponent)) {
+            OverviewRow row = cachedRowOf(recordsFolder, opponent, game, table, cache);
+            row.daysSince = row.lastDate.isValid() ? int(row.lastDate.daysTo(today)) : -1;
+            rows.push_back(std::move(row));
+        }
+    if (cache) cache->save();
     DefaultOverviewOrder(rows);
     return rows;
 }

@@ -29,8 +29,12 @@ struct OverviewRow {
     QString mark() const;
 };
 
-// The rows of every game in `recordsFolder` in the default order (DefaultOverviewOrder).
-std::vector<OverviewRow> BuildOverview(const QString& recordsFolder, const QDate& today);
+class OverviewCache;
+
+// The rows of every game in `recordsFolder` in the default order (DefaultOverviewOrder). With a cache,
+// a record unchanged since it was kept there is not read again, and the cache is saved.
+std::vector<OverviewRow> BuildOverview(const QString& recordsFolder, const QDate& today,
+                                       OverviewCache* cache = nullptr);
 
 // Games where the user owes a move first, each part the longest waiting first, then by opponent and game.
 void DefaultOverviewOrder(std::vector<OverviewRow>& rows);

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "games/game_listing.h"
+#include "overview/overview_cache.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
 #include "platform/twips.h"
@@ -135,7 +136,8 @@ void GamesOverview::build() {
 }
 
 void GamesOverview::Form_Activate() {
-    rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today());
+    OverviewCache cache(OverviewCache::fileFor(state_.InProgressFolder));
+    rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today(), &cache);
     fillTable();
     if (!ExportUserName->isModified()) ExportUserName->setText(ReadSgfUserName(state_.AppFolder).name);
     const QStringList opponents = ListOpponentNames(state_.InProgressFolder);
