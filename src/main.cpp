@@ -4,6 +4,7 @@
 #include "mainwin/start_lock.h"
 #include "mainwin/startup.h"
 #include "platform/clock.h"
+#include "platform/display_scale.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_printer.h"
@@ -18,11 +19,11 @@ int main(int argc, char** argv) {
     const QString executableFolder = rupora::ExecutableFolder();
     state.AppFolder = rupora::ResolveAppFolder(executableFolder);
     state.StarterFolder = rupora::StarterSourceFolder(executableFolder);
-    // The display size chosen on the registration window scales every window; Qt reads it only here.
-    if (const auto factor = rupora::ScaleFactorFor(rupora::ReadDisplaySize(state.AppFolder)))
-        qputenv("QT_SCALE_FACTOR", *factor);
 
     QApplication app(argc, argv);
+    // The display size chosen on the registration window scales every window, on top of the desktop's
+    // and the user's own scaling; it is put into force before the first window (the lock's message).
+    const rupora::DisplayFit displaySize = rupora::ApplyDisplaySize(rupora::ReadDisplaySize(state.AppFolder));
     rupora::PrepareApplication(app, rupora::InstalledShareFolder(executableFolder));
 
     rupora::QtMessageBoxes boxes;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     rupora::SystemClock clock;
     rupora::QtPrinter printer;
     rupora::QtFileDialogs files;
-    rupora::Platform platform{boxes, editor, clock, printer, files};
+    rupora::Platform platform{boxes, editor, clock, printer, files, displaySize};
 
     rupora::Form1 form(state, platform);
     form.show();

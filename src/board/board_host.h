@@ -46,6 +46,8 @@ public:
     virtual void setCommentEnabled(bool enabled) = 0;
     // The counting state of "終局後計算": a redisplay on the recording screen makes the next press count.
     virtual void setCountingState(bool countNext) = 0;
+    // The board shows another row, or was drawn empty: a step, a rebuild, an entry placed or taken back.
+    virtual void positionShown() {}
 
     // --- what the board has done
 

@@ -13,6 +13,7 @@ MainBoard::MainBoard(BoardHost& host, const SettingsValues& settings, Surface& p
 
 void MainBoard::setCurrentRow(int row) {
     currentRow_ = std::clamp(row, 0, kLastRow);
+    host_.positionShown();
 }
 
 void MainBoard::ResetPosition() {

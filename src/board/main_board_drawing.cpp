@@ -18,6 +18,7 @@ Colour MainBoard::surfaceColour() const {
 void MainBoard::DrawEmptyBoard() {
     painter_.emptyBoard(kPictureBackground, surfaceColour());
     positionHidden_ = board().hasAnyStone();
+    host_.positionShown();
 }
 
 void MainBoard::StoneOn(int x, int y, int stoneNo) {

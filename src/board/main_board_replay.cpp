@@ -73,6 +73,7 @@ void MainBoard::ReplayToRow(int limit) {
     positionHidden_ = false;
     if (limit > 0)
         if (auto last = SearchLastStoneRow(limit)) showComment(*last);
+    host_.positionShown();
 }
 
 void MainBoard::Redisplay() {
@@ -120,6 +121,7 @@ void MainBoard::StepBack(int limit) {
         TakeEntryBack(c);
     }
     currentRow_ = shownRow_ = c - 1;
+    host_.positionShown();
 }
 
 void MainBoard::StepForward(int limit) {
@@ -148,6 +150,7 @@ void MainBoard::StepForward(int limit) {
     } else if (e.isTakingOff()) {
         ApplyEntry(c);
     }
+    host_.positionShown();
 }
 
 void MainBoard::RedrawStone(int row) {

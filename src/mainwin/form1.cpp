@@ -20,6 +20,7 @@
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
+#include "platform/display_fit.h"
 #include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/text_file_window.h"
@@ -33,7 +34,6 @@
 namespace rupora {
 namespace {
 
-constexpr int kTallWindowHeight = 9315;
 constexpr int kShortWindowHeight = 9000;
 
 constexpr QColor kMenuGrey(224, 224, 224);
@@ -74,7 +74,7 @@ void Form1::Form_Load() {
     // 1. Size and place the window: centred across, at a third of the free height down. The size is that
     // of the window's inside; the window manager puts its frame around it. The window keeps its size:
     // every control has a fixed place.
-    const int height = tallScreen_ ? kTallWindowHeight : kShortWindowHeight;
+    const int height = tallScreen_ ? kMainWindowHeightTwips : kShortWindowHeight;
     setFixedSize(Px(kWindowWidth), Px(height));
     const int screenWidth = screen_.width() * kTwipsPerPixel,
               screenHeight = screen_.height() * kTwipsPerPixel;
@@ -143,6 +143,9 @@ void Form1::Form_Load() {
     Combo3->setCurrentIndex(-1);
     Combo3->clearEditText();
     ShowPhrasesWhole(Combo3);
+
+    // 11. A display size the screen had no room for is told once, in the guide label.
+    if (platform_.displaySize.lowered()) Label2->setText(LoweredDisplaySizeText(platform_.displaySize));
 }
 
 // Refills the lists and chooses again what was chosen: the opponent this window remembers and the game

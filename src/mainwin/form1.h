@@ -150,6 +150,7 @@ public:
     QLineEdit* Text1 = nullptr;             // from move
     QLabel* Label7 = nullptr;               // 手から
     QListWidget* List3 = nullptr;           // orientation
+    QLabel* MoveShown = nullptr;            // "12 手目 / 80": the move the board shows
 
     // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
     std::array<QPushButton*, 8> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF
@@ -181,6 +182,7 @@ public:
     void setCommentText(const QString& text) override;
     void setCommentEnabled(bool enabled) override;
     void setCountingState(bool countNext) override { countNext_ = countNext; }
+    void positionShown() override;
     void LoadRecord() override;
     MessageBoxes& messageBoxes() override { return platform_.boxes; }
 

@@ -10,6 +10,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "mainwin/typed_point_entry.h"
+#include "mainwin/whole_rows_list.h"
 #include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -20,6 +21,8 @@ namespace rupora {
 namespace {
 
 const QColor kPanelColour = ToQColor(kPanelGrey);
+// Pixels kept between the game list and the foot of its panel.
+constexpr int kGameListFootMargin = 1;
 
 QWidget* MakePanel(QWidget* parent, int x, int y, int width, int height) {
     auto* panel = new QWidget(parent);
@@ -73,7 +76,10 @@ void Form1::buildMenuPanel() {
     Combo1 = new QComboBox(Picture4);
     PlaceTw(Combo1, 120, 930, 2655, 345);
     List2 = new QListWidget(Picture4);
-    PlaceTw(List2, 120, 1320, 2655, 510);
+    // One pixel higher than designed and down to the panel's foot, in whole rows only: the designed 510
+    // twips showed two rows and cut the third in half; this room holds three of the IPA fonts' 13 pixels.
+    PlaceTw(List2, 120, 1305, 2655, 510);
+    FitWholeRows(List2, Picture4->height() - List2->y() - kGameListFootMargin);
     List2->viewport()->setMouseTracking(true);
     List2->viewport()->installEventFilter(this);
     // The list takes the keyboard focus only from a click: a list that gets the focus by the tab key

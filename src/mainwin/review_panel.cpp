@@ -6,7 +6,7 @@
 //   Command2(2) "後 退"   120, 480; 1275 × 375       Command2(3) "前 進"   1440, 480; 1275 × 375
 //   Text1 120, 930; 495 × 315, Label7 "手から" 660, 975   Check2 "石数字" 1440, 930; 1275 × 315
 //   List3 (orientation) 120, 1320; 2595 × 1170
-//   Command2(4) "操作説明" 2080, 2610; 720 × 345
+//   MoveShown "12 手目 / 80" 120, 2640; 1900 × 285    Command2(4) "操作説明" 2080, 2610; 720 × 345
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +40,17 @@ void Form1::buildReviewPanel(QWidget* panel) {
     connect(List3, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) List3_Click();
     });
+    // Which move the board shows while the user steps through the game, in the panel's free bottom row.
+    MoveShown = new QLabel(panel);
+    PlaceTw(MoveShown, 120, 2640, 1900, 285);
+    MoveShown->setAccessibleName(QStringLiteral("表示中の手"));
+}
+
+// The move shown follows every change of the board; nothing while no game's position is shown.
+void Form1::positionShown() {
+    if (!MoveShown || !board_) return;
+    const bool shown = gameChosen() && !board_->positionHidden();
+    MoveShown->setText(shown ? ShownMoveText(board_->moves(), board_->currentRow()) : QString());
 }
 
 bool Form1::stepButtonClick(int Index, void (Form1::*startFieldChange)(), const QString& helpFile) {

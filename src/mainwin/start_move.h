@@ -14,4 +14,11 @@ int StartMoveNumber(const QString& fieldText);
 // handicap game and after captures too.
 int HighestStartMove(const MoveTable& table);
 
+// The number of the move the board shows at `row`: the stone number of the last placement at or before
+// it; 0 before the first move (handicap stones carry no move number).
+int ShownMoveNumber(const MoveTable& table, int row);
+
+// The review panel's line while stepping: "12 手目 / 80", the move shown and the game's last move.
+QString ShownMoveText(const MoveTable& table, int row);
+
 } // namespace rupora

@@ -1,14 +1,13 @@
 #include "platform/xdg_text_editor.h"
 
-#include <QScreen>
-
-#include <QGuiApplication>
-
 #include <QCursor>
-
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
+
+#include "platform/display_fit.h"
 
 namespace rupora {
 
@@ -70,8 +69,7 @@ void FitOnScreen(QWidget& window) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect free = screen->availableGeometry();
-    // The frame the window manager adds is not known before the window is shown: room is kept for it.
-    const QSize frame(16, 48);
+    const QSize frame = kWindowFrameAllowance;
     const QSize size = window.size().boundedTo(free.size() - frame).expandedTo(QSize(320, 240));
     window.resize(size);
     // move() places the frame: the window with its frame is centred.

@@ -146,8 +146,10 @@ void Form2::buildOptionsFrame() {
     DisplaySize = new QComboBox(Frame3);
     PlaceTw(DisplaySize, 1920, 2580, 1200, 375);
     SetFont(DisplaySize, kGothic, 9.75, false);
+    // Only the sizes whose main window fits the screen (platform/display_fit.h).
     for (int percent : kDisplaySizes)
-        DisplaySize->addItem(QStringLiteral("%1 %").arg(percent), percent);
+        if (percent <= platform_.displaySize.largest)
+            DisplaySize->addItem(QStringLiteral("%1 %").arg(percent), percent);
 }
 
 void Form2::buildListsAndButtons() {

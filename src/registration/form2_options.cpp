@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "registration/form2.h"
 #include "review_print/form3.h"
@@ -74,8 +75,10 @@ void Form2::AutoCaptureBox_Click() {
     }
 }
 
+// A stored size that does not fit the screen shows as the size used instead, the largest offered.
 void Form2::showDisplaySize() {
-    DisplaySize->setCurrentIndex(DisplaySize->findData(ReadDisplaySize(state_.AppFolder).value_or(100)));
+    const int stored = ReadDisplaySize(state_.AppFolder).value_or(100);
+    DisplaySize->setCurrentIndex(DisplaySize->findData(std::min(stored, platform_.displaySize.largest)));
 }
 
 // The display size is kept in its own file at once; the windows take it at the next start.

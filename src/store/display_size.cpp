@@ -24,9 +24,4 @@ SaveResult SaveDisplaySize(const QString& appFolder, int percent) {
     return saveTextFile(filePath(appFolder), QString::number(percent) + u'\n');
 }
 
-std::optional<QByteArray> ScaleFactorFor(std::optional<int> percent) {
-    if (!percent || *percent == 100) return std::nullopt;
-    return QByteArray::number(*percent / 100.0);
-}
-
 } // namespace rupora

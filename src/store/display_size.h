@@ -2,9 +2,8 @@
 // The display size: how large every window of the program is drawn, as a whole, chosen on the
 // registration window. It is kept in a file of its own beside the settings file, "DisplaySize.dat", one
 // line with the percentage ("150"), code page 932 with CRLF. The settings file's lines are fixed, so it
-// never goes there. The size takes effect at the next start, through Qt's scale factor, which must be set
-// before the application object is made. Printed pages do not depend on it.
-#include <QByteArray>
+// never goes there. The size takes effect at the next start (platform/display_scale.h), as far as the
+// screen has room for it (platform/display_fit.h). Printed pages do not depend on it.
 #include <QString>
 #include <array>
 #include <optional>
@@ -24,9 +23,5 @@ std::optional<int> ReadDisplaySize(const QString& appFolder);
 
 // Stores `percent` (one of kDisplaySizes) atomically.
 SaveResult SaveDisplaySize(const QString& appFolder, int percent);
-
-// The value for QT_SCALE_FACTOR ("1.5" for 150); nothing for 100 or no stored size, so that the
-// environment is left alone.
-std::optional<QByteArray> ScaleFactorFor(std::optional<int> percent);
 
 } // namespace rupora

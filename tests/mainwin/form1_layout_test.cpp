@@ -8,6 +8,7 @@
 
 #include "form1_fixture.h"
 #include "mainwin/click_label.h"
+#include "mainwin/whole_rows_list.h"
 #include "platform/picture_box.h"
 
 using namespace rupora;
@@ -39,7 +40,7 @@ TEST_F(Form1Test, WindowOnAScreenTallerThan600Pixels) {
         {"Label1(0)", form->Label1[0], QRect(8, 4, 45, 27)},
         {"Label1(7)", form->Label1[7], QRect(140, 32, 45, 27)},
         {"Combo1", form->Combo1, QRect(8, 62, 177, 23)},
-        {"List2", form->List2, QRect(8, 88, 177, 34)},
+        {"List2", form->List2, QRect(8, 87, 177, 41)}, // three rows whole (GameListShowsWholeRows)
         {"Label13(2)", form->Label13[2], QRect(4, 36, 42, 16)},
         {"Label14(1)", form->Label14[1], QRect(48, 20, 139, 16)},
         {"Label3(16)", form->Label3[16], QRect(125, 54, 40, 16)},
@@ -104,4 +105,58 @@ TEST_F(Form1Test, PrintPanelControls) {
     }
     EXPECT_EQ(form->Check4->parentWidget(), form->Picture3[2]);
     EXPECT_EQ(form->Label3[12]->text(), u"ハ  マ"_qs);
+}
+
+namespace {
+// The rows of `list` the user sees: each must be seen whole.
+int WholeRowsShown(const QListWidget* list) {
+    const QRect seen = list->viewport()->rect();
+    int whole = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i));
+        if (!row.intersects(seen)) continue;
+        EXPECT_TRUE(seen.contains(row)) << "row " << i << " is cut";
+        ++whole;
+    }
+    return whole;
+}
+} // namespace
+
+// The game list shows whole rows only, three of them at the program's own size with the IPA fonts, in
+// the room its panel gives it.
+TEST_F(Form1Test, GameListShowsWholeRows) {
+    for (const char16_t* game : {u"第１局", u"第２局", u"第３局", u"第４局", u"第５局"})
+        writeGame(u"山田太郎"_qs, QString::fromUtf16(game),
+                  rupora::test::RecordText({u"2024/01/05, 0 , 1 , 33 ,黒"_qs}));
+    startShown();
+    chooseOpponent(0);
+    ASSERT_EQ(form->List2->count(), 5);
+    EXPECT_EQ(WholeRowsShown(form->List2), 3);
+    const QRect list = form->List2->geometry();
+    EXPECT_EQ(list.topLeft(), QPoint(8, 87)) << "a pixel above its designed place";
+    EXPECT_EQ(list.width(), 177);
+    EXPECT_GT(list.top(), form->Combo1->geometry().bottom() + 1) << "clear of the opponent list";
+    EXPECT_LT(list.bottom(), form->Picture4->height() - 1) << "inside its panel, clear of its foot";
+}
+
+// Fonts of other sizes (another desktop's fonts, taller lines) show fewer or more rows, never a cut one.
+TEST(WholeRowsList, AnyFontShowsWholeRowsInTheRoomGiven) {
+    for (const int pixels : {10, 12, 13, 16, 20, 27}) {
+        for (const int room : {30, 38, 41, 60, 100}) {
+            SCOPED_TRACE(testing::Message() << pixels << " px in " << room);
+            QListWidget list;
+            QFont font = list.font();
+            font.setPixelSize(pixels);
+            list.setFont(font);
+            list.addItems({u"第１局"_qs, u"第２局"_qs, u"第３局"_qs, u"第４局"_qs, u"第５局"_qs, u"第６局"_qs,
+                           u"第７局"_qs, u"第８局"_qs, u"第９局"_qs, u"第１０局"_qs});
+            list.resize(177, 34);
+            FitWholeRows(&list, room);
+            list.show();
+            const int whole = WholeRowsShown(&list);
+            EXPECT_GE(whole, 1);
+            if (whole > 1) EXPECT_LE(list.height(), room) << "within the room";
+            EXPECT_GT(list.height() + list.fontMetrics().height(), room) << "no room left for another row";
+        }
+    }
 }

@@ -59,6 +59,45 @@ TEST_F(Review, StepsThroughAGameOfThreeMoves) {
     EXPECT_EQ(boxes.shown[0].title, u"最終着手の状態です。"_qs);
 }
 
+// The move shown is told beside the panel's buttons at every step, and by every other road to a position.
+TEST_F(Review, MoveShownFollowsEveryStep) {
+    const QLabel* label = form->MoveShown;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parentWidget(), form->Picture3[1]);
+    EXPECT_TRUE(label->isVisible());
+    for (QWidget* other : form->Picture3[1]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != label)
+            EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->metaObject()->className();
+    EXPECT_TRUE(form->Picture3[1]->rect().contains(label->geometry()));
+    EXPECT_EQ(label->text(), QString()) << "no game chosen";
+
+    chooseGame(1);
+    EXPECT_EQ(label->text(), u"3 手目 / 3"_qs);
+    press(form->Command2[2]);
+    EXPECT_EQ(label->text(), u"2 手目 / 3"_qs);
+    press(form->Command2[2]);
+    press(form->Command2[2]);
+    EXPECT_EQ(label->text(), u"0 手目 / 3"_qs);
+    press(form->Command2[3]);
+    EXPECT_EQ(label->text(), u"1 手目 / 3"_qs);
+    QTest::mouseClick(form->Check2, Qt::LeftButton);
+    EXPECT_EQ(label->text(), u"1 手目 / 3"_qs) << "the stone numbers keep the move";
+    clickBoard(10, 10);
+    EXPECT_EQ(label->text(), u"2 手目 / 3"_qs) << "a stone tried on the board";
+    press(form->Command2[0]);
+    EXPECT_EQ(label->text(), u"3 手目 / 3"_qs) << "最終形";
+
+    // A game with handicap stones and captures, and the start field.
+    chooseGame(0);
+    EXPECT_EQ(label->text(), u"126 手目 / 126"_qs);
+    form->Text1->clear();
+    QTest::keyClicks(form->Text1, "30");
+    EXPECT_EQ(label->text(), u"30 手目 / 126"_qs);
+    form->Text1->setText(u"0"_qs);
+    press(form->Command2[1]);
+    EXPECT_EQ(label->text(), u"0 手目 / 126"_qs) << "only the handicap stones";
+}
+
 TEST_F(Review, EnterRepeatsTheFocusedStepButton) {
     chooseGame(1);
     press(form->Command2[2]);

@@ -6,6 +6,7 @@
 #include "board/edge_numbers.h"
 #include "form1_fixture.h"
 #include "mainwin/terms_list.h"
+#include "store/display_size.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;
@@ -117,4 +118,20 @@ TEST_F(Form1Test, CaptionAndStripsFollowTheEdgeNumberSettings) {
         EXPECT_EQ(!window.Picture6->isHidden(), c.top);
         EXPECT_EQ(!window.Picture2->isHidden(), c.left);
     }
+}
+
+// A display size lowered to fit the screen is told once, in the guide label, and the stored size stays.
+TEST_F(Form1Test, LoweredDisplaySizeIsToldInTheGuideLabel) {
+    home.writeBytes(kDisplaySizeFileName, "200\r\n");
+    platform.displaySize = {150, 150, 200};
+    start();
+    EXPECT_EQ(form->Label2->text(),
+              u"画面の大きさ 200 % ではウィンドウが画面に収まらないため、150 % で表示しています。"_qs);
+    EXPECT_EQ(home.bytes(kDisplaySizeFileName), QByteArrayLiteral("200\r\n"));
+    EXPECT_TRUE(boxes.shown.empty()) << "quietly, without a message box";
+    form.reset();
+
+    platform.displaySize = {200, 200, 200};
+    start();
+    EXPECT_EQ(form->Label2->text(), QString());
 }

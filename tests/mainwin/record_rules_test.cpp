@@ -45,6 +45,19 @@ TEST(HighestStartMove, TheNumberOfTheLastSavedPlacement) {
     EXPECT_EQ(HighestStartMove(Table(0, {}, 0)), 0);
 }
 
+TEST(ShownMoveNumber, TheLastPlacementAtOrBeforeTheRow) {
+    const MoveTable t = Table(0, {1, 2, 3, 1, 4}, 5); // stone 1 taken off at row 4
+    const int expected[] = {0, 1, 2, 3, 3, 4};
+    for (int row = 0; row <= 5; ++row)
+        EXPECT_EQ(ShownMoveNumber(t, row), expected[row]) << row;
+    EXPECT_EQ(ShownMoveNumber(t, 7), 4) << "rows beyond the game";
+    const MoveTable handicap = Table(-2, {-1, 0, 1, 2}, 4);
+    EXPECT_EQ(ShownMoveNumber(handicap, 2), 0) << "handicap stones carry no move number";
+    EXPECT_EQ(ShownMoveNumber(handicap, 3), 1);
+    EXPECT_EQ(ShownMoveText(handicap, 3), u"1 手目 / 2"_qs);
+    EXPECT_EQ(ShownMoveText(Table(-1, {0}, 1), 1), u"0 手目 / 0"_qs) << "a game of handicap stones only";
+}
+
 TEST(StartMoveNumber, TheFieldsNumberOrZero) {
     EXPECT_EQ(StartMoveNumber(u"12"_qs), 12);
     EXPECT_EQ(StartMoveNumber(u" 7 "_qs), 7);

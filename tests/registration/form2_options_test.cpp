@@ -195,6 +195,38 @@ TEST_F(Form2Options, DisplaySizeIsKeptInItsOwnFile) {
     EXPECT_TRUE(boxes.shown.empty()) << "the same size again says nothing";
 }
 
+// Only the sizes whose main window fits the screen are offered; a stored size that does not fit shows as
+// the size in use, and choosing it stores it.
+TEST_F(Form2Options, DisplaySizeOffersOnlySizesThatFitTheScreen) {
+    const struct {
+        int largest;
+        QByteArray stored;
+        QStringList offered;
+        QString shown;
+    } cases[] = {
+        {200, "200\r\n", {u"100 %"_qs, u"125 %"_qs, u"150 %"_qs, u"200 %"_qs}, u"200 %"_qs},
+        {150, "200\r\n", {u"100 %"_qs, u"125 %"_qs, u"150 %"_qs}, u"150 %"_qs},
+        {150, "125\r\n", {u"100 %"_qs, u"125 %"_qs, u"150 %"_qs}, u"125 %"_qs},
+        {100, "150\r\n", {u"100 %"_qs}, u"100 %"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.largest);
+        home.writeBytes(kDisplaySizeFileName, c.stored);
+        platform.displaySize.largest = c.largest;
+        Form2& f = open();
+        QStringList items;
+        for (int i = 0; i < f.DisplaySize->count(); ++i)
+            items << f.DisplaySize->itemText(i);
+        EXPECT_EQ(items, c.offered);
+        EXPECT_EQ(f.DisplaySize->currentText(), c.shown);
+        EXPECT_EQ(home.bytes(kDisplaySizeFileName), c.stored) << "opening the window stores nothing";
+        form.reset();
+    }
+    Form2& f = open();
+    Choose(f.DisplaySize, 100);
+    EXPECT_EQ(home.bytes(kDisplaySizeFileName), QByteArrayLiteral("100\r\n"));
+}
+
 TEST_F(Form2Options, DisplaySizeThatCannotBeSavedIsToldAndShownAsBefore) {
     ASSERT_TRUE(QDir().mkpath(home.file(kDisplaySizeFileName))); // a folder where the file would go
     Form2& f = open();

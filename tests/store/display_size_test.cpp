@@ -29,11 +29,3 @@ TEST(DisplaySize, UnusableFileIsIgnoredAndKept) {
     home.writeBytes(kDisplaySizeFileName, " 125 \r\n");
     EXPECT_EQ(ReadDisplaySize(home.path()), 125) << "blanks around the number are allowed";
 }
-
-TEST(DisplaySize, ScaleFactorOnlyForALargerSize) {
-    EXPECT_EQ(ScaleFactorFor(std::nullopt), std::nullopt);
-    EXPECT_EQ(ScaleFactorFor(100), std::nullopt);
-    EXPECT_EQ(ScaleFactorFor(125), QByteArray("1.25"));
-    EXPECT_EQ(ScaleFactorFor(150), QByteArray("1.5"));
-    EXPECT_EQ(ScaleFactorFor(200), QByteArray("2"));
-}

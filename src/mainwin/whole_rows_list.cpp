@@ -1,0 +1,37 @@
+#include "mainwin/whole_rows_list.h"
+
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace rupora {
+
+namespace {
+
+int RowHeight(const QFontMetrics& metrics) {
+    return metrics.height();
+}
+
+// Rows exactly as high as the font: the style's own padding would leave room for one row fewer.
+class FontHighRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(RowHeight(option.fontMetrics));
+        return size;
+    }
+};
+
+} // namespace
+
+void FitWholeRows(QListWidget* list, int room) {
+    list->setItemDelegate(new FontHighRows(list));
+    list->setUniformItemSizes(true);
+    list->setSpacing(0);
+    const int row = RowHeight(list->fontMetrics());
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, (room - frame) / row);
+    list->resize(list->width(), frame + rows * row);
+}
+
+} // namespace rupora
