@@ -53,6 +53,7 @@ void Form5::connectControls() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(CommandPdf, &QPushButton::clicked, this, [this] { CommandPdf_Click(); });
+    connect(CommandPrinter, &QPushButton::clicked, this, [this] { CommandPrinter_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     OnChoice(List1, this, [this] { List1_Click(); });

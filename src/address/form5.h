@@ -63,12 +63,13 @@ public:
     QCheckBox* Check1 = nullptr; // 〒No.枠なし / 〒No.枠あり
 
     // --- Buttons ---------------------------------------------------------------------------------------
-    QPushButton* Command5 = nullptr;   // 印字実行
-    QPushButton* CommandPdf = nullptr; // PDF に保存
-    QPushButton* Command3 = nullptr;   // 設定登録／変更
-    QPushButton* Command4 = nullptr;   // 操作説明
-    QPushButton* Command7 = nullptr;   // 返信画面へ
-    QPushButton* Command6 = nullptr;   // 戻　る
+    QPushButton* Command5 = nullptr;       // 印字実行
+    QPushButton* CommandPdf = nullptr;     // PDF に保存
+    QPushButton* CommandPrinter = nullptr; // プリンタ選択 (below the grid)
+    QPushButton* Command3 = nullptr;       // 設定登録／変更
+    QPushButton* Command4 = nullptr;       // 操作説明
+    QPushButton* Command7 = nullptr;       // 返信画面へ
+    QPushButton* Command6 = nullptr;       // 戻　る
 
     // --- Handlers --------------------------------------------------------------------------------------
     void Form_Load();
@@ -80,6 +81,7 @@ public:
     void Command4_Click();
     void Command5_Click();
     void CommandPdf_Click();
+    void CommandPrinter_Click();
     void Command6_Click();
     void Command7_Click();
     void List1_Click();

@@ -1,11 +1,12 @@
-// Printing the address side: on postcards at the default printer (or, when it has none and the user
-// agrees, on its own paper), or as a PDF page of the card's size; every place at the card's own
-// coordinates, from the sheet's corner.
+// Printing the address side: on postcards at the printer chosen for cards (the default printer until one is)
+// (or, when it has none and the user agrees, on its own paper), or as a PDF page of the card's size; every
+// place at the card's own coordinates, from the sheet's corner.
 #include <QCheckBox>
 
 #include "address/address_box.h"
 #include "address/form5.h"
 #include "address/form5_look.h"
+#include "platform/printer_choice_dialog.h"
 
 namespace rupora {
 
@@ -73,8 +74,15 @@ bool Form5::fieldsFitOrAccepted() {
 
 void Form5::Command5_Click() {
     if (!fieldsFitOrAccepted()) return;
-    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle))
-        PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle);
+    const std::optional<PrintTarget> printer =
+        ChosenPrinter(platform_, state_.AppFolder, PrinterUse::Cards, kPrintTitle);
+    if (!printer) return;
+    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer))
+        PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle, *printer);
+}
+
+void Form5::CommandPrinter_Click() {
+    OpenPrinterChoice(platform_, state_.AppFolder, this);
 }
 
 void Form5::CommandPdf_Click() {

@@ -153,13 +153,22 @@ public:
     std::deque<PrintResult::Status> failures;
     bool printerPresent = true;
     QString printerName = QStringLiteral("FakePrinter");
-    bool postcardPaper = true; // the printer has postcards among its papers
+    bool postcardPaper = true; // the default printer has postcards among its papers
+    // Printers besides the default one, and those of them without postcards.
+    QStringList otherPrinters;
+    QStringList withoutPostcards;
     QStringList fonts = {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")};
 
     bool hasPrinter() const override { return printerPresent; }
     QString defaultPrinterName() const override { return printerPresent ? printerName : QString(); }
-    bool offersPaper(PageKind kind) const override {
-        return printerPresent && (kind != PageKind::Postcard || postcardPaper);
+    QStringList printerNames() const override {
+        return printerPresent ? QStringList{printerName} + otherPrinters : otherPrinters;
+    }
+    bool offersPaper(PageKind kind, const QString& name = QString()) const override {
+        if (name.isEmpty() || name == printerName)
+            return printerPresent && (kind != PageKind::Postcard || postcardPaper);
+        return otherPrinters.contains(name) &&
+               (kind != PageKind::Postcard || !withoutPostcards.contains(name));
     }
     QStringList fontNames() const override { return fonts; }
 #ifdef QT_GUI_LIB
@@ -193,7 +202,10 @@ private:
         return {};
     }
     PrintResult refusal(const PrintTarget& target) {
-        if (!target.isPdf() && !printerPresent) return PrintResult::fail(PrintResult::Status::NoPrinter, {});
+        if (!target.isPdf() && !target.printerName.isEmpty() && !printerNames().contains(target.printerName))
+            return PrintResult::fail(PrintResult::Status::PrinterGone, target.printerName);
+        if (!target.isPdf() && target.printerName.isEmpty() && !printerPresent)
+            return PrintResult::fail(PrintResult::Status::NoPrinter, {});
         if (failures.empty()) return {};
         const PrintResult::Status s = failures.front();
         failures.pop_front();

@@ -2,6 +2,7 @@
 // page are the same page word by word on a queue whose PPD has margins, and cards go on postcards when the
 // printer has them and only after a question when it has not.
 #include <QCheckBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +155,22 @@ TEST_F(CardPaper, APrinterWithoutPostcardsIsToldBeforePrinting) {
     ASSERT_NE(one, nullptr);
     EXPECT_NEAR(one->xMin, 2495 / 20.0, 1) << "the card's place, from the sheet's corner";
     EXPECT_NEAR(one->yMin, 680 / 20.0, 2);
+}
+
+// The printer chosen for cards is the one asked for paper and the one that prints: a queue without
+// postcards chosen while the default one has them.
+TEST_F(CardPaper, TheCardGoesToThePrinterChosenForCards) {
+    DefaultQueue queue(PrivateCups::marginsQueue());
+    ASSERT_TRUE(printer.printerNames().contains(PrivateCups::a4OnlyQueue()));
+    ASSERT_TRUE(SavePrinterChoices(home.path(), {PrivateCups::a4OnlyQueue(), {}}).ok());
+    Form5 f(state, platform, [] { return u"山田"_qs; });
+    f.show();
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(PrivateCups::a4OnlyQueue()));
+    EXPECT_NEAR(printed().width, 595.3, 1) << "A4 from the chosen queue, not a postcard from the default one";
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), PrivateCups::marginsQueue()) << "the default stays";
 }
 
 } // namespace
