@@ -98,6 +98,8 @@ public:
     int selectedField() const { return selectedField_; }
     // The font every box and field shows and prints in: the chosen one, else "ＭＳ Ｐ明朝".
     QString fontName() const;
+    // Whether the chosen card kind is written top to bottom ("縦書き").
+    bool vertical() const { return vertical_; }
     // The layout file the last LoadCardLayout chose ("TextPos1.dat").
     const QString& layoutFileName() const { return layoutFileName_; }
     // What a print puts on the page.
@@ -128,8 +130,8 @@ private:
     void focusAfterPostalBox(int Index);
     // The print job: the printer's own paper, or a PDF page of the card's size.
     PrintJob cardJob(PageKind paper);
-    // False when a field runs past the card's right edge (less a 3 mm border) and the user, told which,
-    // chose not to print it so.
+    // False when a field runs past the card's right edge (on a vertical card: its bottom edge), less a 3 mm
+    // border, and the user, told which, chose not to print it so.
     bool fieldsFitOrAccepted();
     QString pdfName() const;
 
@@ -137,6 +139,7 @@ private:
     std::array<int, kPlaceCount> heights_{};
     std::array<QString, kPlaceCount> accepted_; // each box's and field's text before the user's last change
     int selectedField_ = 0;
+    bool vertical_ = false;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
     // Files found there but unreadable when last read: replaced only when the user agrees.

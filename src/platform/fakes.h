@@ -85,6 +85,12 @@ public:
                      .arg(n(x), n(y), t, f.family, n(f.points), f.bold ? QStringLiteral(" bold") : QString(),
                           c(colour));
     }
+    void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& f, Colour colour,
+                         bool turned) override {
+        calls << QStringLiteral("column %1 %2 \"%3\" %4 %5 %6%7")
+                     .arg(n(cx), n(y), ch, f.family, n(f.points), c(colour),
+                          turned ? QStringLiteral(" turned") : QString());
+    }
     double textHeight(const SurfaceFont& f) const override { return f.points * 20 * 1.2; }
 
     static QString n(double v) { return QString::number(v, 'g', 10); }
