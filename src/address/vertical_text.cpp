@@ -12,7 +12,7 @@ constexpr double kSmallKanaShift = 0.1;
 ColumnSetting ColumnSettingOf(QChar c) {
     static const QString turned =
         QStringLiteral("ー－‐-―—～〜~…‥=＝「」『』（）()［］[]【】〈〉《》｛｝{}<>＜＞→←");
-    static const QString upperRight = QStringLiteral("、。，．,.");
+    static const QString upperRight = QStringLiteral("、。，．");
     static const QString smallKana = QStringLiteral("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ");
     if (c.isSpace()) return ColumnSetting::Blank;
     if (turned.contains(c)) return ColumnSetting::Turned;
