@@ -2,6 +2,7 @@
 // shows each field as a column, where the print and the PDF put it; a column longer than the card is told
 // before printing.
 #include <QImage>
+#include <QInputMethodEvent>
 
 #include "address/vertical_text.h"
 #include "form5_fixture.h"
@@ -155,4 +156,34 @@ TEST_F(Form5Vertical, AColumnTooLongForTheCardIsToldBeforePrinting) {
     boxes.answers = {MsgAnswer::Ok};
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     EXPECT_EQ(printer.pages.size(), 1u);
+}
+
+// What an input method is composing shows in the column before it is committed; ↑ and ↓ move the cursor
+// along the column.
+TEST_F(Form5Vertical, AColumnShowsTheTextBeingComposedAndItsCursorMovesUpAndDown) {
+    Form5& f = vertical();
+    AddressBox* column = f.Text2[4]; // the second name: empty
+    const double em = f.layout()[kPostalBoxCount + 4].points * 20;
+    const auto inkRows = [&] {
+        const Ink ink = InkOf(column->grab().toImage());
+        return ink.top < 0 ? 0.0 : (ink.bottom - ink.top + 1) * kTwipsPerPixel;
+    };
+    ASSERT_EQ(inkRows(), 0);
+
+    QInputMethodEvent composing(u"やまだ"_qs, {});
+    QCoreApplication::sendEvent(column, &composing);
+    EXPECT_TRUE(column->text().isEmpty());
+    EXPECT_NEAR(inkRows(), 3 * em, 0.4 * em) << "three characters down the column";
+
+    QInputMethodEvent commit;
+    commit.setCommitString(u"山田"_qs);
+    QCoreApplication::sendEvent(column, &commit);
+    EXPECT_EQ(column->text(), u"山田"_qs);
+    EXPECT_NEAR(inkRows(), 2 * em, 0.4 * em);
+
+    column->setCursorPosition(2);
+    QTest::keyClick(column, Qt::Key_Up);
+    EXPECT_EQ(column->cursorPosition(), 1);
+    QTest::keyClick(column, Qt::Key_Down);
+    EXPECT_EQ(column->cursorPosition(), 2);
 }
