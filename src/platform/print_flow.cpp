@@ -28,7 +28,7 @@ std::optional<PrintTarget> ChosenPrinter(Platform& platform, const QString& appF
     const QString question =
         QStringLiteral("%1用に選んであるプリンタ「%2」が見つかりません。\n\n"
                        "通常使うプリンタ%3に印刷しますか？\n"
-                       "（「プリンタ選択」で、使うプリンタを選び直すことができます。）")
+                       "（「プリンタ選択」、印刷画面では「プリンタ」で選び直すことができます。）")
             .arg(use == PrinterUse::Cards ? QStringLiteral("はがき") : QStringLiteral("Ａ４"), chosen,
                  fallback.isEmpty() ? QString() : QStringLiteral("「%1」").arg(fallback));
     if (platform.boxes.show(question, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
