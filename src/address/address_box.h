@@ -4,7 +4,15 @@
 // the focus or is clicked, and a typed character always replaces the one it holds. What an input method
 // commits into a postal-code box is not cut to the box's one character: it is handed on whole
 // (`committed`) for the window to spread over the boxes.
+//
+// On a vertical card a field is a column (`setColumn`): it shows its text top to bottom, drawn as the print
+// draws it (address/vertical_text.h), with the text an input method is composing underlined at the right
+// and the cursor as a short line across the column. ↑ and ↓ move the cursor, a click puts it between the
+// characters nearest.
 #include <QLineEdit>
+#include <optional>
+
+#include "platform/surface.h"
 
 namespace rupora {
 
@@ -12,6 +20,10 @@ class AddressBox : public QLineEdit {
     Q_OBJECT
 public:
     AddressBox(bool selectOnFocus, QWidget* parent);
+
+    // Written down a column in `font`, or across (nothing) as a line edit shows it.
+    void setColumn(std::optional<SurfaceFont> font);
+    bool isColumn() const { return column_.has_value(); }
 
 Q_SIGNALS:
     void clicked();
@@ -23,9 +35,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool selectOnFocus_;
+    std::optional<SurfaceFont> column_;
+    QString preedit_; // what an input method is composing, shown in a column
 };
 
 } // namespace rupora

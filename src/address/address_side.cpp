@@ -1,5 +1,7 @@
 #include "address/address_side.h"
 
+#include "address/vertical_text.h"
+
 namespace rupora {
 namespace {
 
@@ -51,7 +53,11 @@ void DrawAddressSide(Surface& page, const AddressSide& side) {
     for (int i = 0; i < kAddressFieldCount; ++i) {
         const FieldPlace& place = side.layout[kPostalBoxCount + i];
         if (side.addressFields[i].isEmpty()) continue;
-        page.text(place.left, place.top, side.addressFields[i], {side.fontName, place.points, false}, kBlack);
+        const SurfaceFont font{side.fontName, place.points, false};
+        if (side.vertical)
+            DrawColumn(page, place.left, place.top, side.addressFields[i], font, kBlack);
+        else
+            page.text(place.left, place.top, side.addressFields[i], font, kBlack);
     }
 }
 

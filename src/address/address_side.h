@@ -1,8 +1,9 @@
 #pragma once
 // The address side of a postcard drawn on a page: each postal-code character and each address field at
 // its place on the card (twips from the card's top left corner, on paper and in a PDF alike), in the
-// chosen font; with frames ("〒No.枠あり", for cards without printed boxes), the seven postal-code boxes
-// and the hyphen in vermilion as Japan Post asks for them, each character in the middle of its box.
+// chosen font, across or (on a vertical card) down; with frames ("〒No.枠あり", for cards without printed
+// boxes), the seven postal-code boxes and the hyphen in vermilion as Japan Post asks for them, each character
+// in the middle of its box.
 #include <QString>
 #include <array>
 
@@ -36,6 +37,7 @@ struct AddressSide {
     std::array<QString, kPostalBoxCount> postalBoxes;      // one character each, or empty
     std::array<QString, kAddressFieldCount> addressFields; // one line each
     bool postalFrames = false;                             // Check1: the program draws the boxes
+    bool vertical = false; // "縦書き": each field a column from its place down (address/vertical_text.h)
 };
 
 // With frames, box i stands where Japan Post puts it, moved as far as the layout has moved its character

@@ -47,6 +47,33 @@ const CardLayout& DefaultCardLayout() {
     return layout;
 }
 
+const CardLayout& DefaultVerticalLayout() {
+    const CardLayout& across = DefaultCardLayout();
+    static const CardLayout layout = {{
+        across[0],
+        across[1],
+        across[2],
+        across[3],
+        across[4],
+        across[5],
+        across[6],
+        // The address: the first column 9 mm from the right edge, below the boxes (12 + 8 mm); the
+        // others one column and a half to the left, a character lower.
+        {4875, 1420, 14.25},
+        {4450, 1705, 14.25},
+        {4025, 1705, 14.25},
+        // The name, 24 points, down the card's middle; a second name beside it.
+        {2595, 1900, 24},
+        {1995, 1900, 24},
+        // The sender: four columns at the lower left, below the stamp.
+        {1500, 4900, 11.25},
+        {1230, 4900, 11.25},
+        {960, 4900, 11.25},
+        {690, 4900, 11.25},
+    }};
+    return layout;
+}
+
 const std::array<FieldSize, kPlaceCount>& DefaultFieldSizes() {
     static const std::array<FieldSize, kPlaceCount> sizes = {{
         {360, 510},
@@ -71,8 +98,8 @@ const std::array<FieldSize, kPlaceCount>& DefaultFieldSizes() {
 
 const QStringList& CardKinds() {
     static const QStringList kinds = {QStringLiteral("エコー"), QStringLiteral("官製"),
-                                      QStringLiteral("封筒"), QStringLiteral("絵はがき"),
-                                      QStringLiteral("その他")};
+                                      QStringLiteral("封筒"),   QStringLiteral("絵はがき"),
+                                      QStringLiteral("その他"), QStringLiteral("縦書き")};
     return kinds;
 }
 

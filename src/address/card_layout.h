@@ -1,7 +1,8 @@
 #pragma once
 // Where the address side prints: the seven postal-code boxes and the nine address fields, each with its
 // left and top on the card (twips from the card's top left corner) and its font size in points; one such
-// layout per kind of card, in "TextPos0.dat" … "TextPos4.dat".
+// layout per kind of card, in "TextPos0.dat" … "TextPos5.dat". The last kind, "縦書き", writes the fields
+// top to bottom: a field's place is then its column's left edge and its first character's top.
 //
 // A layout file holds 16 lines, the seven boxes first, then the nine fields; each line "left,top,size"
 // in the number print form (" 2495 , 680 , 18 "). A line that cannot be read keeps the place the screen
@@ -44,9 +45,15 @@ struct FieldSize {
 };
 const std::array<FieldSize, kPlaceCount>& DefaultFieldSizes();
 
-// The five kinds of card, in the order of the card-kind list.
+// The layout a vertical card ("縦書き") starts with: the postal-code boxes as on the others, the address in
+// columns at the right below the boxes, the name large down the middle, the sender's lines at the lower
+// left.
+const CardLayout& DefaultVerticalLayout();
+
+// The six kinds of card, in the order of the card-kind list: five written across, then "縦書き".
 const QStringList& CardKinds();
-// "TextPos0.dat" … "TextPos4.dat"; a kind outside 0 … 4 (nothing chosen) is kind 0.
+constexpr int kVerticalCardKind = 5;
+// "TextPos0.dat" … "TextPos5.dat"; a kind outside 0 … 5 (nothing chosen) is kind 0.
 QString CardLayoutFileName(int kind);
 
 // The file's 16 lines, each ended by CR LF.

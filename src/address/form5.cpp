@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 #include "address/address_box.h"
 #include "address/form5_look.h"
@@ -53,6 +54,7 @@ void Form5::connectControls() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(CommandPdf, &QPushButton::clicked, this, [this] { CommandPdf_Click(); });
+    connect(CommandPrinter, &QPushButton::clicked, this, [this] { CommandPrinter_Click(); });
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     OnChoice(List1, this, [this] { List1_Click(); });
@@ -173,8 +175,14 @@ void Form5::List2_Click() {
 
 void Form5::LoadCardLayout() {
     const QList<QListWidgetItem*> chosen = List2->selectedItems();
-    layoutFileName_ = CardLayoutFileName(chosen.isEmpty() ? -1 : List2->row(chosen.first()));
-    const CardLayoutFile file = ReadCardLayout(state_.AppFolder + u'/' + layoutFileName_, layout_);
+    const int kind = chosen.isEmpty() ? -1 : List2->row(chosen.first());
+    layoutFileName_ = CardLayoutFileName(kind);
+    // A card written the other way round starts from its own default places, not from those shown.
+    const bool vertical = kind == kVerticalCardKind;
+    const CardLayout& shown =
+        vertical == vertical_ ? layout_ : (vertical ? DefaultVerticalLayout() : DefaultCardLayout());
+    vertical_ = vertical;
+    const CardLayoutFile file = ReadCardLayout(state_.AppFolder + u'/' + layoutFileName_, shown);
     layoutUnreadable_ = file.status == CardLayoutFile::Status::Unreadable;
     layout_ = file.layout;
     placeAll();
@@ -183,8 +191,18 @@ void Form5::LoadCardLayout() {
 void Form5::place(int i) {
     AddressBox* box = i < kPostalBoxCount ? Text1[i] : Text2[i - kPostalBoxCount];
     const FieldPlace& p = layout_[i];
+    const SurfaceFont font{fontName(), p.points, false};
+    box->setFont(ToQFont(font));
+    if (vertical_ && i >= kPostalBoxCount) {
+        // A column one em wide (and a pixel each side) down to the card's bottom edge.
+        const int em = int(std::ceil(p.points * 20));
+        PlaceTw(box, p.left - int(kTwipsPerPixel), p.top, em + 2 * int(kTwipsPerPixel),
+                std::max(em, kCardHeight - p.top));
+        box->setColumn(font);
+        return;
+    }
+    box->setColumn(std::nullopt);
     PlaceTw(box, p.left, p.top, DefaultFieldSizes()[i].width, heights_[i]);
-    box->setFont(ToQFont({fontName(), p.points, false}));
 }
 
 void Form5::placeAll() {

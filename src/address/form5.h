@@ -63,12 +63,13 @@ public:
     QCheckBox* Check1 = nullptr; // 〒No.枠なし / 〒No.枠あり
 
     // --- Buttons ---------------------------------------------------------------------------------------
-    QPushButton* Command5 = nullptr;   // 印字実行
-    QPushButton* CommandPdf = nullptr; // PDF に保存
-    QPushButton* Command3 = nullptr;   // 設定登録／変更
-    QPushButton* Command4 = nullptr;   // 操作説明
-    QPushButton* Command7 = nullptr;   // 返信画面へ
-    QPushButton* Command6 = nullptr;   // 戻　る
+    QPushButton* Command5 = nullptr;       // 印字実行
+    QPushButton* CommandPdf = nullptr;     // PDF に保存
+    QPushButton* CommandPrinter = nullptr; // プリンタ選択 (below the grid)
+    QPushButton* Command3 = nullptr;       // 設定登録／変更
+    QPushButton* Command4 = nullptr;       // 操作説明
+    QPushButton* Command7 = nullptr;       // 返信画面へ
+    QPushButton* Command6 = nullptr;       // 戻　る
 
     // --- Handlers --------------------------------------------------------------------------------------
     void Form_Load();
@@ -80,6 +81,7 @@ public:
     void Command4_Click();
     void Command5_Click();
     void CommandPdf_Click();
+    void CommandPrinter_Click();
     void Command6_Click();
     void Command7_Click();
     void List1_Click();
@@ -96,6 +98,8 @@ public:
     int selectedField() const { return selectedField_; }
     // The font every box and field shows and prints in: the chosen one, else "ＭＳ Ｐ明朝".
     QString fontName() const;
+    // Whether the chosen card kind is written top to bottom ("縦書き").
+    bool vertical() const { return vertical_; }
     // The layout file the last LoadCardLayout chose ("TextPos1.dat").
     const QString& layoutFileName() const { return layoutFileName_; }
     // What a print puts on the page.
@@ -126,8 +130,8 @@ private:
     void focusAfterPostalBox(int Index);
     // The print job: the printer's own paper, or a PDF page of the card's size.
     PrintJob cardJob(PageKind paper);
-    // False when a field runs past the card's right edge (less a 3 mm border) and the user, told which,
-    // chose not to print it so.
+    // False when a field runs past the card's right edge (on a vertical card: its bottom edge), less a 3 mm
+    // border, and the user, told which, chose not to print it so.
     bool fieldsFitOrAccepted();
     QString pdfName() const;
 
@@ -135,6 +139,7 @@ private:
     std::array<int, kPlaceCount> heights_{};
     std::array<QString, kPlaceCount> accepted_; // each box's and field's text before the user's last change
     int selectedField_ = 0;
+    bool vertical_ = false;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
     // Files found there but unreadable when last read: replaced only when the user agrees.

@@ -134,6 +134,7 @@ void Form5::buildButtons() {
     Command4 = MakeButton(this, QStringLiteral("操作説明"), 0, 1);
     Command7 = MakeButton(this, QStringLiteral("返信画面へ"), 1, 1);
     Command6 = MakeButton(this, QStringLiteral("戻　る"), 2, 1);
+    CommandPrinter = MakeButton(this, QStringLiteral("プリンタ選択"), 0, 2);
 }
 
 } // namespace rupora

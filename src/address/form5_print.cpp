@@ -1,11 +1,13 @@
-// Printing the address side: on postcards at the default printer (or, when it has none and the user
-// agrees, on its own paper), or as a PDF page of the card's size; every place at the card's own
-// coordinates, from the sheet's corner.
+// Printing the address side: on postcards at the printer chosen for cards (the default printer until one is)
+// (or, when it has none and the user agrees, on its own paper), or as a PDF page of the card's size; every
+// place at the card's own coordinates, from the sheet's corner.
 #include <QCheckBox>
 
 #include "address/address_box.h"
 #include "address/form5.h"
 #include "address/form5_look.h"
+#include "address/vertical_text.h"
+#include "platform/printer_choice_dialog.h"
 
 namespace rupora {
 
@@ -28,6 +30,7 @@ AddressSide Form5::addressSide() const {
     for (int i = 0; i < kAddressFieldCount; ++i)
         side.addressFields[i] = Text2[i]->text();
     side.postalFrames = Check1->isChecked();
+    side.vertical = vertical_;
     return side;
 }
 
@@ -53,28 +56,40 @@ bool Form5::fieldsFitOrAccepted() {
         const FieldPlace& place = side.layout[kPostalBoxCount + i];
         const QString& text = side.addressFields[i];
         if (text.isEmpty()) continue;
-        const double right =
-            place.left + platform_.printer.textWidth(text, {side.fontName, place.points, false});
-        if (right > kCardWidth - kCardBorder)
+        // Across: where the line ends on the right; down: where the column ends at the bottom.
+        const double end =
+            side.vertical
+                ? place.top + ColumnLength(text, place.points)
+                : place.left + platform_.printer.textWidth(text, {side.fontName, place.points, false});
+        if (end > (side.vertical ? kCardHeight : kCardWidth) - kCardBorder)
             over << QStringLiteral("・%1行目「%2」（%3 ミリまで）")
                         .arg(i + 1)
                         .arg(text)
-                        .arg(right / 56.7, 0, 'f', 1);
+                        .arg(end / 56.7, 0, 'f', 1);
     }
     if (over.isEmpty()) return true;
+    const QString edge = side.vertical ? QStringLiteral("はがき（高さ 148 ミリ）の下端")
+                                       : QStringLiteral("はがき（幅 100 ミリ）の右端");
     const QString question =
-        QStringLiteral("次の行は、はがき（幅 100 ミリ）の右端に収まらず、端が切れて印字されます。\n%1\n\n"
+        QStringLiteral("次の行は、%1に収まらず、端が切れて印字されます。\n%2\n\n"
                        "このまま印字しますか？\n"
                        "直すときは「キャンセル」を押し、文字サイズか位置を変えてください。")
-            .arg(over.join(u'\n'));
+            .arg(edge, over.join(u'\n'));
     return platform_.boxes.show(question, kPrintTitle, MsgButtons::OkCancel, MsgIcon::Warning) ==
            MsgAnswer::Ok;
 }
 
 void Form5::Command5_Click() {
     if (!fieldsFitOrAccepted()) return;
-    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle))
-        PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle);
+    const std::optional<PrintTarget> printer =
+        ChosenPrinter(platform_, state_.AppFolder, PrinterUse::Cards, kPrintTitle);
+    if (!printer) return;
+    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer))
+        PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle, *printer);
+}
+
+void Form5::CommandPrinter_Click() {
+    OpenPrinterChoice(platform_, state_.AppFolder, this);
 }
 
 void Form5::CommandPdf_Click() {

@@ -90,7 +90,7 @@ public:
         ResultsLog = 9,    // 対戦記録
         EditTerms = 10,    // 用語編集
     };
-    // Command2 (review panel) and Command3 (print panel): the same step buttons; 5 to 7 only in Command3.
+    // Command2 (review panel) and Command3 (print panel): the same step buttons; 5 to 8 only in Command3.
     enum StepButton : int {
         FinalPosition = 0, // 最終形
         StartAt = 1,       // 開 始
@@ -100,6 +100,7 @@ public:
         PrintFigure = 5,   // 印 字
         ScreenCopy = 6,    // 画面コピー
         SavePdf = 7,       // PDF
+        ChoosePrinter = 8, // プリンタ
     };
     // Label3, the prisoner labels of the game panel.
     enum PrisonerLabel : int {
@@ -153,11 +154,11 @@ public:
     QLabel* MoveShown = nullptr;            // "12 手目 / 80": the move the board shows
 
     // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
-    std::array<QPushButton*, 8> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF
-    QCheckBox* Check3 = nullptr;            // 石数字
-    QCheckBox* Check4 = nullptr;            // 抜石を盤に残す
-    QLineEdit* Text2 = nullptr;             // from move
-    QLabel* Label6 = nullptr;               // 手から
+    std::array<QPushButton*, 9> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF プリンタ
+    QCheckBox* Check3 = nullptr;     // 石数字
+    QCheckBox* Check4 = nullptr;     // 抜石を盤に残す
+    QLineEdit* Text2 = nullptr;      // from move
+    QLabel* Label6 = nullptr;        // 手から
     QScrollBar* HScroll1 = nullptr;  // print position, left, millimetres
     QScrollBar* HScroll2 = nullptr;  // print position, top, millimetres
     std::array<QLabel*, 3> Label8{}; // 印字位置, 左, 上

@@ -82,11 +82,12 @@ const std::array<QString, 5> kStepButtonTexts = {
     QStringLiteral("操作説明を表示します｡"),
 };
 
-// Command3(5) … (7), the print panel's own.
-const std::array<QString, 3> kPrintButtonTexts = {
+// Command3(5) … (8), the print panel's own.
+const std::array<QString, 4> kPrintButtonTexts = {
     QStringLiteral("表示画面の棋譜を印字します。"),
     QStringLiteral("表示画面をコピー印刷します。"),
     QStringLiteral("「印 字」と同じ棋譜図を、印刷せずに PDF ファイルに保存します。"),
+    QStringLiteral("棋譜（Ａ４）とはがきを印刷するプリンタを選びます。"),
 };
 
 ButtonGuide guideOf(GuideControl control, int index) {

@@ -8,8 +8,8 @@
 //   Command3(2) "後 退"   120, 480; 1275 × 375       Command3(3) "前 進"   1440, 480; 1275 × 375
 //   Text2 120, 930; 495 × 315, Label6 "手から" 660, 975   Check3 "石数字" 1440, 930; 1275 × 315
 //   Check4 "抜石を盤に残す" 120, 1320; 2595 × 315
-//   Label8(0) "印字位置" 120, 1710                  Command3(7) "PDF" 1440, 1650; 1275 × 300
-//   Label8(1) "左" 120, 1995   HScroll1 420, 1980; 1800 × 255   Label9 2280, 1995
+//   Label8(0) "印字位置" 120, 1710      Command3(7) "PDF" 1440, 1650; 600 × 300   Command3(8) "プリンタ"
+//   2085, 1650; 630 × 300 Label8(1) "左" 120, 1995   HScroll1 420, 1980; 1800 × 255   Label9 2280, 1995
 //   Label8(2) "上" 120, 2325   HScroll2 420, 2310; 1800 × 255   Label10 2280, 2325
 //   Command3(5) "印 字" 120, 2610; 840 × 345   Command3(6) "画面コピー" 1020, 2610; 1000 × 345
 //   Command3(4) "操作説明" 2080, 2610; 720 × 345
@@ -26,6 +26,7 @@
 #include "mainwin/panel_controls.h"
 #include "platform/across_bar.h"
 #include "platform/print_flow.h"
+#include "platform/printer_choice_dialog.h"
 #include "platform/twips.h"
 #include "review_print/game_figure.h"
 #include "sgf/sgf_user_name.h"
@@ -53,12 +54,14 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 
 void Form1::buildPrintPanel(QWidget* panel) {
     addStepButtons(panel, Command3, &Form1::Command3_Click);
-    // "PDF" saves the figure that "印 字" prints as a PDF file. It lies beside "印字位置", in the room
-    // between the box above and the bars; the bottom row is full with the designed buttons.
+    // "PDF" saves the figure that "印 字" prints as a PDF file; "プリンタ" chooses the printers for A4 pages
+    // and for cards. They lie beside "印字位置", in the room between the box above and the bars; the bottom
+    // row is full with the designed buttons.
     addPanelButtons(panel,
                     {{5, u"印 字", 120, 2610, 840, 345},
                      {6, u"画面コピー", 1020, 2610, 1000, 345},
-                     {7, u"PDF", 1440, 1650, 1275, 300}},
+                     {7, u"PDF", 1440, 1650, 600, 300},
+                     {8, u"プリンタ", 2085, 1650, 630, 300}},
                     Command3, &Form1::Command3_Click);
     Text2 = makeStartField(panel, acceptedStart_[1]);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
@@ -99,6 +102,9 @@ void Form1::Command3_Click(int Index) {
         FillCaptureList();
         SaveFigureAsPdf();
         break;
+    case ChoosePrinter:
+        OpenPrinterChoice(platform_, state_.AppFolder, this);
+        break;
     default:
         break;
     }
@@ -118,11 +124,14 @@ PrintJob FigureJob(Printer& printer, const GameFigure& figure) {
 } // namespace
 
 void Form1::PrintOut() {
+    const std::optional<PrintTarget> printer =
+        ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle);
+    if (!printer) return;
     const GameFigure figure = FigureToPrint();
     PrintOrOfferPdf(
         platform_, FigureJob(platform_.printer, figure),
         PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
-        kPrintTitle);
+        kPrintTitle, *printer);
 }
 
 void Form1::SaveFigureAsPdf() {
@@ -147,8 +156,9 @@ void Form1::PrintScreenCopy() {
     const QString name = PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("画面コピー")});
     if (answer == MsgAnswer::Pdf)
         SaveAsPdf(platform_, job, name, kPrintTitle);
-    else
-        PrintOrOfferPdf(platform_, job, name, kPrintTitle);
+    else if (const std::optional<PrintTarget> printer =
+                 ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle))
+        PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer);
 }
 
 void Form1::FillCaptureList() {

@@ -85,6 +85,12 @@ public:
                      .arg(n(x), n(y), t, f.family, n(f.points), f.bold ? QStringLiteral(" bold") : QString(),
                           c(colour));
     }
+    void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& f, Colour colour,
+                         bool turned) override {
+        calls << QStringLiteral("column %1 %2 \"%3\" %4 %5 %6%7")
+                     .arg(n(cx), n(y), ch, f.family, n(f.points), c(colour),
+                          turned ? QStringLiteral(" turned") : QString());
+    }
     double textHeight(const SurfaceFont& f) const override { return f.points * 20 * 1.2; }
 
     static QString n(double v) { return QString::number(v, 'g', 10); }
@@ -153,13 +159,22 @@ public:
     std::deque<PrintResult::Status> failures;
     bool printerPresent = true;
     QString printerName = QStringLiteral("FakePrinter");
-    bool postcardPaper = true; // the printer has postcards among its papers
+    bool postcardPaper = true; // the default printer has postcards among its papers
+    // Printers besides the default one, and those of them without postcards.
+    QStringList otherPrinters;
+    QStringList withoutPostcards;
     QStringList fonts = {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")};
 
     bool hasPrinter() const override { return printerPresent; }
     QString defaultPrinterName() const override { return printerPresent ? printerName : QString(); }
-    bool offersPaper(PageKind kind) const override {
-        return printerPresent && (kind != PageKind::Postcard || postcardPaper);
+    QStringList printerNames() const override {
+        return printerPresent ? QStringList{printerName} + otherPrinters : otherPrinters;
+    }
+    bool offersPaper(PageKind kind, const QString& name = QString()) const override {
+        if (name.isEmpty() || name == printerName)
+            return printerPresent && (kind != PageKind::Postcard || postcardPaper);
+        return otherPrinters.contains(name) &&
+               (kind != PageKind::Postcard || !withoutPostcards.contains(name));
     }
     QStringList fontNames() const override { return fonts; }
 #ifdef QT_GUI_LIB
@@ -193,7 +208,10 @@ private:
         return {};
     }
     PrintResult refusal(const PrintTarget& target) {
-        if (!target.isPdf() && !printerPresent) return PrintResult::fail(PrintResult::Status::NoPrinter, {});
+        if (!target.isPdf() && !target.printerName.isEmpty() && !printerNames().contains(target.printerName))
+            return PrintResult::fail(PrintResult::Status::PrinterGone, target.printerName);
+        if (!target.isPdf() && target.printerName.isEmpty() && !printerPresent)
+            return PrintResult::fail(PrintResult::Status::NoPrinter, {});
         if (failures.empty()) return {};
         const PrintResult::Status s = failures.front();
         failures.pop_front();

@@ -184,6 +184,25 @@ void PainterSurface::text(double x, double y, const QString& text, const Surface
     p_.drawText(QPointF(x * scale, y * scale + metrics.ascent()), text);
 }
 
+void PainterSurface::columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& font,
+                                     Colour colour, bool turned) {
+    p_.setFont(fontOf(font));
+    p_.setPen(ToQColor(colour));
+    const QFontMetricsF metrics(p_.font(), p_.device());
+    const double scale = kind_ == Kind::Screen ? 1.0 / kTwipsPerPixel : 1.0;
+    const double width = metrics.horizontalAdvance(ch);
+    if (!turned) {
+        p_.drawText(QPointF(cx * scale - width / 2, y * scale + metrics.ascent()), ch);
+        return;
+    }
+    const double em = font.points * 20 * scale;
+    p_.save();
+    p_.translate(cx * scale, y * scale + em / 2);
+    p_.rotate(90);
+    p_.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), ch);
+    p_.restore();
+}
+
 void PainterSurface::textInCircle(double x, double y, const QString& s, const SurfaceFont& font,
                                   Colour colour, double cx, double cy, double radius) {
     const QFont f = fontOf(font);

@@ -35,6 +35,8 @@ public:
     void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) override;
     void textInCircle(double x, double y, const QString& s, const SurfaceFont& font, Colour colour, double cx,
                       double cy, double radius) override;
+    void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& font, Colour colour,
+                         bool turned) override;
     double textHeight(const SurfaceFont& font) const override;
     // The width of `text` in `font`, in twips.
     double textWidth(const QString& text, const SurfaceFont& font) const;

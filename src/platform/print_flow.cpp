@@ -18,11 +18,29 @@ PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& p
     return PrintOutcome::SavedAsPdf;
 }
 
+std::optional<PrintTarget> ChosenPrinter(Platform& platform, const QString& appFolder, PrinterUse use,
+                                         const QString& title) {
+    const PrinterChoiceFile file = ReadPrinterChoices(appFolder);
+    const QString& chosen = file.choices[use];
+    if (chosen.isEmpty() || platform.printer.printerNames().contains(chosen))
+        return PrintTarget::printer(chosen);
+    const QString fallback = platform.printer.defaultPrinterName();
+    const QString question =
+        QStringLiteral("%1用に選んであるプリンタ「%2」が見つかりません。\n\n"
+                       "通常使うプリンタ%3に印刷しますか？\n"
+                       "（「プリンタ選択」、印刷画面では「プリンタ」で選び直すことができます。）")
+            .arg(use == PrinterUse::Cards ? QStringLiteral("はがき") : QStringLiteral("Ａ４"), chosen,
+                 fallback.isEmpty() ? QString() : QStringLiteral("「%1」").arg(fallback));
+    if (platform.boxes.show(question, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
+        return std::nullopt;
+    return PrintTarget::defaultPrinter();
+}
+
 PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
-                             const QString& title) {
-    const PrintResult printed = platform.printer.hasPrinter()
-                                    ? job(PrintTarget::defaultPrinter())
-                                    : PrintResult::fail(PrintResult::Status::NoPrinter, QString());
+                             const QString& title, const PrintTarget& printer) {
+    const bool there = !printer.printerName.isEmpty() || platform.printer.hasPrinter();
+    const PrintResult printed =
+        there ? job(printer) : PrintResult::fail(PrintResult::Status::NoPrinter, QString());
     if (printed.ok()) return PrintOutcome::Printed;
     const QString offer = printed.message() + QStringLiteral("\n\n代わりに PDF ファイルに保存しますか？");
     if (platform.boxes.show(offer, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
@@ -30,15 +48,17 @@ PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QStr
     return SaveAsPdf(platform, job, pdfName, title);
 }
 
-std::optional<PageKind> CardPaper(Platform& platform, const QString& title) {
-    if (!platform.printer.hasPrinter() || platform.printer.offersPaper(PageKind::Postcard))
+std::optional<PageKind> CardPaper(Platform& platform, const QString& title, const PrintTarget& printer) {
+    const QString& name = printer.printerName;
+    if ((name.isEmpty() && !platform.printer.hasPrinter()) ||
+        platform.printer.offersPaper(PageKind::Postcard, name))
         return PageKind::Postcard;
     const QString question =
         QStringLiteral("プリンタ「%1」には、はがき（100×148 ミリ）の用紙がありません。\n\n"
                        "プリンタに設定されている用紙に印字しますか？\n"
                        "はがきの内容は用紙の左上の角から、はがきと同じ位置に印字されます。\n"
                        "（キャンセルして「PDF に保存」を使うこともできます。）")
-            .arg(platform.printer.defaultPrinterName());
+            .arg(name.isEmpty() ? platform.printer.defaultPrinterName() : name);
     if (platform.boxes.show(question, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
         return std::nullopt;
     return PageKind::PrinterDefault;

@@ -1,5 +1,6 @@
 #pragma once
-// The two ways every print of the program goes: to the default printer, with the PDF offered when that
+// The two ways every print of the program goes: to the printer chosen for it (the default printer until
+// one is chosen), with the PDF offered when that
 // cannot be done, or straight into a PDF file. The user is always told what did not happen; a print is
 // never reported done that was not.
 #include <QString>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "platform/platform.h"
+#include "platform/printer_choice.h"
 
 namespace rupora {
 
@@ -16,15 +18,23 @@ using PrintJob = std::function<PrintResult(const PrintTarget& target)>;
 // What became of the page.
 enum class PrintOutcome { NotDone, Printed, SavedAsPdf };
 
-// Sends the job to the default printer. With no printer, or when the job fails, tells why and offers to
-// save it as a PDF file instead (`pdfName`: the file name proposed in the home folder).
-PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
-                             const QString& title);
+// The printer the user chose for `use` (PrinterSet.dat in `appFolder`), the default printer when none is
+// chosen or the file cannot be read. A chosen printer that is not there any more is named and the default
+// printer offered instead; nothing when the user cancels.
+std::optional<PrintTarget> ChosenPrinter(Platform& platform, const QString& appFolder, PrinterUse use,
+                                         const QString& title);
 
-// The paper a card goes on at the default printer: postcards when the printer has them (or when there is
-// no printer, which PrintOrOfferPdf tells); else, when the user agrees, the printer's own paper, the card
+// Sends the job to `printer`. With no printer, or when the job fails, tells why and offers to save it as a
+// PDF file instead (`pdfName`: the file name proposed in the home folder).
+PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
+                             const QString& title,
+                             const PrintTarget& printer = PrintTarget::defaultPrinter());
+
+// The paper a card goes on at `printer`: postcards when the printer has them (or when there is no
+// printer, which PrintOrOfferPdf tells); else, when the user agrees, the printer's own paper, the card
 // drawn from its top left corner. Nothing when the user cancels.
-std::optional<PageKind> CardPaper(Platform& platform, const QString& title);
+std::optional<PageKind> CardPaper(Platform& platform, const QString& title,
+                                  const PrintTarget& printer = PrintTarget::defaultPrinter());
 
 // Asks where to save and saves the job as a PDF file; a successful save is confirmed with its path.
 PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);

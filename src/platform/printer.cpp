@@ -26,6 +26,8 @@ QString PrintResult::message() const {
         return {};
     case Status::NoPrinter:
         return QStringLiteral("プリンタが設定されていません。\n通常使うプリンタを設定してください。");
+    case Status::PrinterGone:
+        return QStringLiteral("プリンタ「%1」が見つかりません。").arg(detail);
     case Status::PageRefused:
         return QStringLiteral("プリンタ「%1」はこの用紙に印刷できません。").arg(detail);
     case Status::CannotStart:

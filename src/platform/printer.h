@@ -34,12 +34,15 @@ enum class PageKind {
 // The whole sheet of a page kind in twips (56.7 to a millimetre); PrinterDefault counts as A4 upright.
 QSizeF PageSizeTwips(PageKind kind);
 
-// Where a job goes: the default printer, or a PDF file written whole (temporary file renamed over).
+// Where a job goes: a printer (the system's default one unless named), or a PDF file written whole
+// (temporary file renamed over).
 struct PrintTarget {
-    QString pdfPath; // empty: the default printer
+    QString pdfPath;     // empty: a printer
+    QString printerName; // empty: the default printer
 
     static PrintTarget defaultPrinter() { return {}; }
-    static PrintTarget pdfFile(const QString& path) { return {path}; }
+    static PrintTarget printer(const QString& name) { return {QString(), name}; }
+    static PrintTarget pdfFile(const QString& path) { return {path, QString()}; }
     bool isPdf() const { return !pdfPath.isEmpty(); }
 };
 
@@ -48,6 +51,7 @@ struct [[nodiscard]] PrintResult {
     enum class Status {
         Ok,
         NoPrinter,   // no default printer is set up
+        PrinterGone, // the printer named for the job is not there (any more)
         PageRefused, // the printer does not take the page size or orientation
         CannotStart, // the job or its first page could not be started
         NotFinished, // the end of the document failed: the job may not have been printed
@@ -72,8 +76,11 @@ public:
     virtual bool hasPrinter() const = 0;
     // Empty when there is no default printer.
     virtual QString defaultPrinterName() const = 0;
-    // Whether the default printer has paper of `kind` (its own paper always); false without a printer.
-    virtual bool offersPaper(PageKind kind) const = 0;
+    // Every printer the system has, the default one among them.
+    virtual QStringList printerNames() const = 0;
+    // Whether the printer (the default one when `printerName` is empty) has paper of `kind` (its own paper
+    // always); false without that printer.
+    virtual bool offersPaper(PageKind kind, const QString& printerName = QString()) const = 0;
     // The names of the fonts the printer can print.
     virtual QStringList fontNames() const = 0;
     // The height of one line of text in `font` on paper, in whole twips. A print job and a saved PDF go

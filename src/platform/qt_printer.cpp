@@ -51,9 +51,16 @@ PrintResult PaintOnePage(QPagedPaintDevice& device, int resolution, const PaintP
     return {};
 }
 
-PrintResult ToPrinter(PageKind kind, const PaintPage& paint) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return PrintResult::fail(PrintResult::Status::NoPrinter, QString());
+// The printer named, or the default one for an empty name; a null one when it is not there.
+QPrinterInfo PrinterNamed(const QString& name) {
+    return name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+}
+
+PrintResult ToPrinter(PageKind kind, const PaintPage& paint, const QString& name) {
+    const QPrinterInfo info = PrinterNamed(name);
+    if (info.isNull())
+        return name.isEmpty() ? PrintResult::fail(PrintResult::Status::NoPrinter, QString())
+                              : PrintResult::fail(PrintResult::Status::PrinterGone, name);
     QPrinter printer(info, QPrinter::HighResolution);
     // Drawn from the sheet's corner as a PDF page is: the printer's margins move nothing.
     printer.setFullPage(true);
@@ -88,7 +95,7 @@ PrintResult ToPdf(PageKind kind, const PaintPage& paint, const QString& path) {
 }
 
 PrintResult Run(PageKind kind, const PrintTarget& target, const PaintPage& paint) {
-    return target.isPdf() ? ToPdf(kind, paint, target.pdfPath) : ToPrinter(kind, paint);
+    return target.isPdf() ? ToPdf(kind, paint, target.pdfPath) : ToPrinter(kind, paint, target.printerName);
 }
 
 } // namespace
@@ -134,8 +141,12 @@ QString QtPrinter::defaultPrinterName() const {
     return QPrinterInfo::defaultPrinterName();
 }
 
-bool QtPrinter::offersPaper(PageKind kind) const {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+QStringList QtPrinter::printerNames() const {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+bool QtPrinter::offersPaper(PageKind kind, const QString& printerName) const {
+    const QPrinterInfo info = PrinterNamed(printerName);
     if (info.isNull()) return false;
     if (kind == PageKind::PrinterDefault) return true;
     const QPageSize wanted = PageSizeOf(kind);

@@ -1,6 +1,7 @@
 #pragma once
-// The printer service on Qt: QPrinter on the system's default printer (CUPS), or a PDF written in memory
-// and saved whole. The page is drawn through a paper PainterSurface on a painter scaled to twips.
+// The printer service on Qt: QPrinter on the system's default printer or the one named (CUPS), or a PDF
+// written in memory and saved whole. The page is drawn through a paper PainterSurface on a painter scaled to
+// twips.
 #include "platform/printer.h"
 
 namespace rupora {
@@ -14,7 +15,8 @@ class QtPrinter : public Printer {
 public:
     bool hasPrinter() const override;
     QString defaultPrinterName() const override;
-    bool offersPaper(PageKind kind) const override;
+    QStringList printerNames() const override;
+    bool offersPaper(PageKind kind, const QString& printerName = QString()) const override;
     QStringList fontNames() const override;
     double lineHeight(const SurfaceFont& font) const override;
     double textWidth(const QString& text, const SurfaceFont& font) const override;

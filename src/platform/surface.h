@@ -54,6 +54,16 @@ public:
         text(x, y, s, font, colour);
     }
 
+    // One character of a column of vertical writing: `ch` centred across the column whose middle is `cx`,
+    // in the line whose top is `y` (as text() takes it); when `turned`, a quarter turn to the right about
+    // the middle of the em square below `y` (a long vowel mark or a bracket, as vertical writing sets
+    // them). A surface that cannot measure text draws text() half an em left of `cx`, unturned.
+    virtual void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& font,
+                                 Colour colour, bool turned) {
+        (void)turned;
+        text(cx - font.points * 10, y, ch, font, colour);
+    }
+
     // Many calls in a row: a surface that sets up for every call (a picture on the screen opens a painter)
     // may keep the set-up until the batch ends. Batches nest; use SurfaceBatch.
     virtual void beginBatch() {}

@@ -53,6 +53,7 @@ Form4::~Form4() = default;
 void Form4::connectControls() {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(CommandPdf, &QPushButton::clicked, this, [this] { CommandPdf_Click(); });
+    connect(CommandPrinter, &QPushButton::clicked, this, [this] { CommandPrinter_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -67,21 +67,23 @@ public:
     QListWidget* List3 = nullptr; // 本日発信 / 明日発信
 
     // --- Buttons ---------------------------------------------------------------------------------------
-    QPushButton* Command4 = nullptr;   // 印字実行
-    QPushButton* CommandPdf = nullptr; // PDF に保存
-    QPushButton* Command7 = nullptr;   // レイアウトへ / 入力へ
-    QPushButton* Command1 = nullptr;   // 通信文流用
-    QPushButton* Command2 = nullptr;   // 通信文参照
-    QPushButton* Command8 = nullptr;   // 発信記録参照
-    QPushButton* Command3 = nullptr;   // 操作説明
-    QPushButton* Command6 = nullptr;   // 宛名画面へ
-    QPushButton* Command5 = nullptr;   // 戻　る
+    QPushButton* Command4 = nullptr;       // 印字実行
+    QPushButton* CommandPdf = nullptr;     // PDF に保存
+    QPushButton* CommandPrinter = nullptr; // プリンタ選択 (in Frame2, below the date list)
+    QPushButton* Command7 = nullptr;       // レイアウトへ / 入力へ
+    QPushButton* Command1 = nullptr;       // 通信文流用
+    QPushButton* Command2 = nullptr;       // 通信文参照
+    QPushButton* Command8 = nullptr;       // 発信記録参照
+    QPushButton* Command3 = nullptr;       // 操作説明
+    QPushButton* Command6 = nullptr;       // 宛名画面へ
+    QPushButton* Command5 = nullptr;       // 戻　る
 
     // --- Handlers --------------------------------------------------------------------------------------
     void Form_Load();
     void Form_Activate() override;
     void Command4_Click();
     void CommandPdf_Click();
+    void CommandPrinter_Click();
     void Command7_Click();
     void Command1_Click();
     void Command2_Click();

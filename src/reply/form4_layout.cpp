@@ -117,6 +117,11 @@ void Form4::buildAdjustments() {
     PlaceTw(List3, 3600, 660, 1320, 600);
     for (QListWidget* list : {List1, List3})
         LookLikeChoiceList(list);
+    // The printer for cards, below the date list.
+    CommandPrinter = new QPushButton(QStringLiteral("プリンタ選択"), Frame2);
+    PlaceTw(CommandPrinter, 3600, 1380, 1320, 420);
+    SetFont(CommandPrinter, kPGothic, 9.75, true);
+    CommandPrinter->setAutoDefault(false);
 }
 
 void Form4::buildButtons() {

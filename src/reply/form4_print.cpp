@@ -1,12 +1,13 @@
-// Printing the reply: on postcards at the default printer (or, when it has none and the user agrees, on its
-// own paper), or as a PDF page of a postcard's size, drawn from the card's corner either way; then the
-// message is filed, only after a print that really happened.
+// Printing the reply: on postcards at the printer chosen for cards (the default printer until one is) (or,
+// when it has none and the user agrees, on its own paper), or as a PDF page of a postcard's size, drawn from
+// the card's corner either way; then the message is filed, only after a print that really happened.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "platform/print_flow.h"
+#include "platform/printer_choice_dialog.h"
 #include "reply/form4.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
@@ -26,8 +27,16 @@ void Form4::Command4_Click() {
     LayOutReplyLines();
     const std::optional<QStringList> lines = linesToPrint();
     if (!lines) return;
-    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle))
-        fileWhenDone(PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle), *lines);
+    const std::optional<PrintTarget> printer =
+        ChosenPrinter(platform_, state_.AppFolder, PrinterUse::Cards, kPrintTitle);
+    if (!printer) return;
+    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer))
+        fileWhenDone(PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle, *printer),
+                     *lines);
+}
+
+void Form4::CommandPrinter_Click() {
+    OpenPrinterChoice(platform_, state_.AppFolder, this);
 }
 
 void Form4::CommandPdf_Click() {

@@ -49,10 +49,12 @@ TEST(CardLayout, DefaultTableAndFileNames) {
     EXPECT_EQ(d, expected);
     EXPECT_EQ(DefaultFieldSizes()[3].width, 330);
     EXPECT_EQ(DefaultFieldSizes()[10].height, 495);
-    EXPECT_EQ(CardKinds(), (QStringList{u"エコー"_qs, u"官製"_qs, u"封筒"_qs, u"絵はがき"_qs, u"その他"_qs}));
+    EXPECT_EQ(CardKinds(), (QStringList{u"エコー"_qs, u"官製"_qs, u"封筒"_qs, u"絵はがき"_qs, u"その他"_qs,
+                                        u"縦書き"_qs}));
     EXPECT_EQ(CardLayoutFileName(-1), u"TextPos0.dat"_qs) << "nothing chosen";
     EXPECT_EQ(CardLayoutFileName(1), u"TextPos1.dat"_qs);
     EXPECT_EQ(CardLayoutFileName(4), u"TextPos4.dat"_qs);
+    EXPECT_EQ(CardLayoutFileName(6), u"TextPos0.dat"_qs) << "no such kind";
 }
 
 TEST(CardLayout, WrittenInTheNumberPrintForm) {

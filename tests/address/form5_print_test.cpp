@@ -4,6 +4,9 @@
 #include <QFileInfo>
 
 #include "form5_fixture.h"
+#include <QComboBox>
+
+#include "platform/printer_choice_dialog.h"
 #include "platform/qt_printer.h"
 #include "support/pdf_text.h"
 
@@ -169,4 +172,32 @@ TEST_F(Form5PrintTest, ALineTooLongForTheCardIsToldBeforePrinting) {
     boxes.answers = {MsgAnswer::Ok};
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1u) << "printed as it is when the user says so";
+}
+
+// The printer chosen for cards takes the card; "プリンタ選択" chooses it without touching the A4 one.
+TEST_F(Form5PrintTest, TheCardGoesToThePrinterChosenForCards) {
+    printer.otherPrinters = {u"はがき用"_qs, u"A4-Laser"_qs};
+    ASSERT_TRUE(SavePrinterChoices(home.path(), {{}, u"A4-Laser"_qs}).ok());
+    Form5& f = prepared();
+    QTest::mouseClick(f.CommandPrinter, Qt::LeftButton);
+    auto* dialog = f.findChild<PrinterChoiceDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->lists[0]->setCurrentIndex(dialog->lists[0]->findData(u"はがき用"_qs));
+    dialog->okButton->click();
+    EXPECT_EQ(ReadPrinterChoices(home.path()).choices, (PrinterChoices{u"はがき用"_qs, u"A4-Laser"_qs}));
+
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].target.printerName, u"はがき用"_qs);
+    EXPECT_EQ(printer.pages[0].kind, PageKind::Postcard);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Its paper is asked of that printer, not of the default one.
+    printer.withoutPostcards = {u"はがき用"_qs};
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"プリンタ「はがき用」には、はがき"_qs));
+    EXPECT_EQ(printer.pages.size(), 1u);
 }

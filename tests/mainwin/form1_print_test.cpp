@@ -1,5 +1,6 @@
 // The print panel's capture list and the figure it hands to the printing, on the real window.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 
 #include "form1_fixture.h"
+#include "platform/printer_choice_dialog.h"
 #include "review_print/game_figure.h"
 #include "sgf/sgf_user_name.h"
 
@@ -211,4 +213,31 @@ TEST_F(PrintPanel, ScreenCopyShowsThePositionBeforeCopying) {
     press(6);
     ASSERT_EQ(printer.pages.size(), 1u);
     EXPECT_FALSE(form->board().positionHidden()) << "drawn before the copy";
+}
+
+// "印 字" sends the figure to the printer chosen for A4 pages, "プリンタ" opens the choice; a chosen printer
+// that is gone is named and the default one offered.
+TEST_F(PrintPanel, TheFigureGoesToThePrinterChosenForA4Pages) {
+    printer.otherPrinters = {u"はがき用"_qs, u"A4-Laser"_qs};
+    ASSERT_TRUE(SavePrinterChoices(home.path(), {u"はがき用"_qs, u"A4-Laser"_qs}).ok());
+    press(Form1::PrintFigure);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(printer.pages[0].target.printerName, u"A4-Laser"_qs);
+    EXPECT_EQ(printer.pages[0].kind, PageKind::A4Portrait);
+
+    printer.otherPrinters = {u"はがき用"_qs};
+    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
+    press(Form1::PrintFigure);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"「A4-Laser」が見つかりません"_qs));
+    ASSERT_EQ(printer.pages.size(), 2u);
+    EXPECT_EQ(printer.pages[1].target.printerName, QString()) << "the default printer";
+
+    press(Form1::ChoosePrinter);
+    auto* dialog = form->findChild<PrinterChoiceDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->lists[0]->currentData().toString(), u"はがき用"_qs);
+    dialog->cancelButton->click();
+    EXPECT_EQ(ReadPrinterChoices(home.path()).choices.a4, u"A4-Laser"_qs) << "キャンセル keeps the file";
 }

@@ -36,7 +36,8 @@ TEST(GuideText, OnOffAndLeftAlone) {
         {GuideControl::PrintButton, 5, 2, off},
         {GuideControl::PrintButton, 7, 1,
          u"「印 字」と同じ棋譜図を、印刷せずに PDF ファイルに保存します。"_qs},
-        {GuideControl::PrintButton, 8, 1, std::nullopt},
+        {GuideControl::PrintButton, 8, 1, u"棋譜（Ａ４）とはがきを印刷するプリンタを選びます。"_qs},
+        {GuideControl::PrintButton, 9, 1, std::nullopt},
         {GuideControl::GameList, 0, 0, off},
     };
     for (const GuideCase& c : cases) {

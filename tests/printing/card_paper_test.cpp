@@ -2,6 +2,7 @@
 // page are the same page word by word on a queue whose PPD has margins, and cards go on postcards when the
 // printer has them and only after a question when it has not.
 #include <QCheckBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +131,56 @@ TEST_F(CardPaper, ThePrintedCardAndItsPdfAreTheSamePageOnAPrinterWithMargins) {
     EXPECT_NEAR(one->xMin, 2495 / 20.0, 1);
 }
 
+// The vertical card as a postal clerk gets it: printed on the queue's postcards, the same page as its PDF
+// word by word, the name's characters one above the other down the card's middle. The queue's postcard is
+// 283 × 420 points (its PPD has whole points) where the PDF's is 283.46 × 419.53: the whole printed page may
+// lie up to half a point off the PDF's, but every word by the same amount.
+TEST_F(CardPaper, ThePrintedVerticalCardAndItsPdfAreTheSamePage) {
+    DefaultQueue queue(PrivateCups::marginsQueue());
+    home.write(
+        u"Address/山田.txt"_qs,
+        u"1500002\r\n東京都渋谷区渋谷二丁目十五番一号\r\n渋谷クロスタワー二十八階\r\n\r\n山田太郎　様\r\n\r\n"_qs);
+    home.write(u"MyAddress.txt"_qs, u"〒530-0001\r\n大阪市北区梅田一ー一ー三\r\n鈴木一郎\r\n"_qs);
+    ASSERT_TRUE(SaveAddressSettings(home.file(u"AddressSet.dat"_qs), {u"ＭＳ 明朝"_qs, u"縦書き"_qs}).ok());
+    Form5 f(state, platform, [] { return u"山田"_qs; });
+    f.show();
+    ASSERT_TRUE(f.vertical());
+    f.Check1->setChecked(true); // the frames too, as on a plain card
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+    const PdfPage onPaper = printed();
+    EXPECT_NEAR(onPaper.width, 100 * kPointsPerMm, 1) << "on a postcard";
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"縦書き.pdf"_qs);
+    files.answers = {pdf};
+    QTest::mouseClick(f.CommandPdf, Qt::LeftButton);
+    const std::vector<PdfPage> own = ReadPdfWords(pdf);
+    ASSERT_EQ(own.size(), 1u);
+    ASSERT_EQ(onPaper.words.size(), own[0].words.size());
+    ASSERT_GT(own[0].words.size(), 40u);
+    const double dx = onPaper.words[0].xMin - own[0].words[0].xMin;
+    const double dy = onPaper.words[0].yMin - own[0].words[0].yMin;
+    EXPECT_LE(std::abs(dx), 0.51);
+    EXPECT_LE(std::abs(dy), 0.51);
+    for (size_t i = 0; i < own[0].words.size(); ++i) {
+        const PdfWord &a = onPaper.words[i], &b = own[0].words[i];
+        SCOPED_TRACE(b.text.toStdString());
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_NEAR(a.xMin - b.xMin, dx, 0.05);
+        EXPECT_NEAR(a.yMin - b.yMin, dy, 0.05);
+        EXPECT_NEAR(a.xMax - b.xMax, dx, 0.05);
+        EXPECT_NEAR(a.yMax - b.yMax, dy, 0.05);
+    }
+    const FieldPlace& name = f.layout()[kPostalBoxCount + 3];
+    for (const QChar c : u"山太"_qs) {
+        const PdfWord* w = onPaper.find(QString(c));
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR((w->xMin + w->xMax) / 2 * 20, name.left + name.points * 10, 20)
+            << QString(c).toStdString();
+    }
+}
+
 // A printer without postcards: the user is asked first; OK prints the card on the printer's own paper from
 // its corner, キャンセル prints nothing.
 TEST_F(CardPaper, APrinterWithoutPostcardsIsToldBeforePrinting) {
@@ -154,6 +205,22 @@ TEST_F(CardPaper, APrinterWithoutPostcardsIsToldBeforePrinting) {
     ASSERT_NE(one, nullptr);
     EXPECT_NEAR(one->xMin, 2495 / 20.0, 1) << "the card's place, from the sheet's corner";
     EXPECT_NEAR(one->yMin, 680 / 20.0, 2);
+}
+
+// The printer chosen for cards is the one asked for paper and the one that prints: a queue without
+// postcards chosen while the default one has them.
+TEST_F(CardPaper, TheCardGoesToThePrinterChosenForCards) {
+    DefaultQueue queue(PrivateCups::marginsQueue());
+    ASSERT_TRUE(printer.printerNames().contains(PrivateCups::a4OnlyQueue()));
+    ASSERT_TRUE(SavePrinterChoices(home.path(), {PrivateCups::a4OnlyQueue(), {}}).ok());
+    Form5 f(state, platform, [] { return u"山田"_qs; });
+    f.show();
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(PrivateCups::a4OnlyQueue()));
+    EXPECT_NEAR(printed().width, 595.3, 1) << "A4 from the chosen queue, not a postcard from the default one";
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), PrivateCups::marginsQueue()) << "the default stays";
 }
 
 } // namespace
