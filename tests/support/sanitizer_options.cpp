@@ -5,3 +5,8 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
+// A plug-in with thread-local storage loaded at run time (the CUPS print plug-in) leaves a dynamic TLS
+// block that LeakSanitizer's thread walker misreads and crashes on at exit; its blocks are not tracked.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
