@@ -142,10 +142,11 @@ TEST_F(Drawing, StoneOffRedrawsAStarPointOnlyOnTheNineStarPoints) {
         picture1.calls.clear();
         board.StoneOff(c.x, c.y);
         EXPECT_EQ(countCallsStartingWith(u"circle"_qs), c.star ? 1 : 0) << c.x << "," << c.y;
-        if (c.star)
+        if (c.star) {
             EXPECT_EQ(
                 picture1.calls.value(1),
                 u"circle %1 %2 40 outline 0,0,0 fill 0,0,0"_qs.arg(450 * c.x - 203).arg(450 * c.y - 203));
+        }
     }
 }
 

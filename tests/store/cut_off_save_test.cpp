@@ -77,7 +77,9 @@ TEST(CutOffSave, ItsTemporaryFileIsRemovedAtTheNextStart) {
         FakeMessageBoxes boxes;
         ASSERT_TRUE(LockForStart(home.path(), boxes));
         removed = !home.exists(left[0]);
-        if (!removed) ASSERT_TRUE(QFile::remove(home.file(left[0])));
+        if (!removed) {
+            ASSERT_TRUE(QFile::remove(home.file(left[0])));
+        }
     }
     EXPECT_TRUE(removed);
     EXPECT_EQ(home.text(u"対戦記録.txt"_qs), u"old\r\n"_qs) << "the old file stays";
