@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
@@ -38,6 +39,7 @@ Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     buildCard();
     buildFrames();
     buildButtons();
+    buildPostalLookUp();
     connectControls();
 
     Form_Load();
@@ -95,6 +97,8 @@ void Form5::Form_Load() {
 }
 
 void Form5::Form_Activate() {
+    PostalChoices->hide();
+    PostalNote->clear();
     // 1. The font and the card kind; choosing them applies the font and loads the card's layout.
     const AddressSettingsFile settings =
         ReadAddressSettings(state_.AppFolder + u'/' + kAddressSettingsFileName);
@@ -315,6 +319,7 @@ void Form5::Text1_Change(int Index) {
     if (digits != box->text()) box->setText(digits);
     if (!acceptTyped(box, accepted_[Index]) || box->text().isEmpty()) return;
     focusAfterPostalBox(Index);
+    postalBoxesTyped();
 }
 
 void Form5::focusAfterPostalBox(int Index) {
@@ -344,6 +349,7 @@ void Form5::spreadPostalCode(int from, const QString& text) {
         accepted_[box] = Text1[box]->text();
     }
     if (box > from) focusAfterPostalBox(box - 1);
+    postalBoxesTyped();
     if (used < chars.size())
         typingNotice_.post(
             {QStringLiteral("郵便番号の枠は%1つです。枠に入りきらない「%2」は入れませんでした。")

@@ -18,6 +18,7 @@
 #include "address/address_book.h"
 #include "address/address_side.h"
 #include "address/card_layout.h"
+#include "address/postal_codes.h"
 #include "platform/card_window.h"
 #include "platform/print_flow.h"
 #include "store/program_state.h"
@@ -71,6 +72,12 @@ public:
     QPushButton* Command7 = nullptr;       // 返信画面へ
     QPushButton* Command6 = nullptr;       // 戻　る
 
+    // --- Postal code and address looked up in Japan Post's table (form5_postal.cpp) -------------------
+    QPushButton* CommandAddressOfCode = nullptr; // 住所を引く: the first line from the seven boxes
+    QPushButton* CommandCodeOfAddress = nullptr; // 〒を引く: the seven boxes from the first line
+    QListWidget* PostalChoices = nullptr;        // the towns (or codes) to choose from, over Frame3
+    QLabel* PostalNote = nullptr;                // a code or address not found, said quietly
+
     // --- Handlers --------------------------------------------------------------------------------------
     void Form_Load();
     void Form_Activate() override;
@@ -90,6 +97,9 @@ public:
     void Text1_Change(int Index);
     void Text2_Click(int Index);
     void Text2_Enter(int Index);
+    void CommandAddressOfCode_Click();
+    void CommandCodeOfAddress_Click();
+    void PostalChoices_Click(int row);
 
     // --- State -----------------------------------------------------------------------------------------
     const CardLayout& layout() const { return layout_; }
@@ -135,6 +145,15 @@ private:
     bool fieldsFitOrAccepted();
     QString pdfName() const;
 
+    void buildPostalLookUp();
+    // After a box of the code was typed: with all seven filled and the first line empty, the town fills it
+    // (several: the list is offered).
+    void postalBoxesTyped();
+    QString typedPostalCode() const;
+    void offerPostalChoices(const std::vector<PostalPlace>& places, bool codes);
+    void setFirstAddressLine(const QString& text);
+    void setPostalBoxes(const QString& digits);
+
     CardLayout layout_ = DefaultCardLayout();
     std::array<int, kPlaceCount> heights_{};
     std::array<QString, kPlaceCount> accepted_; // each box's and field's text before the user's last change
@@ -142,6 +161,8 @@ private:
     bool vertical_ = false;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
+    std::vector<PostalPlace> postalChoices_;
+    bool choosingCode_ = false; // the list offers codes for the first line (else towns for the code)
     // Files found there but unreadable when last read: replaced only when the user agrees.
     bool layoutUnreadable_ = false;
     bool addressUnreadable_ = false;
