@@ -29,26 +29,58 @@ QString PostalDigits(QStringView typed) {
     return digits.size() == 7 ? digits : QString();
 }
 
-PostalCodes::PostalCodes(const QByteArray& text) {
-    for (const QByteArray& raw : text.split('\n')) {
-        if (raw.isEmpty() || raw.startsWith('#')) continue;
-        const QList<QByteArray> f = raw.split('\t');
-        if (f.size() != 3) continue;
-        if (f[0] == "P") {
-            prefectures_[f[1].toInt()] = QString::fromUtf8(f[2]);
-        } else if (f[0] == "C") {
-            cities_[f[1].toInt()] = QString::fromUtf8(f[2]);
-        } else if ((f[0].size() == 7 || f[0].size() == 5) &&
-                   std::all_of(f[0].begin(), f[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            Line line{};
-            std::memcpy(line.code, f[0].constData(), size_t(f[0].size()));
-            line.city = f[1].toInt();
-            line.town = QString::fromUtf8(f[2]);
-            if (cities_.contains(line.city)) lines_.push_back(std::move(line));
-        }
+namespace {
+
+int Number(QByteArrayView digits) {
+    int n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
     }
-    std::stable_sort(lines_.begin(), lines_.end(),
-                     [](const Line& a, const Line& b) { return std::memcmp(a.code, b.code, 7) < 0; });
+    return digits.isEmpty() ? -1 : n;
+}
+
+} // namespace
+
+// Read field by field without copying: the table has 120,000 lines, and this runs at the first look-up.
+PostalCodes::PostalCodes(const QByteArray& text) : text_(text) {
+    const char* const begin = text_.constData();
+    const char* const end = begin + text_.size();
+    lines_.reserve(size_t(text_.size() / 24));
+    for (const char* p = begin; p < end;) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!eol) eol = end;
+        QByteArrayView f[3];
+        int n = 0;
+        for (const char* field = p; n < 3;) {
+            const char* tab = static_cast<const char*>(std::memchr(field, '\t', size_t(eol - field)));
+            const char* stop = tab && n < 2 ? tab : eol;
+            f[n++] = QByteArrayView(field, stop - field);
+            if (stop == eol) break;
+            field = stop + 1;
+        }
+        const QByteArrayView first = f[0];
+        if (n == 3 && !first.startsWith('#')) {
+            if (first == "P") {
+                prefectures_[Number(f[1])] = QString::fromUtf8(f[2]);
+            } else if (first == "C") {
+                cities_[Number(f[1])] = QString::fromUtf8(f[2]);
+            } else if ((first.size() == 7 || first.size() == 5) && Number(first) >= 0 &&
+                       !f[2].contains('\t')) {
+                Line line{};
+                std::memcpy(line.code, first.data(), size_t(first.size()));
+                line.city = Number(f[1]);
+                line.townStart = int(f[2].data() - begin);
+                line.townSize = int(f[2].size());
+                if (cities_.contains(line.city)) lines_.push_back(line);
+            }
+        }
+        p = eol + 1;
+    }
+    if (!std::is_sorted(lines_.begin(), lines_.end(),
+                        [](const Line& a, const Line& b) { return std::memcmp(a.code, b.code, 7) < 0; }))
+        std::stable_sort(lines_.begin(), lines_.end(),
+                         [](const Line& a, const Line& b) { return std::memcmp(a.code, b.code, 7) < 0; });
 }
 
 const PostalCodes& PostalCodes::bundled() {
@@ -63,7 +95,7 @@ PostalPlace PostalCodes::placeOf(const Line& line, QStringView code) const {
     const auto city = cities_.find(line.city);
     const auto prefecture = prefectures_.find(line.city / 1000);
     return {code.toString(), prefecture != prefectures_.end() ? prefecture->second : QString(),
-            city != cities_.end() ? city->second : QString(), line.town};
+            city != cities_.end() ? city->second : QString(), QString::fromUtf8(townOf(line))};
 }
 
 std::vector<PostalPlace> PostalCodes::byCode(QStringView typed) const {
@@ -102,16 +134,19 @@ std::vector<PostalPlace> PostalCodes::byAddress(const QString& address, int most
         const Line* line;
         int rank; // 2: the town written in full, 1: the start of a town, 0: the city alone
     };
+    std::unordered_map<int, QByteArray> restBytes;
+    for (const auto& [code, after] : rest)
+        restBytes[code] = after.toUtf8();
     std::vector<Found> found;
     for (const Line& line : lines_) {
-        const auto r = rest.find(line.city);
-        if (r == rest.end()) continue;
-        const QString& after = r->second;
-        if (!line.town.isEmpty() && after.startsWith(line.town))
+        const auto r = restBytes.find(line.city);
+        if (r == restBytes.end()) continue;
+        const QByteArrayView after = r->second, town = townOf(line);
+        if (!town.isEmpty() && after.startsWith(town))
             found.push_back({&line, 2});
-        else if (!after.isEmpty() && line.town.startsWith(after))
+        else if (!after.isEmpty() && town.startsWith(after))
             found.push_back({&line, 1});
-        else if (line.town.isEmpty() && line.code[5] != '\0')
+        else if (town.isEmpty() && line.code[5] != '\0')
             found.push_back({&line, 0});
     }
     if (found.empty()) return {};
@@ -121,11 +156,11 @@ std::vector<PostalPlace> PostalCodes::byAddress(const QString& address, int most
     std::erase_if(found, [&](const Found& f) { return f.rank != best; });
     // A town written in full: the longest one ("本町二丁目" before "本町").
     std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
-        return best == 2 && a.line->town.size() > b.line->town.size();
+        return best == 2 && a.line->townSize > b.line->townSize;
     });
     if (best == 2) {
-        const qsizetype longest = found.front().line->town.size();
-        std::erase_if(found, [&](const Found& f) { return f.line->town.size() != longest; });
+        const int longest = found.front().line->townSize;
+        std::erase_if(found, [&](const Found& f) { return f.line->townSize != longest; });
     }
     std::vector<PostalPlace> out;
     for (const Found& f : found) {

@@ -36,12 +36,16 @@ public:
 
 private:
     struct Line {
-        char code[7]; // the digits ('\0' after five for a five-digit line)
-        int city;     // city code
-        QString town;
+        char code[7];            // the digits ('\0' after five for a five-digit line)
+        int city;                // city code
+        int townStart, townSize; // the town's UTF-8 bytes in text_
     };
+    QByteArrayView townOf(const Line& line) const {
+        return QByteArrayView(text_).sliced(line.townStart, line.townSize);
+    }
     PostalPlace placeOf(const Line& line, QStringView code) const;
 
+    QByteArray text_; // the towns are read from it when asked for
     std::unordered_map<int, QString> prefectures_;
     std::unordered_map<int, QString> cities_;
     std::vector<Line> lines_; // sorted by code
