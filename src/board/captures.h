@@ -18,9 +18,10 @@ struct CapturedStone {
 // first; empty when (x, y) holds no stone.
 std::vector<CapturedStone> StonesCapturedBy(const BoardArray& board, int colourOffset, int x, int y);
 
-// Every stone on the board whose group has no liberty (a capture not yet taken off), lowest stone number
-// first.
-std::vector<CapturedStone> StonesWithoutLiberty(const BoardArray& board, int colourOffset);
+// The captures not yet taken off, lowest stone number first: every group without a liberty, except a group
+// that has no liberty only because the older group without a liberty beside it is still on the board (the
+// stone that captured, a ko's retaking stone above all).
+std::vector<CapturedStone> CapturedStonesLeft(const BoardArray& board, int colourOffset);
 
 // Whether the stone on (x, y) stands in a group without a liberty and captures nothing.
 bool IsSuicide(const BoardArray& board, int colourOffset, int x, int y);

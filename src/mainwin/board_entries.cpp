@@ -103,11 +103,11 @@ int PlaceStandardHandicap(MainBoard& board, ScreenMode mode) {
 }
 
 int LeftCapturedStones(const MainBoard& board) {
-    return int(StonesWithoutLiberty(board.board(), board.moves().colourOffset).size());
+    return int(CapturedStonesLeft(board.board(), board.moves().colourOffset).size());
 }
 
 void TakeOffLeftCapturedStones(MainBoard& board, ScreenMode mode) {
-    for (const CapturedStone& stone : StonesWithoutLiberty(board.board(), board.moves().colourOffset))
+    for (const CapturedStone& stone : CapturedStonesLeft(board.board(), board.moves().colourOffset))
         PlaceOrRemoveStone(board, mode, {stone.x, stone.y}, false);
 }
 

@@ -76,6 +76,17 @@ TEST(Captures, SuicideIsAPlacementWithoutLibertyThatTakesNothing) {
 TEST(Captures, StonesLeftWithoutALibertyOnTheBoard) {
     // White 2 captured by black 1 and 3 but not taken off; white 4 alive.
     const BoardArray board = Board({{1, 1, 2}, {2, 1, 1}, {1, 2, 3}, {10, 10, 4}});
-    EXPECT_EQ(StonesWithoutLiberty(board, 0), (std::vector<CapturedStone>{{1, 1, 2}}));
-    EXPECT_TRUE(StonesWithoutLiberty(Board({{10, 10, 1}, {11, 10, 2}}), 0).empty());
+    EXPECT_EQ(CapturedStonesLeft(board, 0), (std::vector<CapturedStone>{{1, 1, 2}}));
+    EXPECT_TRUE(CapturedStonesLeft(Board({{10, 10, 1}, {11, 10, 2}}), 0).empty());
+}
+
+TEST(Captures, TheStoneThatCapturedIsNotACaptureLeft) {
+    // Black 5 in the corner takes white 2 (a ko's shape): both are without a liberty while white 2 stands,
+    // but only white 2 is taken.
+    const BoardArray ko = Board({{3, 1, 1}, {2, 1, 2}, {2, 2, 3}, {1, 2, 4}, {1, 1, 5}});
+    EXPECT_EQ(CapturedStonesLeft(ko, 0), (std::vector<CapturedStone>{{2, 1, 2}}));
+    // The same with a group: black 7 closes the last liberty of white 2-4-6 and has none of its own.
+    const BoardArray group = Board(
+        {{1, 1, 2}, {2, 1, 4}, {3, 1, 6}, {1, 2, 1}, {2, 2, 3}, {3, 2, 5}, {4, 2, 8}, {5, 1, 10}, {4, 1, 7}});
+    EXPECT_EQ(CapturedStonesLeft(group, 0), (std::vector<CapturedStone>{{1, 1, 2}, {2, 1, 4}, {3, 1, 6}}));
 }
