@@ -166,6 +166,8 @@ void Form1::buildGuideLabel() {
     PlaceTw(PointEntry, 8940, 8865, 2861, 360);
     connect(PointEntry, &TypedPointEntry::refused, this, [this](const Notice& n) { tell(n); });
     connect(PointEntry, &TypedPointEntry::pointTyped, this, [this](int column, int row) {
+        // A card's point is a move: a typed point that holds a stone takes it off only on the user's word.
+        if (board_->board().hasStone(column, row) && !ask(TypedPointOnStoneQuestion(column, row))) return;
         Picture1_MouseDown(1, board_->geometry().px(column), board_->geometry().py(row));
     });
 }

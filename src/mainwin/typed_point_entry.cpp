@@ -1,6 +1,7 @@
 #include "mainwin/typed_point_entry.h"
 
 #include "platform/widget_look.h"
+#include "reply/reply_text.h"
 #include "reply/typed_point.h"
 
 namespace rupora {
@@ -19,7 +20,15 @@ TypedPointEntry::TypedPointEntry(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::returnPressed, this, &TypedPointEntry::readTyped);
 }
 
+Notice TypedPointOnStoneQuestion(int column, int row) {
+    return {QStringLiteral("%1 には石があります。この石を取り上げますか？\n"
+                           "はがきの着手の打ち間違いなら「キャンセル」を押して、座標を直してください。")
+                .arg(ColumnLabel(column) + u'・' + RowLabel(row)),
+            QStringLiteral("座標入力")};
+}
+
 void TypedPointEntry::readTyped() {
+    if (text().trimmed().isEmpty()) return; // Enter on an empty entry does nothing
     const auto read = ReadTypedPoint(text());
     if (const auto* refusal = std::get_if<TypedPointRefusal>(&read)) {
         Q_EMIT refused(Notice{refusal->message, QStringLiteral("座標入力")});

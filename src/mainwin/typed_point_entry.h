@@ -8,6 +8,9 @@
 
 namespace rupora {
 
+// The question before a typed point that holds a stone takes that stone off, as a click there would.
+Notice TypedPointOnStoneQuestion(int column, int row);
+
 class TypedPointEntry : public QLineEdit {
     Q_OBJECT
 public:

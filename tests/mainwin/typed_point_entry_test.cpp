@@ -65,11 +65,22 @@ TEST_F(TypedPoints, EnterPlacesTheNextStoneAsAClickWould) {
     EXPECT_TRUE(entry()->text().isEmpty()) << "emptied for the next point";
     EXPECT_TRUE(boxes.shown.empty());
 
-    // Full-width digits and the card's middle dot; a stone there is taken off, as a click does.
+    // Full-width digits and the card's middle dot; a stone there is taken off, as a click does, on the
+    // user's word: a card's point is a move, and a typing slip must not take a stone silently.
+    boxes.answers = {MsgAnswer::Cancel};
     type(u"１・一"_qs);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"１・一 には石があります。"_qs)) << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(form->board().board().at(1, 1), 2) << "キャンセル: the stone stays";
+    type(u"１・一"_qs); // OK, as Enter answers
     EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
     type(u"３－２"_qs);
     EXPECT_EQ(form->board().board().at(3, 2), 6);
+    // Enter on an empty entry does nothing.
+    boxes.shown.clear();
+    type(QString());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(form->board().currentRow(), 9);
 }
 
 TEST_F(TypedPoints, TextThatIsNoPointIsToldAndPlacesNothing) {
