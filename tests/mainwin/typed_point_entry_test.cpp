@@ -70,7 +70,8 @@ TEST_F(TypedPoints, EnterPlacesTheNextStoneAsAClickWould) {
     boxes.answers = {MsgAnswer::Cancel};
     type(u"１・一"_qs);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"１・一 には石があります。"_qs)) << boxes.shown[0].prompt.toStdString();
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"１・一 には石があります。"_qs))
+        << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(form->board().board().at(1, 1), 2) << "キャンセル: the stone stays";
     type(u"１・一"_qs); // OK, as Enter answers
     EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
