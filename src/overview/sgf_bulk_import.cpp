@@ -72,6 +72,7 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
         line.game = game;
         line.nameReason = nameReason(wished, game);
         line.moves = imported.moves;
+        line.notes = ImportNotes(imported);
     }
     return lines;
 }
@@ -79,12 +80,14 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
 Notice BulkImportNotice(const QString& opponent, const std::vector<BulkImportLine>& lines) {
     QStringList imported, refused;
     for (const BulkImportLine& line : lines) {
-        if (line.refusal.isEmpty())
+        if (line.refusal.isEmpty()) {
             imported << QStringLiteral("  %1 → 「%2」（%3 手%4）")
                             .arg(line.file, line.game)
                             .arg(line.moves)
                             .arg(line.nameReason.isEmpty() ? QString() : u'、' + line.nameReason);
-        else
+            for (const QString& note : line.notes)
+                imported << QStringLiteral("      ") + note;
+        } else
             refused << QStringLiteral("  %1: %2").arg(line.file, line.refusal);
     }
     QString prompt = QStringLiteral("%1 個のファイルのうち %2 個を %3 さんの対局として読み込みました。")

@@ -18,7 +18,8 @@ struct BulkImportLine {
     QString game;       // the game it became; empty when refused
     QString nameReason; // why the game is not named after the file; empty when it is
     int moves = 0;
-    QString refusal; // why nothing was recorded, on one line; empty when imported
+    QStringList notes; // what the import changed or left out, the file's names and result (ImportNotes)
+    QString refusal;   // why nothing was recorded, on one line; empty when imported
 };
 
 // The bytes of the SGF file at `path`, at most one byte more than any game (the import refuses that);

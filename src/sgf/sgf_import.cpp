@@ -521,6 +521,32 @@ std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QStri
     return std::nullopt;
 }
 
+QStringList ImportNotes(const SgfImportResult& imported) {
+    QStringList notes;
+    if (imported.shortenedComments > 0)
+        notes << QStringLiteral("%1 手のコメントを 30 文字に縮めました。").arg(imported.shortenedComments);
+    if (!imported.komiNote.isEmpty()) notes << imported.komiNote;
+    if (imported.variations > 0)
+        notes << QStringLiteral(
+                     "本譜から分かれる変化図 %1 個は読み込んでいません（本譜だけを読み込みました）。")
+                     .arg(imported.variations);
+    if (imported.endPasses > 0)
+        notes << QStringLiteral("終局のパス %1 回は棋譜に記録していません。").arg(imported.endPasses);
+    if (imported.replacedCharacters > 0)
+        notes << QStringLiteral("コメントの %1 文字は保存できない文字のため「〓」にしました。")
+                     .arg(imported.replacedCharacters);
+    if (!imported.charsetNote.isEmpty()) notes << imported.charsetNote;
+    const std::pair<QString, const QString&> shown[] = {{QStringLiteral("黒（PB）"), imported.black},
+                                                        {QStringLiteral("白（PW）"), imported.white},
+                                                        {QStringLiteral("日付（DT）"), imported.date},
+                                                        {QStringLiteral("棋戦（EV）"), imported.event}};
+    for (const auto& [label, value] : shown)
+        if (!value.isEmpty()) notes << QStringLiteral("%1: %2").arg(label, value);
+    if (!imported.result.isEmpty())
+        notes << QStringLiteral("結果（RE）: %1（棋譜には記録されません）").arg(imported.result);
+    return notes;
+}
+
 Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImportResult& imported) {
     QString prompt = QStringLiteral("%1 さんとの対局「%2」として読み込みました。\n\n%3 手")
                          .arg(opponent, game)
@@ -528,27 +554,8 @@ Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImp
     if (imported.handicapStones > 0) prompt += QStringLiteral("、置石 %1 個").arg(imported.handicapStones);
     if (imported.takenOff > 0) prompt += QStringLiteral("、取り上げ %1 個").arg(imported.takenOff);
     prompt += QStringLiteral("。");
-    if (imported.shortenedComments > 0)
-        prompt += QStringLiteral("\n%1 手のコメントを 30 文字に縮めました。").arg(imported.shortenedComments);
-    if (!imported.komiNote.isEmpty()) prompt += u'\n' + imported.komiNote;
-    if (imported.variations > 0)
-        prompt +=
-            QStringLiteral("\n本譜から分かれる変化図 %1 個は読み込んでいません（本譜だけを読み込みました）。")
-                .arg(imported.variations);
-    if (imported.endPasses > 0)
-        prompt += QStringLiteral("\n終局のパス %1 回は棋譜に記録していません。").arg(imported.endPasses);
-    if (imported.replacedCharacters > 0)
-        prompt += QStringLiteral("\nコメントの %1 文字は保存できない文字のため「〓」にしました。")
-                      .arg(imported.replacedCharacters);
-    if (!imported.charsetNote.isEmpty()) prompt += u'\n' + imported.charsetNote;
-    const std::pair<QString, const QString&> shown[] = {{QStringLiteral("黒（PB）"), imported.black},
-                                                        {QStringLiteral("白（PW）"), imported.white},
-                                                        {QStringLiteral("日付（DT）"), imported.date},
-                                                        {QStringLiteral("棋戦（EV）"), imported.event}};
-    for (const auto& [label, value] : shown)
-        if (!value.isEmpty()) prompt += QStringLiteral("\n%1: %2").arg(label, value);
-    if (!imported.result.isEmpty())
-        prompt += QStringLiteral("\n結果（RE）: %1（棋譜には記録されません）").arg(imported.result);
+    for (const QString& note : ImportNotes(imported))
+        prompt += u'\n' + note;
     return {prompt, kImportTitle};
 }
 

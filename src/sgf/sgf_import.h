@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/notice.h"
@@ -45,6 +46,9 @@ std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QStri
                                        const QString& game, const SgfImportResult& imported);
 
 // The message after a successful import.
+// What an import changed or left out, and the file's names, date, event and result: one line each.
+QStringList ImportNotes(const SgfImportResult& imported);
+
 Notice ImportedNotice(const QString& opponent, const QString& game, const SgfImportResult& imported);
 
 } // namespace rupora
