@@ -10,6 +10,7 @@
 #include "address/address_box.h"
 #include "address/form5_look.h"
 #include "games/game_files.h"
+#include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
 #include "platform/twips.h"
@@ -37,6 +38,7 @@ Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     buildCard();
     buildFrames();
     buildButtons();
+    ColourTextsInFrames(this);
     connectControls();
 
     Form_Load();
@@ -336,8 +338,7 @@ void Form5::spreadPostalCode(int from, const QString& text) {
 
 void Form5::Text2_Click(int Index) {
     for (int i = 0; i < kAddressFieldCount; ++i)
-        SetColours(Text2[i], i == Index ? kSelectedCyan : QGuiApplication::palette().color(QPalette::Base),
-                   Qt::black);
+        SetColours(Text2[i], i == Index ? kSelectedCyan : QColor(Qt::white), Qt::black);
     selectedField_ = Index;
 }
 

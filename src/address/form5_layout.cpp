@@ -85,7 +85,8 @@ void Form5::buildCard() {
         field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Japanese input: the input method stays on.
         field->setAttribute(Qt::WA_InputMethodEnabled, true);
-        SetColours(field, QGuiApplication::palette().color(QPalette::Base), Qt::black);
+        // The card is white with dark text in every desktop theme.
+        SetColours(field, Qt::white, Qt::black);
     }
 }
 

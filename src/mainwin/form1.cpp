@@ -205,7 +205,7 @@ void Form1::Label1_Click(int Index) {
 
     if (Index <= MenuPrint) {
         for (int i = MenuRecording; i <= MenuPrint; ++i)
-            SetColours(Label1[i], kMenuGrey, ButtonTextColour());
+            SetColours(Label1[i], kMenuGrey, Qt::black);
         SetColours(Label1[Index], kMenuBlue, Qt::white);
         highlightedItem_ = Index;
     }

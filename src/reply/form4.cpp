@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "games/game_listing.h"
+#include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
 #include "platform/twips.h"
@@ -43,6 +44,7 @@ Form4::Form4(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     buildPreview();
     buildAdjustments();
     buildButtons();
+    ColourTextsInFrames(this);
     connectControls();
 
     Form_Load();
