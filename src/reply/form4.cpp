@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "games/game_listing.h"
+#include "platform/fit_text.h"
 #include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
@@ -80,6 +81,8 @@ void Form4::Form_Load() {
     for (QLabel* label : Label7)
         label->clear();
     List3->addItems({kSendToday, kSendTomorrow});
+    // Both entries in sight, in fonts with taller lines too.
+    ShowEveryRow(List3);
 
     // The value boxes show the bars' starting values; a stored value that differs changes them below.
     Label1[0]->setText(QString::number(HScroll1->value()));
