@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "font_probe_text.h"
+
 namespace {
 
 const char* const kIpaFamilies[] = {"IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho"};
@@ -37,12 +39,13 @@ QString Family(const char* family) {
 }
 
 // What font_probe printed: each line's key to its value.
-QMap<QString, QString> Probe(const QString& fontconfigFile, QString* errors = nullptr) {
+QMap<QString, QString> Probe(const QString& fontconfigFile, QString* errors = nullptr,
+                             const QString& pdf = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), fontconfigFile);
     QProcess probe;
     probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(RUPORA_FONT_PROBE), {});
+    probe.start(QStringLiteral(RUPORA_FONT_PROBE), pdf.isEmpty() ? QStringList() : QStringList{pdf});
     EXPECT_TRUE(probe.waitForFinished(60000));
     EXPECT_EQ(probe.exitCode(), 0);
     if (errors) *errors = QString::fromUtf8(probe.readAllStandardError());
@@ -55,11 +58,27 @@ QMap<QString, QString> Probe(const QString& fontconfigFile, QString* errors = nu
     return lines;
 }
 
+// The text pdftotext reads from `pdf`, a line for each line of the page.
+QStringList PdfLines(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000));
+    QStringList lines = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    return lines;
+}
+
+// The page font_probe prints: its line in each of the four faces.
+QStringList DrawnLines() {
+    return QStringList(4, QString::fromUtf16(kProbeText));
+}
+
 } // namespace
 
 TEST(FontStandIns, TheIpaFontsComeFirst) {
     QTemporaryDir dir;
-    QMap<QString, QString> probe = Probe(FontconfigFile(dir, u"system.conf"_qs, {}));
+    const QString pdf = dir.filePath(u"ipa.pdf"_qs);
+    QMap<QString, QString> probe = Probe(FontconfigFile(dir, u"system.conf"_qs, {}), nullptr, pdf);
     ASSERT_EQ(probe[u"writesJapanese"_qs], u"1"_qs)
         << "the IPA fonts are installed (scripts/install-deps.sh)";
     EXPECT_TRUE(probe[u"ＭＳ Ｐゴシック"_qs].startsWith(u"ipapgothic"_qs));
@@ -69,6 +88,8 @@ TEST(FontStandIns, TheIpaFontsComeFirst) {
     EXPECT_EQ(probe[u"resolved ＭＳ 明朝"_qs], u"IPAMincho"_qs);
     EXPECT_EQ(probe[u"resolved ＭＳ Ｐゴシック"_qs], u"IPAPGothic"_qs);
     EXPECT_EQ(probe[u"told"_qs], u"0"_qs);
+    ASSERT_EQ(probe[u"printed"_qs], u"1"_qs);
+    EXPECT_EQ(PdfLines(pdf), DrawnLines()) << "the PDF gives back the text drawn";
 }
 
 // Noto CJK only, as a Japanese GNOME desktop has it: Mincho text stays Mincho. Noto CJK is large and not
@@ -78,8 +99,10 @@ TEST(FontStandIns, NotoCjkStandsInWithoutTheIpaFonts) {
     QStringList rejected;
     for (const char* family : kIpaFamilies)
         rejected << Family(family);
+    const QString pdf = dir.filePath(u"noto.pdf"_qs);
     const QMap<QString, QString> probe =
-        Probe(FontconfigFile(dir, u"noto.conf"_qs, rejected, qEnvironmentVariable("RUPORA_NOTO_CJK_FOLDER")));
+        Probe(FontconfigFile(dir, u"noto.conf"_qs, rejected, qEnvironmentVariable("RUPORA_NOTO_CJK_FOLDER")),
+              nullptr, pdf);
     if (!probe[u"japanese"_qs].split(u',').contains(u"Noto Serif CJK JP"_qs))
         GTEST_SKIP() << "Noto CJK (fonts-noto-cjk) is not installed";
     EXPECT_EQ(probe[u"writesJapanese"_qs], u"1"_qs);
@@ -88,6 +111,8 @@ TEST(FontStandIns, NotoCjkStandsInWithoutTheIpaFonts) {
     EXPECT_EQ(probe[u"resolved ＭＳ Ｐ明朝"_qs], u"Noto Serif CJK JP"_qs);
     EXPECT_EQ(probe[u"resolved ＭＳ Ｐゴシック"_qs], u"Noto Sans CJK JP"_qs);
     EXPECT_EQ(probe[u"resolved ＭＳ ゴシック"_qs], u"Noto Sans Mono CJK JP"_qs);
+    ASSERT_EQ(probe[u"printed"_qs], u"1"_qs);
+    EXPECT_EQ(PdfLines(pdf), DrawnLines()) << "the PDF gives back the text drawn, not Kangxi radicals";
 }
 
 // A program copied to a machine without any Japanese font says what to install.
