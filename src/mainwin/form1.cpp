@@ -294,11 +294,12 @@ void Form1::EndProgram() {
 }
 
 void Form1::tell(const Notice& notice) {
-    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok);
+    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok, MsgIcon::None, this);
 }
 
 bool Form1::ask(const Notice& notice) {
-    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel) == MsgAnswer::Ok;
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel, MsgIcon::None, this) ==
+           MsgAnswer::Ok;
 }
 
 void Form1::tellNoGameChosen() {
