@@ -67,7 +67,7 @@ bool Form5::fieldsFitOrAccepted() {
                        "このまま印字しますか？\n"
                        "直すときは「キャンセル」を押し、文字サイズか位置を変えてください。")
             .arg(over.join(u'\n'));
-    return platform_.boxes.show(question, kPrintTitle, MsgButtons::OkCancel, MsgIcon::Warning, this) ==
+    return platform_.boxes.show(question, kPrintTitle, MsgButtons::OkCancel, MsgIcon::Warning) ==
            MsgAnswer::Ok;
 }
 
