@@ -64,6 +64,7 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
                             const QColor& background) {
     auto* frame = new QGroupBox(caption, parent);
     PlaceTw(frame, x, y, width, height);
+    SetColours(frame, background, QColor(64, 64, 64));
     SetFont(frame, kPGothic, 11.25, true);
     // One even colour with an etched line all round and the caption on the line at the top left, so that
     // the controls sit on one even ground.
@@ -76,9 +77,6 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
             "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
             " padding: 0 2px; color: rgb(64,64,64); background-color: %1; }")
             .arg(rgb));
-    // The colours of the controls in the frame, set after the sheet, which would put the desktop's in their
-    // place.
-    SetColours(frame, background, QColor(64, 64, 64));
     return frame;
 }
 

@@ -20,10 +20,6 @@ inline QGroupBox* MakeGroupFrame(QWidget* parent, const QString& caption, int x,
         " background-clip: margin; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
         "2px; color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
-    // The grey the sheet paints and the text on it, for the controls in the frame; set after the sheet,
-    // which would put the desktop's colours in their place.
-    SetColours(frame, QColor(224, 224, 224), Qt::black);
-    frame->setAutoFillBackground(false);
     return frame;
 }
 
