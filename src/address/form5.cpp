@@ -10,7 +10,6 @@
 #include "address/address_box.h"
 #include "address/form5_look.h"
 #include "games/game_files.h"
-#include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
 #include "platform/twips.h"
@@ -38,7 +37,6 @@ Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     buildCard();
     buildFrames();
     buildButtons();
-    ColourTextsInFrames(this);
     connectControls();
 
     Form_Load();

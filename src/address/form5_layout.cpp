@@ -126,6 +126,7 @@ void Form5::buildFrames() {
     Check1 = new QCheckBox(this);
     PlaceTw(Check1, 6600, 6240, 5100, 420);
     SetFont(Check1, kPGothic, 11.25, true);
+    ColourTextsInFrames(this);
 }
 
 void Form5::buildButtons() {
