@@ -25,7 +25,9 @@ public:
 
 class NoMessageBoxes : public MessageBoxes {
 public:
-    MsgAnswer show(const QString&, const QString&, MsgButtons, MsgIcon) override { return MsgAnswer::Ok; }
+    MsgAnswer show(const QString&, const QString&, MsgButtons, MsgIcon, const QObject*) override {
+        return MsgAnswer::Ok;
+    }
 };
 
 // A main window that shows a chosen game and reads it from `record`.

@@ -5,6 +5,7 @@
 #include "mainwin/startup.h"
 #include "platform/clock.h"
 #include "platform/display_scale.h"
+#include "platform/font_table.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_printer.h"
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
     // The display size chosen on the registration window scales every window, on top of the desktop's
     // and the user's own scaling; it is put into force before the first window (the lock's message).
     const rupora::DisplayFit displaySize = rupora::ApplyDisplaySize(rupora::ReadDisplaySize(state.AppFolder));
-    rupora::PrepareApplication(app, rupora::InstalledShareFolder(executableFolder));
+    const bool writesJapanese =
+        rupora::PrepareApplication(app, rupora::InstalledShareFolder(executableFolder));
 
     rupora::QtMessageBoxes boxes;
+    // Every text of the program is Japanese: without a font for it, what to install is said once.
+    if (!writesJapanese) rupora::TellNoJapaneseFont(boxes);
     const auto lock = rupora::LockForStart(state.AppFolder, boxes);
     if (!lock) return 1;
     rupora::XdgTextEditor editor(boxes);

@@ -360,8 +360,7 @@ void Form5::spreadPostalCode(int from, const QString& text) {
 
 void Form5::Text2_Click(int Index) {
     for (int i = 0; i < kAddressFieldCount; ++i)
-        SetColours(Text2[i], i == Index ? kSelectedCyan : QGuiApplication::palette().color(QPalette::Base),
-                   Qt::black);
+        SetColours(Text2[i], i == Index ? kSelectedCyan : QColor(Qt::white), Qt::black);
     selectedField_ = Index;
 }
 

@@ -85,7 +85,8 @@ void Form5::buildCard() {
         field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Japanese input: the input method stays on.
         field->setAttribute(Qt::WA_InputMethodEnabled, true);
-        SetColours(field, QGuiApplication::palette().color(QPalette::Base), Qt::black);
+        // The card is white with dark text in every desktop theme.
+        SetColours(field, Qt::white, Qt::black);
     }
 }
 
@@ -125,6 +126,7 @@ void Form5::buildFrames() {
     Check1 = new QCheckBox(this);
     PlaceTw(Check1, 6600, 6240, 5100, 420);
     SetFont(Check1, kPGothic, 11.25, true);
+    ColourTextsInFrames(this);
 }
 
 void Form5::buildButtons() {

@@ -58,6 +58,8 @@ public:
     virtual void LoadRecord() = 0;
     // Modal message boxes.
     virtual MessageBoxes& messageBoxes() = 0;
+    // The window whose board this is: the messages about the board belong to it.
+    virtual const QObject* askingWindow() const { return nullptr; }
 };
 
 } // namespace rupora

@@ -132,7 +132,8 @@ void MainBoard::StepForward(int limit) {
     int c = currentRow_;
     if (c >= std::min(limit, kLastRow)) {
         if (host_.screenMode() != ScreenMode::Recording)
-            host_.messageBoxes().show(kNoFurtherMovesPrompt, kNoFurtherMovesTitle, MsgButtons::Ok);
+            host_.messageBoxes().show(kNoFurtherMovesPrompt, kNoFurtherMovesTitle, MsgButtons::Ok,
+                                      MsgIcon::None, host_.askingWindow());
         return;
     }
     ++c;

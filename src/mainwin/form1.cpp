@@ -205,7 +205,7 @@ void Form1::Label1_Click(int Index) {
 
     if (Index <= MenuPrint) {
         for (int i = MenuRecording; i <= MenuPrint; ++i)
-            SetColours(Label1[i], kMenuGrey, ButtonTextColour());
+            SetColours(Label1[i], kMenuGrey, Qt::black);
         SetColours(Label1[Index], kMenuBlue, Qt::white);
         highlightedItem_ = Index;
     }
@@ -294,11 +294,12 @@ void Form1::EndProgram() {
 }
 
 void Form1::tell(const Notice& notice) {
-    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok);
+    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok, MsgIcon::None, this);
 }
 
 bool Form1::ask(const Notice& notice) {
-    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel) == MsgAnswer::Ok;
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel, MsgIcon::None, this) ==
+           MsgAnswer::Ok;
 }
 
 void Form1::tellNoGameChosen() {

@@ -186,6 +186,7 @@ public:
     void positionShown() override;
     void LoadRecord() override;
     MessageBoxes& messageBoxes() override { return platform_.boxes; }
+    const QObject* askingWindow() const override { return this; }
 
     // Whether the screen is more than 600 pixels high; the layout and the edge numbers follow it.
     bool tallScreen() const { return tallScreen_; }

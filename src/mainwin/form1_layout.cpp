@@ -34,13 +34,13 @@ QWidget* MakePanel(QWidget* parent, int x, int y, int width, int height) {
 struct MenuItem {
     const char16_t* caption;
     int x, y;
-    QColor background, text; // at start; an invalid text colour stands for the button-text colour
+    QColor background, text; // at start
 };
 
 const MenuItem kMenu[8] = {
-    {u"着手", 120, 60, QColor(0, 0, 255), Qt::white}, {u"検討", 780, 60, kPanelColour, QColor()},
-    {u"印刷", 1440, 60, kPanelColour, QColor()},      {u"登録", 2100, 60, kPanelColour, QColor()},
-    {u"返信", 120, 480, kPanelColour, QColor()},      {u"宛名", 780, 480, kPanelColour, QColor()},
+    {u"着手", 120, 60, QColor(0, 0, 255), Qt::white}, {u"検討", 780, 60, kPanelColour, Qt::black},
+    {u"印刷", 1440, 60, kPanelColour, Qt::black},     {u"登録", 2100, 60, kPanelColour, Qt::black},
+    {u"返信", 120, 480, kPanelColour, Qt::black},     {u"宛名", 780, 480, kPanelColour, Qt::black},
     {u"消去", 1440, 480, kPanelColour, Qt::black},    {u"終了", 2100, 480, QColor(192, 64, 0), Qt::white},
 };
 
@@ -67,7 +67,7 @@ void Form1::buildMenuPanel() {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ToQFont(
             {i == 0 ? QStringLiteral("ＭＳ ゴシック") : QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true}));
-        SetColours(label, item.background, item.text.isValid() ? item.text : ButtonTextColour());
+        SetColours(label, item.background, item.text);
         connect(label, &ClickLabel::clicked, this, [this, i] { Label1_Click(i); });
         connect(label, &ClickLabel::mouseMoved, this, [this, i] { Label1_MouseMove(i); });
         Label1[i] = label;

@@ -67,7 +67,7 @@ void Form1::ShowRecordsFolderChoice() {
     QRadioButton* other = archive ? Option1 : Option2;
     chosen->setChecked(true);
     SetOptionColours(chosen, kChosenFolder, Qt::white);
-    SetOptionColours(other, kOtherFolder, ButtonTextColour());
+    SetOptionColours(other, kOtherFolder, Qt::black);
 }
 
 void Form1::Option1_Click() {

@@ -144,7 +144,7 @@ void Form1::SaveFigureAsPdf() {
 void Form1::PrintScreenCopy() {
     const MsgAnswer answer =
         platform_.boxes.show(QStringLiteral("用紙サイズはＡ４としてください。\n印字しますか？"),
-                             QStringLiteral("用紙の確認"), MsgButtons::OkPdfCancel);
+                             QStringLiteral("用紙の確認"), MsgButtons::OkPdfCancel, MsgIcon::None, this);
     if (answer == MsgAnswer::Cancel) return;
     // A board drawn empty over the chosen game (after a change of screen) would be copied empty: the
     // copy shows the position at the current move.

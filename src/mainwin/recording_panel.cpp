@@ -212,7 +212,7 @@ bool Form1::SaveNewMoves() {
         const int left = LeftCapturedStones(*board_);
         if (left > 0) {
             const MsgAnswer answer = platform_.boxes.show(CapturedStonesLeftPrompt(left), kSaveMovesTitle,
-                                                          MsgButtons::TakeOffKeepCancel);
+                                                          MsgButtons::TakeOffKeepCancel, MsgIcon::None, this);
             if (answer == MsgAnswer::Cancel) return false;
             if (answer == MsgAnswer::Ok) TakeOffLeftCapturedStones(*board_, screenMode_);
         }

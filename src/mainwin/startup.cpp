@@ -6,14 +6,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/font_table.h"
+
 namespace rupora {
 
-void PrepareApplication(QApplication& app, const QString& shareFolder) {
-    // The program names the Windows fonts; the IPA fonts share their metrics.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+bool PrepareApplication(QApplication& app, const QString& shareFolder) {
+    // The program names the Windows fonts; the IPA fonts share their metrics, Noto CJK or the desktop's
+    // Japanese font stand in where they are missing (platform/font_table.h).
+    const bool writesJapanese = InstallFontStandIns();
     // The desktop entry and the icon an installed program comes with (none from the build tree). The
     // icon is taken from the files installed beside the program, not looked up through the icon theme:
     // that search walks every folder of the theme and its parents and took a sixth of the start.
@@ -34,6 +34,7 @@ void PrepareApplication(QApplication& app, const QString& shareFolder) {
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    return writesJapanese;
 }
 
 } // namespace rupora

@@ -48,8 +48,8 @@ bool Form1::SettleUnsavedEntries(UnsavedRoad road) {
     if (!HasUnsavedEntries()) return true;
     const QString title =
         road == UnsavedRoad::Exit ? QStringLiteral("終了の確認") : QStringLiteral("保存されていない着手");
-    switch (
-        platform_.boxes.show(UnsavedQuestion(road), title, MsgButtons::SaveDiscardCancel, MsgIcon::Warning)) {
+    switch (platform_.boxes.show(UnsavedQuestion(road), title, MsgButtons::SaveDiscardCancel,
+                                 MsgIcon::Warning, this)) {
     case MsgAnswer::Save:
         return SaveNewMoves();
     case MsgAnswer::Discard:

@@ -26,6 +26,7 @@ public:
         QString prompt, title;
         MsgButtons buttons;
         MsgIcon icon;
+        const QObject* asker = nullptr;
     };
     std::vector<Shown> shown;
     std::deque<MsgAnswer> answers; // answered in order; when none is left, as Enter would (the default)
@@ -33,8 +34,9 @@ public:
     // (an input method's commit sent again, say).
     std::function<void()> whileShown;
 
-    MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon) override {
-        shown.push_back({prompt, title, buttons, icon});
+    MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon,
+                   const QObject* asker = nullptr) override {
+        shown.push_back({prompt, title, buttons, icon, asker});
         if (whileShown) whileShown();
         if (answers.empty()) return DefaultAnswer(buttons);
         MsgAnswer a = answers.front();

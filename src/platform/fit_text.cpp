@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,14 +15,23 @@
 namespace rupora {
 namespace {
 
-int ContentsWidth(const QAbstractButton* button) {
+QRect Contents(const QAbstractButton* button) {
     if (const auto* push = qobject_cast<const QPushButton*>(button)) {
         QStyleOptionButton option;
         option.initFrom(push);
         option.text = push->text();
-        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
     }
-    return button->contentsRect().width();
+    return button->contentsRect();
+}
+
+int ContentsWidth(const QAbstractButton* button) {
+    return Contents(button).width();
+}
+
+// The height a caption's lines take, each as high as its font's line.
+int CaptionHeight(const QAbstractButton* button) {
+    return int(button->text().count(u'\n') + 1) * button->fontMetrics().height();
 }
 
 int CaptionWidth(const QAbstractButton* button) {
@@ -59,6 +69,26 @@ void FitCaption(QAbstractButton* button, double smallestPoints) {
     }
     font.setPointSizeF(points);
     button->setFont(font);
+}
+
+void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
+    QFont font = button->font();
+    double points = font.pointSizeF();
+    const int room = Contents(button).height();
+    while (CaptionHeight(button) > room && points - 0.25 >= smallestPoints) {
+        points -= 0.25;
+        font.setPointSizeF(points);
+        button->setFont(font);
+    }
+}
+
+void ShowEveryRow(QListWidget* list) {
+    if (list->count() == 0) return;
+    int rows = 0;
+    for (int row = 0; row < list->count(); ++row)
+        rows += list->sizeHintForRow(row);
+    const int height = rows + 2 * list->frameWidth();
+    if (height > list->height()) list->resize(list->width(), height);
 }
 
 void ShowPhrasesWhole(QComboBox* combo) {

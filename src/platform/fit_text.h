@@ -4,6 +4,7 @@
 // it, so that no text loses its beginning.
 class QAbstractButton;
 class QComboBox;
+class QListWidget;
 
 namespace rupora {
 
@@ -16,6 +17,15 @@ int CaptionRoom(const QAbstractButton* button);
 // Makes the button's font smaller, a quarter point at a time and down to `smallestPoints`, until its
 // caption fits CaptionRoom. A caption that fits keeps its font.
 void FitCaption(QAbstractButton* button, double smallestPoints = 7);
+
+// Makes a caption of several lines smaller, a quarter point at a time and down to `smallestPoints`, until
+// its lines fit the button's contents in height: fonts whose lines are taller than the layout's fonts'
+// (Noto CJK's are nearly half as tall again as the IPA fonts') would put the last line on the edge.
+void FitCaptionLines(QAbstractButton* button, double smallestPoints = 7);
+
+// Makes a short list that shows all its entries high enough for every row in this desktop's font; a list
+// as high as its rows or higher keeps its size.
+void ShowEveryRow(QListWidget* list);
 
 // For a phrase list that lists texts wider than its box: its open list is made as wide as its widest
 // entry, and its box shows the beginning of its text. Run it whenever the entries or the text change

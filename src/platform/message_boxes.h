@@ -1,5 +1,6 @@
 #pragma once
 // Modal message boxes with a Japanese prompt and title.
+#include <QObject>
 #include <QString>
 
 namespace rupora {
@@ -27,8 +28,11 @@ constexpr MsgAnswer DefaultAnswer(MsgButtons buttons) {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
+    // `asker` is the window that asks (a widget): the box belongs to it and stands over it, on every
+    // desktop. Without one (a question before any window, or from code that has none), the box belongs
+    // to the window active at the moment.
     virtual MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons = MsgButtons::Ok,
-                           MsgIcon icon = MsgIcon::None) = 0;
+                           MsgIcon icon = MsgIcon::None, const QObject* asker = nullptr) = 0;
 };
 
 } // namespace rupora

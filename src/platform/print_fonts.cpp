@@ -2,11 +2,14 @@
 
 #include <QFontDatabase>
 
+#include "platform/font_table.h"
+
 namespace rupora {
 
 QStringList CardFontNames(const Printer& printer) {
     QStringList fonts = printer.hasPrinter() ? printer.fontNames() : QFontDatabase::families();
-    fonts.removeIf([](const QString& f) { return f.startsWith(u'@'); });
+    // A card is Japanese: a font without kana (C059, DejaVu Math) is not offered.
+    fonts.removeIf([](const QString& f) { return f.startsWith(u'@') || !WritesJapanese(f); });
     return fonts;
 }
 

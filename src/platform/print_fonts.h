@@ -6,7 +6,8 @@
 
 namespace rupora {
 
-// The printer's fonts without the vertical-writing ones ("@" names); with no printer, the system's.
+// The printer's fonts that can write Japanese, without the vertical-writing ones ("@" names); with no
+// printer, the system's.
 QStringList CardFontNames(const Printer& printer);
 
 } // namespace rupora

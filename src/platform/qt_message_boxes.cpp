@@ -24,10 +24,15 @@ MsgAnswer AskThreeWays(QMessageBox& box, const QString& first, MsgAnswer firstAn
 
 } // namespace
 
-MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgButtons buttons,
-                               MsgIcon icon) {
+MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon,
+                               const QObject* asker) {
+    // The asking window, not whichever is active: under Wayland none may be active right after another
+    // window or box closed, and a box without its window opens anywhere.
+    QWidget* parent = nullptr;
+    if (const auto* widget = qobject_cast<const QWidget*>(asker)) parent = widget->window();
+    if (!parent) parent = QApplication::activeWindow();
     QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, parent);
     if (buttons == MsgButtons::SaveDiscardCancel)
         return AskThreeWays(box, QStringLiteral("着手記録する"), MsgAnswer::Save,
                             QStringLiteral("記録しない"));

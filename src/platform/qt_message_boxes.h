@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes on screen: QMessageBox over the active window, buttons in Japanese (the Qt translation
-// loaded at start-up).
+// Message boxes on screen: QMessageBox over the window that asks (else the active one), buttons in
+// Japanese (the Qt translation loaded at start-up).
 #include "platform/message_boxes.h"
 
 namespace rupora {
@@ -8,7 +8,7 @@ namespace rupora {
 class QtMessageBoxes : public MessageBoxes {
 public:
     MsgAnswer show(const QString& prompt, const QString& title, MsgButtons buttons = MsgButtons::Ok,
-                   MsgIcon icon = MsgIcon::None) override;
+                   MsgIcon icon = MsgIcon::None, const QObject* asker = nullptr) override;
 };
 
 } // namespace rupora

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/painter_surface.h"
+#include "platform/pdf_text_map.h"
 #include "store/text_file.h"
 
 namespace rupora {
@@ -89,7 +90,8 @@ PrintResult ToPdf(PageKind kind, const PaintPage& paint, const QString& path) {
         PrintResult done = PaintOnePage(pdf, pdf.resolution(), paint, path);
         if (!done.ok()) return done;
     }
-    const SaveResult saved = saveFileBytes(path, buffer.data());
+    // The text maps give back the characters drawn, whatever font stood in (platform/pdf_text_map.h).
+    const SaveResult saved = saveFileBytes(path, MendPdfTextMaps(buffer.data()));
     if (!saved.ok()) return PrintResult::fail(PrintResult::Status::NotSaved, path);
     return {};
 }

@@ -42,11 +42,12 @@ void SecondaryWindow::leave() {
 }
 
 void SecondaryWindow::tell(const Notice& notice) {
-    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok);
+    platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok, MsgIcon::None, this);
 }
 
 bool SecondaryWindow::confirm(const Notice& notice, MsgIcon icon) {
-    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel, icon) == MsgAnswer::Ok;
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel, icon, this) ==
+           MsgAnswer::Ok;
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event) {

@@ -133,7 +133,7 @@ void TextFileWindow::checkFile() {
 bool TextFileWindow::save() {
     if (readOnly_) return false;
     const auto tell = [this](const QString& message) {
-        boxes_.show(message, QStringLiteral("保存できませんでした"), MsgButtons::Ok, MsgIcon::Warning);
+        boxes_.show(message, QStringLiteral("保存できませんでした"), MsgButtons::Ok, MsgIcon::Warning, this);
         return false;
     };
     QString text = Text->toPlainText();
@@ -160,7 +160,8 @@ bool TextFileWindow::save() {
                       "「%1」は、この画面で開いた後にほかで書き換えられ、次の %2 行が加わりました。\n\n"
                       "%3\n\nこの行をこの画面の文章に入れて保存します。よろしいですか？")
                       .arg(windowTitle(), QString::number(merged.added.size()), Listed(merged.added));
-        if (boxes_.show(question, windowTitle(), MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
+        if (boxes_.show(question, windowTitle(), MsgButtons::OkCancel, MsgIcon::Warning, this) !=
+            MsgAnswer::Ok)
             return false;
         text = merged.lines.join(u'\n');
     }
@@ -187,7 +188,7 @@ bool TextFileWindow::save() {
 void TextFileWindow::closeEvent(QCloseEvent* event) {
     if (Text->document()->isModified() &&
         boxes_.show(QStringLiteral("変更が保存されていません。保存せずに閉じますか？"), windowTitle(),
-                    MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok) {
+                    MsgButtons::OkCancel, MsgIcon::Warning, this) != MsgAnswer::Ok) {
         event->ignore();
         return;
     }

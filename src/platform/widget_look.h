@@ -47,9 +47,4 @@ inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold
     SetFont(w, QString::fromUtf16(family), points, bold);
 }
 
-// The desktop's colour of button captions.
-inline QColor ButtonTextColour() {
-    return QGuiApplication::palette().color(QPalette::ButtonText);
-}
-
 } // namespace rupora

@@ -11,6 +11,7 @@
 
 #include "games/game_listing.h"
 #include "games/record_lists.h"
+#include "platform/group_frame.h"
 #include "platform/picture_box.h"
 #include "registration/form2_guides.h"
 #include "registration/form2_look.h"
@@ -41,6 +42,7 @@ Form2::Form2(ProgramState& state, Platform& platform, QWidget* parent)
     buildEntryFrame();
     buildOptionsFrame();
     buildListsAndButtons();
+    ColourTextsInFrames(this);
     smallBoard_ = std::make_unique<SmallBoard>(*Picture1, state_.settings());
     connectControls();
     connectOptions();

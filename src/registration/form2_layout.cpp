@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "games/record_lists.h"
+#include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "registration/form2.h"
 #include "registration/form2_look.h"
@@ -170,6 +171,7 @@ void Form2::buildListsAndButtons() {
         MakeButton(this, QStringLiteral("「ネトラ」へ\n棋譜データコピー"), 9300, 2760, 2115, 555, kPGothic);
     // The caption does not fit on one line: two lines, a little smaller.
     SetFont(Command7, kPGothic, 9.75, true);
+    FitCaptionLines(Command7);
 }
 
 } // namespace rupora

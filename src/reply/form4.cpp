@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "games/game_listing.h"
+#include "platform/fit_text.h"
+#include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
 #include "platform/twips.h"
@@ -43,6 +45,7 @@ Form4::Form4(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     buildPreview();
     buildAdjustments();
     buildButtons();
+    ColourTextsInFrames(this);
     connectControls();
 
     Form_Load();
@@ -79,6 +82,8 @@ void Form4::Form_Load() {
     for (QLabel* label : Label7)
         label->clear();
     List3->addItems({kSendToday, kSendTomorrow});
+    // Both entries in sight, in fonts with taller lines too.
+    ShowEveryRow(List3);
 
     // The value boxes show the bars' starting values; a stored value that differs changes them below.
     Label1[0]->setText(QString::number(HScroll1->value()));

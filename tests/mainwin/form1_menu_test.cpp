@@ -34,9 +34,8 @@ QColor Back(const QWidget* w) {
 QColor Fore(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
-QColor ButtonText() {
-    return QGuiApplication::palette().color(QPalette::ButtonText);
-}
+// The grey items' text: dark on their fixed grey in every desktop theme.
+const QColor kGreyText(Qt::black);
 
 // Which of the three function panels are shown.
 std::array<bool, 3> Panels(const Form1& f) {
@@ -61,10 +60,9 @@ TEST_F(Form1Test, MenuColoursAtStart) {
     struct Item {
         QColor back, text;
     };
-    const Item expected[8] = {{kBlue, Qt::white},         {kGrey, ButtonText()},
-                              {kGrey, ButtonText()},      {kGrey, ButtonText()},
-                              {kGrey, ButtonText()},      {kGrey, ButtonText()},
-                              {kGrey, QColor(Qt::black)}, {QColor(192, 64, 0), Qt::white}};
+    const Item expected[8] = {
+        {kBlue, Qt::white}, {kGrey, kGreyText}, {kGrey, kGreyText},         {kGrey, kGreyText},
+        {kGrey, kGreyText}, {kGrey, kGreyText}, {kGrey, QColor(Qt::black)}, {QColor(192, 64, 0), Qt::white}};
     const char16_t* captions[8] = {u"着手", u"検討", u"印刷", u"登録", u"返信", u"宛名", u"消去", u"終了"};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
@@ -83,7 +81,7 @@ TEST_F(Form1Test, ReviewAndPrintItemsSwapTheHighlightAndThePanels) {
     EXPECT_EQ(Back(form->Label1[1]), kBlue);
     EXPECT_EQ(Fore(form->Label1[1]), QColor(Qt::white));
     EXPECT_EQ(Back(form->Label1[0]), kGrey);
-    EXPECT_EQ(Fore(form->Label1[0]), ButtonText());
+    EXPECT_EQ(Fore(form->Label1[0]), kGreyText);
     EXPECT_EQ(Panels(*form), (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(form->screenMode(), ScreenMode::Review);
     EXPECT_EQ(form->Picture3[1]->geometry(), form->Picture3[0]->geometry())

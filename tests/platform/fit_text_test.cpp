@@ -2,7 +2,11 @@
 // smallest allowed; a caption that fits keeps its font.
 #include "platform/fit_text.h"
 
+#include <QCoreApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include "platform/painter_surface.h"
@@ -54,5 +58,67 @@ TEST(FitCaption, LargestQuarterPointSizeThatFits) {
         FitCaption(&button, c.smallest);
         EXPECT_DOUBLE_EQ(button.font().pointSizeF(), expected) << c.width;
         EXPECT_GE(button.font().pointSizeF(), c.smallest);
+    }
+}
+
+namespace {
+
+int ContentsHeight(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).height();
+}
+
+int LinesHeight(const QPushButton& button) {
+    return 2 * button.fontMetrics().height();
+}
+
+} // namespace
+
+// A caption of two lines in a button too low for them gets the largest quarter-point size whose lines fit
+// its contents; a button high enough keeps the font. (A large size in a low button stands for a font
+// whose lines are tall, as Noto CJK's are.)
+TEST(FitCaptionLines, LargestQuarterPointSizeWhoseLinesFit) {
+    struct Lines {
+        int height;
+        double points; // 0: smaller than 14, the largest that fits
+    };
+    for (const Lines c : {Lines{80, 14}, Lines{37, 0}, Lines{8, 7}}) {
+        SCOPED_TRACE(c.height);
+        QPushButton button(u"「ネトラ」へ\n棋譜データコピー"_qs);
+        button.setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 14, true}));
+        button.resize(200, c.height);
+        FitCaptionLines(&button);
+        const double points = button.font().pointSizeF();
+        if (c.points > 0) {
+            EXPECT_DOUBLE_EQ(points, c.points);
+            continue;
+        }
+        EXPECT_LT(points, 14);
+        EXPECT_LE(LinesHeight(button), ContentsHeight(button)) << "the lines fit";
+        QFont larger = button.font();
+        larger.setPointSizeF(points + 0.25);
+        button.setFont(larger);
+        EXPECT_GT(LinesHeight(button), ContentsHeight(button)) << "a quarter point more does not";
+    }
+}
+
+// A short list of entries shows every row whatever the font's line height; a list high enough keeps its
+// size.
+TEST(ShowEveryRow, AShortListGrowsToItsRows) {
+    for (const int height : {40, 300}) {
+        SCOPED_TRACE(height);
+        QListWidget list;
+        list.setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 20, false}));
+        list.addItems({u"本日発信"_qs, u"明日発信"_qs});
+        list.resize(120, height);
+        list.show();
+        ShowEveryRow(&list);
+        QCoreApplication::processEvents();
+        EXPECT_LE(list.visualItemRect(list.item(1)).bottom(), list.viewport()->height() - 1)
+            << "the last row in sight";
+        if (height == 300) EXPECT_EQ(list.height(), 300);
+        if (height == 40) EXPECT_GT(list.height(), 40) << "two rows of 20 points do not fit 40 pixels";
     }
 }

@@ -161,3 +161,21 @@ TEST(FakeMessageBoxes, AnswersWithTheDefaultButtonWhenNoAnswerIsLeft) {
         fake.show(QStringLiteral("問"), QStringLiteral("題"), MsgButtons::SaveDiscardCancel, MsgIcon::None),
         MsgAnswer::Save);
 }
+
+// The box belongs to the window that asks, whichever window is active (without an asker, to the active
+// one: above).
+TEST(QtMessageBoxes, TheBoxBelongsToTheWindowThatAsks) {
+    QWidget asking, other;
+    QWidget* field = new QWidget(&asking);
+    asking.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QWidget* parent = nullptr;
+    WhenBoxOpens([&](QMessageBox* box) {
+        parent = box->parentWidget();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().show(QStringLiteral("保存しました。"), QStringLiteral("保存"), MsgButtons::Ok,
+                          MsgIcon::None, field);
+    EXPECT_EQ(parent, &asking);
+}

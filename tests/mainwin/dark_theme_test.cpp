@@ -1,0 +1,244 @@
+// Every window under a dark desktop palette: each text is read against the background it is drawn on.
+// Where the program sets a background it sets the text colour with it; where it leaves the background to
+// the desktop, the text is the desktop's too. Contrast as the accessibility guidelines reckon it (WCAG
+// relative luminance), at least 4.5 : 1.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <cmath>
+
+#include "address/form5.h"
+#include "archive/form6.h"
+#include "mainwin/form1_fixture.h"
+#include "overview/games_overview_window.h"
+#include "platform/text_file_window.h"
+#include "registration/form2.h"
+#include "reply/form4.h"
+#include "review_print/form3.h"
+
+using namespace rupora;
+using rupora::test::Form1Test;
+using rupora::test::RecordLine;
+using rupora::test::RecordText;
+
+namespace {
+
+// A dark desktop palette as GNOME's dark Adwaita gives it to Qt.
+QPalette DarkPalette() {
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), text(0xee, 0xee, 0xee), base(0x2d, 0x2d, 0x2d);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor fore = group == QPalette::Disabled ? QColor(0x91, 0x91, 0x91) : text;
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, fore);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::Text, fore);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::ButtonText, fore);
+        p.setColor(group, QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::ToolTipBase, base);
+        p.setColor(group, QPalette::ToolTipText, fore);
+        p.setColor(group, QPalette::PlaceholderText, QColor(0x91, 0x91, 0x91));
+        p.setColor(group, QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
+        p.setColor(group, QPalette::Mid, QColor(0x24, 0x24, 0x24));
+        p.setColor(group, QPalette::Dark, QColor(0x1b, 0x1b, 0x1b));
+    }
+    return p;
+}
+
+double Luminance(const QColor& c) {
+    auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Colour(const QWidget* w, QPalette::ColorRole role) {
+    return w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+}
+
+// The colour a widget that does not fill its own background is drawn on: that of the nearest widget
+// below it that paints its background (its own filling, a style sheet's, or the window's).
+QColor BackgroundBehind(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->testAttribute(Qt::WA_StyledBackground) || p->isWindow())
+            return Colour(p, p->backgroundRole());
+    }
+    return {};
+}
+
+struct DrawnText {
+    QString what;
+    QColor text, background;
+};
+
+// The texts a widget draws with the colours it draws them in; none for a widget without text.
+QList<DrawnText> TextsOf(QWidget* w) {
+    auto name = [w](const QString& text) {
+        return QString::fromLatin1(w->metaObject()->className()) + u' ' + text;
+    };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().trimmed().isEmpty()) return {};
+        return {{name(label->text()), Colour(w, w->foregroundRole()), BackgroundBehind(w)}};
+    }
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* button = static_cast<QAbstractButton*>(w);
+        return {{name(button->text()), Colour(w, w->foregroundRole()), BackgroundBehind(w)}};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return {{name(button->text()), Colour(w, QPalette::ButtonText), Colour(w, QPalette::Button)}};
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        // A style sheet gives the caption its own colours on its own ground.
+        if (!group->styleSheet().isEmpty() || group->title().isEmpty()) return {};
+        return {{name(group->title()), Colour(w, QPalette::WindowText), BackgroundBehind(w)}};
+    }
+    if (auto* box = qobject_cast<QComboBox*>(w)) {
+        if (box->isEditable() || box->currentText().isEmpty())
+            return {{name(box->currentText()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
+        return {{name(box->currentText()), Colour(w, QPalette::ButtonText), Colour(w, QPalette::Button)}};
+    }
+    if (qobject_cast<QLineEdit*>(w))
+        return {
+            {name(static_cast<QLineEdit*>(w)->text()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        const QWidget* v = edit->viewport();
+        return {
+            {name(edit->toPlainText().left(10)), Colour(v, QPalette::Text), Colour(v, v->backgroundRole())}};
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        const QWidget* v = list->viewport();
+        QList<DrawnText> texts;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            if (item->isSelected()) continue; // drawn in the highlight colours
+            const QBrush fore = item->foreground(), back = item->background();
+            texts.push_back({name(item->text()),
+                             fore.style() != Qt::NoBrush ? fore.color() : Colour(v, QPalette::Text),
+                             back.style() != Qt::NoBrush ? back.color() : Colour(v, v->backgroundRole())});
+        }
+        return texts;
+    }
+    return {};
+}
+
+// The texts a window shows, with their colours. A disabled control is drawn faint on purpose.
+QList<DrawnText> Read(QWidget* window) {
+    QList<DrawnText> texts;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) || w->window() != window || !w->isEnabled()) continue;
+        texts += TextsOf(w);
+    }
+    return texts;
+}
+
+QString Line(const DrawnText& t) {
+    return QStringLiteral("%1: %2 on %3, %4 : 1")
+        .arg(t.what, t.text.name(), t.background.name())
+        .arg(Contrast(t.text, t.background), 0, 'f', 2);
+}
+
+class DarkThemeTest : public Form1Test {
+protected:
+    void SetUp() override {
+        writeGame(u"山田"_qs, u"01"_qs,
+                  RecordText({u"2024/03/01, 0 , 1 , 26 ,黒"_qs, RecordLine(u"04-20-2024"_qs, 1, 4, 4),
+                              RecordLine(u"04-30-2024"_qs, 2, 16, 4, u"右上隅星"_qs)}));
+    }
+
+    // The windows' states as the user sees them, each named.
+    QList<std::pair<QString, std::function<QWidget*()>>> views() {
+        auto menu = [this](int item) { QTest::mouseClick(form->Label1[item], Qt::LeftButton); };
+        return {
+            {u"着手"_qs, [this] { return form.get(); }},
+            {u"検討"_qs, [this, menu] { return menu(Form1::MenuReview), form.get(); }},
+            {u"印刷"_qs, [this, menu] { return menu(Form1::MenuPrint), form.get(); }},
+            {u"登録"_qs, [this, menu] { return menu(Form1::MenuRegister), form->registrationWindow(); }},
+            {u"碁盤色設定"_qs,
+             [this, menu] {
+                 menu(Form1::MenuRegister);
+                 QTest::mouseClick(form->registrationWindow()->Command3, Qt::LeftButton);
+                 return form->registrationWindow()->boardColourWindow();
+             }},
+            {u"返信"_qs, [this, menu] { return menu(Form1::MenuReply), form->replyWindow(); }},
+            {u"返信 レイアウト"_qs,
+             [this, menu] {
+                 menu(Form1::MenuReply);
+                 QTest::mouseClick(form->replyWindow()->Command7, Qt::LeftButton);
+                 return form->replyWindow();
+             }},
+            {u"宛名"_qs, [this, menu] { return menu(Form1::MenuAddress), form->addressWindow(); }},
+            {u"消去"_qs, [this, menu] { return menu(Form1::MenuArchive), form->archiveWindow(); }},
+            {u"対局一覧"_qs, [this] { return form->ShowGamesOverview(), form->overviewWindow(); }},
+        };
+    }
+};
+
+// Each window shown under the desktop's light palette and under a dark one. A text whose colours stay the
+// same is drawn in the program's own colours on its own background, whatever the theme; every other text
+// takes a colour of the theme and must stand out from its background under both.
+TEST_F(DarkThemeTest, EveryTextContrastsWithWhatItIsDrawnOn) {
+    const QPalette light = QApplication::style()->standardPalette();
+    QStringList table;
+    int themed = 0;
+    for (const auto& [name, open] : views()) {
+        SCOPED_TRACE(name.toStdString());
+        QList<DrawnText> texts[2];
+        for (int dark : {0, 1}) {
+            QApplication::setPalette(dark ? DarkPalette() : light);
+            startShown();
+            chooseOpponent(0);
+            chooseGame(0);
+            QWidget* window = open();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(window->isVisible());
+            texts[dark] = Read(window);
+            form.reset();
+        }
+        ASSERT_GE(texts[0].size(), 5) << "the window's texts were found";
+        ASSERT_EQ(texts[0].size(), texts[1].size());
+        for (qsizetype i = 0; i < texts[0].size(); ++i) {
+            const DrawnText &l = texts[0][i], &d = texts[1][i];
+            if (l.text == d.text && l.background == d.background) continue;
+            ++themed;
+            if (Contrast(l.text, l.background) < 4.5) table << name + u" light | "_qs + Line(l);
+            if (Contrast(d.text, d.background) < 4.5) table << name + u" dark | "_qs + Line(d);
+        }
+    }
+    EXPECT_GT(themed, 20) << "texts in the theme's colours were found";
+    EXPECT_TRUE(table.isEmpty()) << "unreadable texts:\n" << table.join(u'\n').toStdString();
+}
+
+// The program's own text window, opened when the desktop has no editor for a help text, is the theme's.
+TEST_F(DarkThemeTest, TheTextWindowIsTheDesktopsWhole) {
+    QApplication::setPalette(DarkPalette());
+    home.write(u"着手説明.txt"_qs, u"説明\r\n"_qs);
+    TextFileWindow window(boxes, home.path() + u"/着手説明.txt"_qs,
+                          u"テキストエディタを開けませんでした。"_qs);
+    window.show();
+    const QList<DrawnText> texts = Read(&window);
+    EXPECT_GE(texts.size(), 2);
+    for (const DrawnText& t : texts)
+        EXPECT_GE(Contrast(t.text, t.background), 4.5) << Line(t).toStdString();
+}
+
+} // namespace
