@@ -28,7 +28,9 @@ test:
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DRUPORA_SANITIZE=ON -DRUPORA_FUZZ=ON -DRUPORA_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	bash scripts/fetch-noto-cjk.sh $(TEST_DIR)/noto-cjk
+	cd $(TEST_DIR) && RUPORA_NOTO_CJK_FOLDER=$(CURDIR)/$(TEST_DIR)/noto-cjk/usr/share/fonts/opentype/noto \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench:
 	bash scripts/install-deps.sh test
