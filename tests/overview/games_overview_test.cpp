@@ -14,27 +14,15 @@ TEST(GamesOverview, RowsOfEveryGameInProgressOwedFirst) {
     TempHome home;
     writeOverviewGames(home);
     const auto rows = BuildOverview(home.file(QStringLiteral("対局中棋譜")), kOverviewToday);
-    QStringList shown;
-    for (const OverviewRow& r : rows)
-        shown << QStringList{r.opponent,
-                             r.game,
-                             r.handicap,
-                             r.komi,
-                             r.userColour,
-                             QString::number(r.lastMove),
-                             r.lastDate.toString(QStringLiteral("yyyy-MM-dd")),
-                             QString::number(r.daysSince),
-                             r.whoseMove(),
-                             r.mark()}
-                     .join(u'|');
-    EXPECT_EQ(shown, QStringList({
-                         u"山田|02|２子|コミなし|白|2|2024-04-01|30|自分の番|"_qs,
-                         u"鈴木|01|互先|コミ黒５目半|白|3|2024-04-25|6|自分の番|"_qs,
-                         u"鈴木|02|互先|コミなし|黒|0|2024-04-29|2|自分の番|"_qs,
-                         u"山田|01|互先|コミ黒５目半|黒|3|2024-04-20|11|相手の番|"_qs,
-                         u"田中|一部|先番または白番|コミ黒５目半|黒|1|2024-04-30|1|相手の番|※一部読めず"_qs,
-                         u"田中|壊れ||||0||-1||※読めません"_qs,
-                     }));
+    EXPECT_EQ(ShownRows(rows),
+              QStringList({
+                  u"山田|02|２子|コミなし|白|2|2024-04-01|30|自分の番|"_qs,
+                  u"鈴木|01|互先|コミ黒５目半|白|3|2024-04-25|6|自分の番|"_qs,
+                  u"鈴木|02|互先|コミなし|黒|0|2024-04-29|2|自分の番|"_qs,
+                  u"山田|01|互先|コミ黒５目半|黒|3|2024-04-20|11|相手の番|"_qs,
+                  u"田中|一部|先番または白番|コミ黒５目半|黒|1|2024-04-30|1|相手の番|※一部読めず"_qs,
+                  u"田中|壊れ||||0||-1||※読めません"_qs,
+              }));
 }
 
 TEST(GamesOverview, WhoseMoveByTheColourRule) {

@@ -16,23 +16,6 @@ using namespace rupora::test;
 
 namespace {
 
-QStringList Shown(const std::vector<OverviewRow>& rows) {
-    QStringList shown;
-    for (const OverviewRow& r : rows)
-        shown << QStringList{r.opponent,
-                             r.game,
-                             r.handicap,
-                             r.komi,
-                             r.userColour,
-                             QString::number(r.lastMove),
-                             r.lastDate.toString(Qt::ISODate),
-                             QString::number(r.daysSince),
-                             r.whoseMove(),
-                             r.mark()}
-                     .join(u'|');
-    return shown;
-}
-
 struct CachedFolder {
     TempHome home;
     QString records = home.file(QStringLiteral("対局中棋譜"));
@@ -48,12 +31,12 @@ struct CachedFolder {
 
 TEST(OverviewCache, RowsFromTheCacheAreTheRowsOfAReading) {
     CachedFolder f;
-    const QStringList read = Shown(BuildOverview(f.records, kOverviewToday));
-    EXPECT_EQ(Shown(f.build()), read); // the cache is filled
+    const QStringList read = ShownRows(BuildOverview(f.records, kOverviewToday));
+    EXPECT_EQ(ShownRows(f.build()), read); // the cache is filled
     ASSERT_TRUE(QFile::exists(f.cacheFile));
-    EXPECT_EQ(Shown(f.build()), read); // and read
+    EXPECT_EQ(ShownRows(f.build()), read); // and read
     const QByteArray kept = f.home.bytes(QStringLiteral("cache/overview.txt"));
-    EXPECT_EQ(Shown(f.build()), read); // and kept whole by a showing that read nothing
+    EXPECT_EQ(ShownRows(f.build()), read); // and kept whole by a showing that read nothing
     EXPECT_EQ(f.home.bytes(QStringLiteral("cache/overview.txt")), kept);
     EXPECT_EQ(kept.count('\n'), 1 + read.size());
     // Days waiting are counted from the day of the showing, not the day the row was kept.
@@ -97,12 +80,12 @@ TEST(OverviewCache, ARecordSavedSinceIsReadAgainAndAnUntouchedOneIsNot) {
 
 TEST(OverviewCache, AnUnreadableCacheIsReplacedAndGoneGamesAreDropped) {
     CachedFolder f;
-    const QStringList read = Shown(BuildOverview(f.records, kOverviewToday));
+    const QStringList read = ShownRows(BuildOverview(f.records, kOverviewToday));
     for (const QByteArray& garbage :
          {QByteArray("\xff\xfe garbage\n1\t2\n"), QByteArray("rupora overview cache 1\n山田\t01\tx\ty\n"),
           QByteArray()}) {
         f.home.writeBytes(QStringLiteral("cache/overview.txt"), garbage);
-        EXPECT_EQ(Shown(f.build()), read);
+        EXPECT_EQ(ShownRows(f.build()), read);
         EXPECT_TRUE(
             f.home.bytes(QStringLiteral("cache/overview.txt")).startsWith("rupora overview cache 1\n"));
     }

@@ -1,12 +1,34 @@
 #pragma once
 // A data folder of games in progress for the overview, seen on 2024-05-01.
 #include <QDate>
+#include <QStringList>
+#include <vector>
+
+#include "overview/games_overview.h"
 
 #include "support/temp_home.h"
 
 namespace rupora::test {
 
 inline const QDate kOverviewToday{2024, 5, 1};
+
+// Each row as the window's columns show it, "|" between.
+inline QStringList ShownRows(const std::vector<OverviewRow>& rows) {
+    QStringList shown;
+    for (const OverviewRow& r : rows)
+        shown << QStringList{r.opponent,
+                             r.game,
+                             r.handicap,
+                             r.komi,
+                             r.userColour,
+                             QString::number(r.lastMove),
+                             r.lastDate.toString(QStringLiteral("yyyy-MM-dd")),
+                             QString::number(r.daysSince),
+                             r.whoseMove(),
+                             r.mark()}
+                     .join(u'|');
+    return shown;
+}
 
 inline void writeOverviewGames(const TempHome& home) {
     const QString pad(30, u' ');
