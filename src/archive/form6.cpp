@@ -188,12 +188,12 @@ void Form6::Command1_Click() {
     if (List2->count() > 0) {
         const QString game = chosenGame();
         if (game.isEmpty()) return tell(NoGameChosenNotice());
-        if (!confirm(DeleteGameQuestion(opponent, game))) return;
+        if (!confirmDiscarding(DeleteGameQuestion(opponent, game))) return;
         Conclude(DeleteGame(state_.RecordsFolder, opponent, game), false);
     } else {
         if (auto refused = CheckOpponentDeletable(state_.RecordsFolder, opponent))
             return Conclude(*refused, false);
-        if (!confirm(DeleteOpponentQuestion(opponent), MsgIcon::Warning)) return;
+        if (!confirmDiscarding(DeleteOpponentQuestion(opponent), MsgIcon::Warning)) return;
         Conclude(DeleteOpponent(state_.RecordsFolder, opponent), false);
     }
 }

@@ -1,11 +1,16 @@
 #include "platform/secondary_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/accessible_names.h"
 #include "platform/twips.h"
+#include "platform/visual_tab_order.h"
 
 namespace rupora {
 namespace {
@@ -19,6 +24,22 @@ int ScreenHeight(const QWidget* mainWindow, std::optional<QSize> screenPixels) {
     return screen ? screen->geometry().height() : kShortScreenPixels + 1;
 }
 
+// Esc in a text box: the window's "戻　る".
+class EscapeFilter : public QObject {
+public:
+    EscapeFilter(SecondaryWindow* window, QObject* parent) : QObject(parent), window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && window_->pressBack();
+    }
+
+private:
+    SecondaryWindow* window_;
+};
+
 } // namespace
 
 SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidget* parent,
@@ -29,6 +50,22 @@ SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidge
 void SecondaryWindow::sizeAndPlace() {
     setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
     if (mainWindow_) move(mainWindow_->pos());
+}
+
+void SecondaryWindow::setBackButton(QAbstractButton* button) {
+    backButton_ = button;
+}
+
+bool SecondaryWindow::pressBack() {
+    if (!backButton_ || !backButton_->isVisible() || !backButton_->isEnabled()) return false;
+    backButton_->click();
+    return true;
+}
+
+// As a dialog does: Esc that no control took (a field, a list) reaches the window.
+void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && pressBack()) return;
+    QWidget::keyPressEvent(event);
 }
 
 void SecondaryWindow::leave() {
@@ -49,8 +86,20 @@ bool SecondaryWindow::confirm(const Notice& notice, MsgIcon icon) {
     return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel, icon) == MsgAnswer::Ok;
 }
 
+bool SecondaryWindow::confirmDiscarding(const Notice& notice, MsgIcon icon) {
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancelSafe, icon) == MsgAnswer::Ok;
+}
+
 void SecondaryWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!prepared_) {
+        if (!keepTabOrder_) SetVisualTabOrder(this);
+        NameFromCaptions(this);
+        // A text box takes Esc for itself: it is watched for it.
+        for (QPlainTextEdit* text : findChildren<QPlainTextEdit*>())
+            text->installEventFilter(new EscapeFilter(this, text));
+        prepared_ = true;
+    }
     if (!event->spontaneous()) Form_Activate();
 }
 

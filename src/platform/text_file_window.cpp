@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,10 @@ TextFileWindow::TextFileWindow(MessageBoxes& boxes, const QString& path, const Q
     Note->setWordWrap(true);
     Note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Text = new QPlainTextEdit(this);
+    // Tab moves on to the buttons; the files the window edits are plain lines without tab characters.
+    Text->setTabChangesFocus(true);
+    Text->installEventFilter(this); // Esc, which the text box would keep
+    Text->setAccessibleName(QStringLiteral("%1 の文章").arg(QFileInfo(path).fileName()));
     Save = new QPushButton(QStringLiteral("保存"), this);
     Close = new QPushButton(QStringLiteral("閉じる"), this);
 
@@ -184,10 +189,29 @@ bool TextFileWindow::save() {
     return true;
 }
 
+void TextFileWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close(); // asks about changes
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TextFileWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TextFileWindow::closeEvent(QCloseEvent* event) {
     if (Text->document()->isModified() &&
         boxes_.show(QStringLiteral("変更が保存されていません。保存せずに閉じますか？"), windowTitle(),
-                    MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok) {
+                    MsgButtons::OkCancelSafe, MsgIcon::Warning) != MsgAnswer::Ok) {
         event->ignore();
         return;
     }

@@ -210,7 +210,9 @@ TEST_F(Form6Test, DeletingAGameAsksAndThenTellsAndEmptiesTheTexts) {
               QStringList{u"山田 さんの 01 局を消去します。よろしいですか？ / 棋譜データ消去の確認"_qs});
     EXPECT_TRUE(home.exists(kIP + u"/山田/01.txt"_qs)) << "Cancel changes nothing";
 
+    EXPECT_EQ(boxes.shown.back().buttons, MsgButtons::OkCancelSafe) << "Enter deletes nothing";
     const QByteArray other = home.bytes(kIP + u"/山田/02.txt"_qs);
+    boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
     EXPECT_EQ(shown(),
               (QStringList{u"山田 さんの 01 局を消去します。よろしいですか？ / 棋譜データ消去の確認"_qs,
@@ -230,10 +232,11 @@ TEST_F(Form6Test, DeletingAnOpponentWithoutGamesAsksWithAWarning) {
     click(f.Command1);
     EXPECT_EQ(shown(), QStringList{u"対局者を選択してください。 / 対局者が指定されていません。"_qs});
     choose(u"佐藤"_qs);
+    boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe);
     EXPECT_EQ(shown(), (QStringList{u"佐藤 さんを消去します。フォルダーは空で、消去されるファイルはありません"
                                     u"（0 個）。消去は元に戻せません。よろしいですか？ / 対局者消去の確認"_qs,
                                     u"佐藤 さんを消去しました。 / 対局者を消去しました。"_qs}));
