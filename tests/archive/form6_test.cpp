@@ -206,11 +206,12 @@ TEST_F(Form6Test, DeletingAGameAsksAndThenTellsAndEmptiesTheTexts) {
     clickRow(f.List2, 0);
     boxes.answers = {MsgAnswer::Cancel};
     click(f.Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter deletes nothing";
     EXPECT_EQ(shown(),
               QStringList{u"山田 さんの 01 局を消去します。よろしいですか？ / 棋譜データ消去の確認"_qs});
     EXPECT_TRUE(home.exists(kIP + u"/山田/01.txt"_qs)) << "Cancel changes nothing";
 
-    EXPECT_EQ(boxes.shown.back().buttons, MsgButtons::OkCancelSafe) << "Enter deletes nothing";
     const QByteArray other = home.bytes(kIP + u"/山田/02.txt"_qs);
     boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
@@ -338,6 +339,7 @@ TEST_F(Form6Test, NamesRemovedMeanwhileAreToldAndTheListsRefilled) {
     Form6& f = open();
     choose(u"山田"_qs, u"01"_qs);
     QDir(home.file(kIP + u"/山田"_qs)).removeRecursively();
+    boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
     const QStringList told = shown();
     ASSERT_EQ(told.size(), 2);
