@@ -68,6 +68,8 @@ void Form6::connectControls() {
 // themselves is refused (MoveGame).
 void Form6::Form_Load() {
     sizeAndPlace();
+    // The fields on the left are read before the lists and buttons on the right.
+    setTabColumns({List1->mapTo(this, QPoint(0, 0)).x()});
     List3->addItems({kBlackText, kWhiteText});
     Label7->setText(QStringLiteral("１．「退避の実行」は対局または対局者を退避します。\n\n"
                                    "２．「退避の実行」は「対局中の棋譜」を退避します。\n\n"

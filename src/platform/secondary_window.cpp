@@ -93,7 +93,7 @@ bool SecondaryWindow::confirmDiscarding(const Notice& notice, MsgIcon icon) {
 void SecondaryWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!prepared_) {
-        if (!keepTabOrder_) SetVisualTabOrder(this);
+        if (!keepTabOrder_) SetVisualTabOrder(this, tabColumns_);
         NameFromCaptions(this);
         // A text box takes Esc for itself: it is watched for it.
         for (QPlainTextEdit* text : findChildren<QPlainTextEdit*>())

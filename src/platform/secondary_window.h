@@ -13,6 +13,7 @@
 //   - Every showing by the program runs Form_Activate (the desktop's restoring of a minimised window does
 //     not).
 //   - Message boxes: tell() with OK, confirm() with OK and Cancel.
+#include <QList>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -50,6 +51,8 @@ protected:
     void sizeAndPlace();
     // The window keeps the Tab order of its making (the address window's follows the card).
     void keepTabOrder() { keepTabOrder_ = true; }
+    // Tab reads the window in columns, each beginning at one of these x (window coordinates).
+    void setTabColumns(const QList<int>& starts) { tabColumns_ = starts; }
     // The window's "戻　る": Esc presses it while it can be pressed.
     void setBackButton(QAbstractButton* button);
     // Hides the window, shows and raises the main window, emits returned().
@@ -72,6 +75,7 @@ private:
     bool tallScreen_ = true;
     QAbstractButton* backButton_ = nullptr;
     bool keepTabOrder_ = false;
+    QList<int> tabColumns_;
     bool prepared_ = false; // Tab order and names set, at the first showing
 };
 

@@ -76,7 +76,12 @@ protected:
             QWidget* window = w.open();
             ASSERT_NE(window, nullptr) << w.name;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << w.name;
-            visit({w.name, window, {}});
+            // The registration and archive windows are read in two columns: the fields, then the lists.
+            const QString name = QString::fromUtf8(w.name);
+            QList<int> columns;
+            if (name == u"登録"_qs) columns << form->registrationWindow()->List1->mapTo(window, QPoint()).x();
+            if (name == u"消去"_qs) columns << form->archiveWindow()->List1->mapTo(window, QPoint()).x();
+            visit({w.name, window, columns});
             window->hide();
         }
     }
