@@ -380,3 +380,21 @@ TEST_F(Form6Test, HelpOpensItsTextInTheEditor) {
 }
 
 } // namespace
+
+// From the keyboard: the arrow keys in the lists choose an opponent and a game, as clicks do.
+TEST_F(Form6Test, TheArrowKeysChooseInTheLists) {
+    Form6& f = open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.List1->setFocus(Qt::TabFocusReason);
+    f.List1->setCurrentRow(-1);
+    f.List1->clearSelection();
+    QTest::keyClick(f.List1, Qt::Key_Down);
+    ASSERT_GE(f.List1->currentRow(), 0);
+    EXPECT_EQ(f.Text1->text(), f.List1->currentItem()->text());
+    ASSERT_GT(f.List2->count(), 0);
+    f.List2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.List2, Qt::Key_Down);
+    ASSERT_GE(f.List2->currentRow(), 0);
+    EXPECT_EQ(f.Text2->text(), f.List2->currentItem()->text());
+}
