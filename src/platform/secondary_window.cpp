@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -23,22 +22,6 @@ int ScreenHeight(const QWidget* mainWindow, std::optional<QSize> screenPixels) {
     const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : kShortScreenPixels + 1;
 }
-
-// Esc in a text box: the window's "戻　る".
-class EscapeFilter : public QObject {
-public:
-    EscapeFilter(SecondaryWindow* window, QObject* parent) : QObject(parent), window_(window) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && window_->pressBack();
-    }
-
-private:
-    SecondaryWindow* window_;
-};
 
 } // namespace
 
@@ -95,9 +78,6 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
     if (!prepared_) {
         if (!keepTabOrder_) SetVisualTabOrder(this, tabColumns_);
         NameFromCaptions(this);
-        // A text box takes Esc for itself: it is watched for it.
-        for (QPlainTextEdit* text : findChildren<QPlainTextEdit*>())
-            text->installEventFilter(new EscapeFilter(this, text));
         prepared_ = true;
     }
     if (!event->spontaneous()) Form_Activate();

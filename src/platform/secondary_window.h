@@ -38,8 +38,6 @@ public:
     virtual void Form_Activate() = 0;
 
     bool tallScreen() const { return tallScreen_; }
-    // Presses "戻　る" (setBackButton) if it can be pressed now; whether it was.
-    bool pressBack();
     QWidget* mainWindow() const { return mainWindow_; }
 
 Q_SIGNALS:
@@ -71,6 +69,9 @@ protected:
     Platform& platform_;
 
 private:
+    // Presses "戻　る" (setBackButton) if it can be pressed now; whether it was.
+    bool pressBack();
+
     QWidget* mainWindow_;
     bool tallScreen_ = true;
     QAbstractButton* backButton_ = nullptr;

@@ -54,7 +54,6 @@ TextFileWindow::TextFileWindow(MessageBoxes& boxes, const QString& path, const Q
     Text = new QPlainTextEdit(this);
     // Tab moves on to the buttons; the files the window edits are plain lines without tab characters.
     Text->setTabChangesFocus(true);
-    Text->installEventFilter(this); // Esc, which the text box would keep
     Text->setAccessibleName(QStringLiteral("%1 の文章").arg(QFileInfo(path).fileName()));
     Save = new QPushButton(QStringLiteral("保存"), this);
     Close = new QPushButton(QStringLiteral("閉じる"), this);
@@ -195,17 +194,6 @@ void TextFileWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool TextFileWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            close();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TextFileWindow::closeEvent(QCloseEvent* event) {

@@ -48,9 +48,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Esc closes the window, as "閉じる" does, also from the text box.
+    // Esc closes the window, as "閉じる" does.
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void load();

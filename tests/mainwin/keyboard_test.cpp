@@ -258,3 +258,14 @@ TEST_F(KeyboardTest, TheBoardHasAKeyboardCursor) {
     EXPECT_TRUE(board->mark().isEmpty()) << "the square goes with the focus";
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// Esc in the reply text, which takes most keys for itself, leaves the window too.
+TEST_F(KeyboardTest, EscapeInTheReplyTextLeavesTheWindow) {
+    startShown();
+    form->Label1_Click(Form1::MenuReply);
+    Form4* reply = form->replyWindow();
+    ASSERT_NE(reply, nullptr);
+    escape(reply, reply->Text1);
+    EXPECT_FALSE(reply->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
