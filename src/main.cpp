@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/display_scale.h"
 #include "platform/font_table.h"
+#include "platform/keyboard_focus_frame.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_printer.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     rupora::QtFileDialogs files;
     rupora::Platform platform{boxes, editor, clock, printer, files, displaySize};
 
+    const rupora::KeyboardFocusFrame focusFrame;
     rupora::Form1 form(state, platform);
     form.show();
     return app.exec();

@@ -37,6 +37,7 @@ Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     for (int i = 0; i < kPlaceCount; ++i)
         heights_[i] = DefaultFieldSizes()[i].height;
     buildCard();
+    keepTabOrder(); // the fields are made in the order the card is read
     buildFrames();
     buildButtons();
     buildPostalLookUp();
@@ -409,11 +410,12 @@ void Form5::Command3_Click() {
         if (step.unreadable) unreadable << Native(step.path);
     const bool replaceUnreadable =
         unreadable.isEmpty() ||
-        confirm({QStringLiteral("次のファイルは読めなかったファイルです。今の内容で書き換えますか？\n・%1\n\n"
-                                "（キャンセルすると、これらのファイルには書き込みません。）")
-                     .arg(unreadable.join(QStringLiteral("\n・"))),
-                 kTitle},
-                MsgIcon::Warning);
+        confirmDiscarding(
+            {QStringLiteral("次のファイルは読めなかったファイルです。今の内容で書き換えますか？\n・%1\n\n"
+                            "（キャンセルすると、これらのファイルには書き込みません。）")
+                 .arg(unreadable.join(QStringLiteral("\n・"))),
+             kTitle},
+            MsgIcon::Warning);
 
     QStringList failed;
     QString reason;

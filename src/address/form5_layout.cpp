@@ -88,6 +88,15 @@ void Form5::buildCard() {
         // The card is white with dark text in every desktop theme.
         SetColours(field, Qt::white, Qt::black);
     }
+    // Names for assistive technology: the card has no captions beside its fields.
+    for (int i = 0; i < int(Text1.size()); ++i)
+        Text1[size_t(i)]->setAccessibleName(QStringLiteral("郵便番号 %1 桁目").arg(i + 1));
+    const QString fields[] = {
+        QStringLiteral("住所 1 行目"),   QStringLiteral("住所 2 行目"),   QStringLiteral("住所 3 行目"),
+        QStringLiteral("宛名 1 行目"),   QStringLiteral("宛名 2 行目"),   QStringLiteral("差出人 1 行目"),
+        QStringLiteral("差出人 2 行目"), QStringLiteral("差出人 3 行目"), QStringLiteral("差出人 4 行目")};
+    for (int i = 0; i < int(Text2.size()) && i < int(std::size(fields)); ++i)
+        Text2[size_t(i)]->setAccessibleName(fields[i]);
 }
 
 void Form5::buildFrames() {
@@ -103,6 +112,12 @@ void Form5::buildFrames() {
     Command1[5] = MakeSmallButton(Frame1, QStringLiteral("大"), 1980, 930);
     Command1[6] = MakeSmallButton(Frame1, QStringLiteral("小"), 3780, 930);
     Command1[7] = MakeSmallButton(Frame1, QStringLiteral("大"), 4380, 930);
+    // The rows of small buttons repeat: each is named with its group and what it does.
+    static const char16_t* const actions[8] = {u"を左へ",       u"を右へ",         u"を上へ",
+                                               u"を下へ",       u"の文字を小さく", u"の文字を大きく",
+                                               u"の間隔を狭く", u"の間隔を広く"};
+    for (int k = 0; k < 8; ++k)
+        Command1[size_t(k)]->setAccessibleName(QStringLiteral("郵便番号") + QString::fromUtf16(actions[k]));
 
     // Name and address: the selected field (sky blue after a click).
     Frame2 = MakeFrame(this, QStringLiteral("宛名・住所(クリック後の空色欄に有効)"), 6600, 1920, 5100, 1500);
@@ -112,6 +127,8 @@ void Form5::buildFrames() {
         Command2[k] = MakeSmallButton(Frame2, QString::fromUtf16(moves[k]), 1380 + k * 600, 390);
     Command2[4] = MakeSmallButton(Frame2, QStringLiteral("小"), 1380, 930);
     Command2[5] = MakeSmallButton(Frame2, QStringLiteral("大"), 1980, 930);
+    for (int k = 0; k < 6; ++k)
+        Command2[size_t(k)]->setAccessibleName(QStringLiteral("宛名・住所") + QString::fromUtf16(actions[k]));
 
     Frame3 = MakeFrame(this, QStringLiteral("印字文字／印字種別"), 6600, 3540, 5100, 2580);
     Label2[0] = MakeLabel(Frame3, QStringLiteral("フォント"), 180, 360, 1200, 270);
@@ -136,6 +153,7 @@ void Form5::buildButtons() {
     Command4 = MakeButton(this, QStringLiteral("操作説明"), 0, 1);
     Command7 = MakeButton(this, QStringLiteral("返信画面へ"), 1, 1);
     Command6 = MakeButton(this, QStringLiteral("戻　る"), 2, 1);
+    setBackButton(Command6);
     CommandPrinter = MakeButton(this, QStringLiteral("プリンタ選択"), 0, 2);
 }
 

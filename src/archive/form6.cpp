@@ -68,6 +68,8 @@ void Form6::connectControls() {
 // themselves is refused (MoveGame).
 void Form6::Form_Load() {
     sizeAndPlace();
+    // The fields on the left are read before the lists and buttons on the right.
+    setTabColumns({List1->mapTo(this, QPoint(0, 0)).x()});
     List3->addItems({kBlackText, kWhiteText});
     Label7->setText(QStringLiteral("１．「退避の実行」は対局または対局者を退避します。\n\n"
                                    "２．「退避の実行」は「対局中の棋譜」を退避します。\n\n"
@@ -188,12 +190,12 @@ void Form6::Command1_Click() {
     if (List2->count() > 0) {
         const QString game = chosenGame();
         if (game.isEmpty()) return tell(NoGameChosenNotice());
-        if (!confirm(DeleteGameQuestion(opponent, game))) return;
+        if (!confirmDiscarding(DeleteGameQuestion(opponent, game))) return;
         Conclude(DeleteGame(state_.RecordsFolder, opponent, game), false);
     } else {
         if (auto refused = CheckOpponentDeletable(state_.RecordsFolder, opponent))
             return Conclude(*refused, false);
-        if (!confirm(DeleteOpponentQuestion(opponent), MsgIcon::Warning)) return;
+        if (!confirmDiscarding(DeleteOpponentQuestion(opponent), MsgIcon::Warning)) return;
         Conclude(DeleteOpponent(state_.RecordsFolder, opponent), false);
     }
 }

@@ -71,6 +71,10 @@ void Form6::buildShownGameFrame() {
     Text1 = MakeShownName(Frame1, 1500, 420);
     Text2 = MakeShownName(Frame1, 1500, 1020);
     Label2 = MakeGreyName(Frame1, 1500, 1620);
+    Text1->setAccessibleName(QStringLiteral("対局者名"));
+    Label1[0]->setBuddy(Text1);
+    Text2->setAccessibleName(QStringLiteral("対局名"));
+    Label1[1]->setBuddy(Text2);
     Label5 = MakeGreyName(Frame1, 1500, 2220);
 
     Label6 = new QLabel(QStringLiteral("私が"), Frame1);
@@ -114,6 +118,7 @@ void Form6::buildListsAndOptions() {
     Option1 = MakeOption(this, QStringLiteral("対局中の棋譜"), 240);
     Option2 = MakeOption(this, QStringLiteral("退避後の棋譜"), 600);
     Command2 = MakeButton(this, QStringLiteral("戻　る"), 9360, 1140, 2055, 1275, kGothic);
+    setBackButton(Command2);
     Command6 = MakeButton(this, QStringLiteral("操作説明"), 9360, 2460, 2055, 915, kPGothic);
 }
 

@@ -32,6 +32,8 @@ RecordLists MakeRecordLists(QWidget* window) {
     lists.List2 = new QListWidget(lists.Picture4);
     PlaceTw(lists.List2, 2100, 120, 735, 2955);
     SetFont(lists.List2, kGothic, 11.25, true);
+    lists.List1->setAccessibleName(QStringLiteral("対局者"));
+    lists.List2->setAccessibleName(QStringLiteral("対局"));
     for (QListWidget* list : {lists.List1, lists.List2}) {
         SetColours(list, Qt::white, Qt::black);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

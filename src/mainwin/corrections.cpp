@@ -38,7 +38,7 @@ void Form1::EraseFromMove(int column, int row) {
     if (x != column || y != row) return;
     bool overPartialRead = false;
     if (!read.whole) {
-        if (!ask(EraseOverPartialReadQuestion(read))) return;
+        if (!ask(EraseOverPartialReadQuestion(read), MsgButtons::OkCancelSafe)) return;
         overPartialRead = true;
     }
     const SaveResult rewritten = RewriteUpToStone(record, backupPath(state_.AppFolder), *file, stone,

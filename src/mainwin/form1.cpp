@@ -20,11 +20,13 @@
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
+#include "platform/accessible_names.h"
 #include "platform/display_fit.h"
 #include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/text_file_window.h"
 #include "platform/twips.h"
+#include "platform/visual_tab_order.h"
 #include "platform/widget_look.h"
 #include "registration/form2.h"
 #include "reply/form4.h"
@@ -66,6 +68,8 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     connect(overviewKey, &QShortcut::activated, this, [this] { ShowGamesOverview(); });
 
     Form_Load();
+    SetVisualTabOrder(this, {Picture4->x()}); // the panels, in place now, after the board
+    NameFromCaptions(this);
 }
 
 Form1::~Form1() = default;
@@ -297,9 +301,8 @@ void Form1::tell(const Notice& notice) {
     platform_.boxes.show(notice.prompt, notice.title, MsgButtons::Ok, MsgIcon::None, this);
 }
 
-bool Form1::ask(const Notice& notice) {
-    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancel, MsgIcon::None, this) ==
-           MsgAnswer::Ok;
+bool Form1::ask(const Notice& notice, MsgButtons buttons) {
+    return platform_.boxes.show(notice.prompt, notice.title, buttons, MsgIcon::None, this) == MsgAnswer::Ok;
 }
 
 void Form1::tellNoGameChosen() {

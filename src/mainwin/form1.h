@@ -361,7 +361,7 @@ private:
     // All windows close and the program ends; nothing more runs.
     void EndProgram();
     void tell(const Notice& notice);
-    bool ask(const Notice& notice);
+    bool ask(const Notice& notice, MsgButtons buttons = MsgButtons::OkCancel);
     // "対局を選択してください。"
     void tellNoGameChosen();
 

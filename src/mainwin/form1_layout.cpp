@@ -1,16 +1,20 @@
 // The main window's controls as designed: positions and sizes in twips, colours and fonts.
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
+#include "mainwin/board_cursor.h"
 #include "mainwin/click_label.h"
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "mainwin/typed_point_entry.h"
 #include "mainwin/whole_rows_list.h"
+#include "platform/choice_list.h"
 #include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -44,6 +48,24 @@ const MenuItem kMenu[8] = {
     {u"消去", 1440, 480, kPanelColour, Qt::black},    {u"終了", 2100, 480, QColor(192, 64, 0), Qt::white},
 };
 
+// Names for assistive technology where no caption stands beside a control, and the panels as groups:
+// the review and print panels have controls of the same captions.
+void NameControls(Form1& f) {
+    const std::pair<QWidget*, const char16_t*> names[] = {
+        {f.Picture3[0], u"着手"},     {f.Picture3[1], u"検討"},    {f.Picture3[2], u"印刷"},
+        {f.Combo1, u"対局者"},        {f.List2, u"対局"},          {f.Text3, u"着手のコメント"},
+        {f.Combo2, u"着手の説明"},    {f.Combo3, u"用語"},         {f.Text1, u"何手目から表示"},
+        {f.Text2, u"何手目から印字"}, {f.List3, u"盤の向き"},      {f.HScroll1, u"印字位置 左"},
+        {f.HScroll2, u"印字位置 上"}, {f.PointEntry, u"座標入力"},
+    };
+    for (const auto& [widget, name] : names)
+        if (widget) widget->setAccessibleName(QString::fromUtf16(name));
+    f.Label7->setBuddy(f.Text1);
+    f.Label6->setBuddy(f.Text2);
+    f.Label8[1]->setBuddy(f.HScroll1);
+    f.Label8[2]->setBuddy(f.HScroll2);
+}
+
 } // namespace
 
 void Form1::buildBoardArea() {
@@ -70,21 +92,21 @@ void Form1::buildMenuPanel() {
         SetColours(label, item.background, item.text);
         connect(label, &ClickLabel::clicked, this, [this, i] { Label1_Click(i); });
         connect(label, &ClickLabel::mouseMoved, this, [this, i] { Label1_MouseMove(i); });
+        // Alt+1 to Alt+8 in the menu's order (F2 stays the games overview).
+        label->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)));
         Label1[i] = label;
     }
 
     Combo1 = new QComboBox(Picture4);
     PlaceTw(Combo1, 120, 930, 2655, 345);
-    List2 = new QListWidget(Picture4);
+    List2 = new ChoiceList(Picture4);
     // One pixel higher than designed and down to the panel's foot, in whole rows only: the designed 510
     // twips showed two rows and cut the third in half; this room holds three of the IPA fonts' 13 pixels.
     PlaceTw(List2, 120, 1305, 2655, 510);
     FitWholeRows(List2, Picture4->height() - List2->y() - kGameListFootMargin);
     List2->viewport()->setMouseTracking(true);
     List2->viewport()->installEventFilter(this);
-    // The list takes the keyboard focus only from a click: a list that gets the focus by the tab key
-    // would make its first game the current one, and so choose it.
-    List2->setFocusPolicy(Qt::ClickFocus);
+    List2->setFocusPolicy(Qt::StrongFocus); // a ChoiceList: the focus arriving by Tab chooses nothing
 
     // Choosing an opponent, even the one already chosen, refills the game list.
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
@@ -167,9 +189,15 @@ void Form1::buildGuideLabel() {
     connect(PointEntry, &TypedPointEntry::refused, this, [this](const Notice& n) { tell(n); });
     connect(PointEntry, &TypedPointEntry::pointTyped, this, [this](int column, int row) {
         // A card's point is a move: a typed point that holds a stone takes it off only on the user's word.
-        if (board_->board().hasStone(column, row) && !ask(TypedPointOnStoneQuestion(column, row))) return;
+        if (board_->board().hasStone(column, row) &&
+            !ask(TypedPointOnStoneQuestion(column, row), MsgButtons::OkCancelSafe))
+            return;
         Picture1_MouseDown(1, board_->geometry().px(column), board_->geometry().py(row));
     });
+    // The board from the keyboard: a square over a point, pressed by Enter, Space and Delete.
+    auto* cursor = new BoardCursor(Picture1, board_->geometry(), board_->board());
+    connect(cursor, &BoardCursor::pressed, this, &Form1::Picture1_MouseDown);
+    NameControls(*this);
 }
 
 void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,

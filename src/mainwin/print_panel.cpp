@@ -82,6 +82,7 @@ void Form1::buildPrintPanel(QWidget* panel) {
     Label10 = MakeLabel(panel, QString::number(kPrintOffsetAtDesign), 2280, 2325, 480, 240);
     List4 = new QListWidget(panel);
     List4->hide();
+    List4->setFocusPolicy(Qt::NoFocus); // never shown
 
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });

@@ -188,8 +188,8 @@ void Form1::PlaceOrRemoveStone(int column, int row) {
     if (entry.made != EntryMade::Placement) return;
     // A suicide and the at-once retaking of a ko are placed only on the user's word: a card may record
     // what the program does not know.
-    if ((PlacedSuicide(*board_, {column, row}) && !ask(SuicideQuestion())) ||
-        (PlacedKoRetake(*board_, {column, row}) && !ask(KoRetakeQuestion()))) {
+    if ((PlacedSuicide(*board_, {column, row}) && !ask(SuicideQuestion(), MsgButtons::OkCancelSafe)) ||
+        (PlacedKoRetake(*board_, {column, row}) && !ask(KoRetakeQuestion(), MsgButtons::OkCancelSafe))) {
         TakeBackLastEntry(*board_, screenMode_);
         return;
     }

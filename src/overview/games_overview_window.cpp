@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,10 @@ void GamesOverview::build() {
         Table->sortItems(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
     connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
+    // Enter chooses the current row as a double click does; Tab leaves the table.
+    Table->setTabKeyNavigation(false);
+    Table->setAccessibleName(QStringLiteral("対局中の対局"));
+    Table->installEventFilter(this);
 
     Summary = makeLabel(this, QString(), 120, 6960, 11760);
 
@@ -126,6 +131,7 @@ void GamesOverview::build() {
 
     HelpButton = makeButton(this, QStringLiteral("操作説明"), 10080, 7380, 1800);
     BackButton = makeButton(this, QStringLiteral("戻　る"), 10080, 7920, 1800);
+    setBackButton(BackButton);
 
     connect(ExportButton, &QPushButton::clicked, this, [this] { ExportChosenGame(); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { ImportGameFile(); });
@@ -133,6 +139,17 @@ void GamesOverview::build() {
     connect(HelpButton, &QPushButton::clicked, this,
             [this] { platform_.editor.open(state_.AppFolder + u'/' + kOverviewHelpFileName); });
     connect(BackButton, &QPushButton::clicked, this, [this] { leave(); });
+}
+
+bool GamesOverview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseRow(Table->currentRow());
+            return true;
+        }
+    }
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 void GamesOverview::Form_Activate() {
@@ -192,12 +209,13 @@ void GamesOverview::fillTable() {
         for (int c = 0; c < ColumnCount; ++c)
             Table->setItem(i, c, cells[c]);
     }
-    Summary->setText(rows_.empty()
-                         ? QStringLiteral("対局中の対局はありません。")
-                         : QStringLiteral("対局中 %1 局、自分の番 %2 局。見出しをクリックすると並べ替え、"
-                                          "行をダブルクリックするとその対局を主画面に表示します。")
-                               .arg(rows_.size())
-                               .arg(owed));
+    Summary->setText(
+        rows_.empty()
+            ? QStringLiteral("対局中の対局はありません。")
+            : QStringLiteral("対局中 %1 局、自分の番 %2 局。見出しをクリックすると並べ替え、"
+                             "行をダブルクリックする（Enter を押す）とその対局を主画面に表示します。")
+                  .arg(rows_.size())
+                  .arg(owed));
 }
 
 const OverviewRow* GamesOverview::rowAt(int row) const {

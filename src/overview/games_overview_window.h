@@ -74,6 +74,10 @@ Q_SIGNALS:
     // The user chose this game (a double click): the main window shows it. Emitted after returned().
     void gameChosen(const QString& opponent, const QString& game);
 
+protected:
+    // Enter in the table chooses its current row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     // Keeps the user's name for the next exports when it changed; what to add to the message if not.

@@ -7,7 +7,10 @@ namespace rupora {
 
 enum class MsgButtons {
     Ok,
-    OkCancel,    // OK is the default button, Cancel the answer of Esc and of the frame's close button
+    OkCancel, // OK is the default button, Cancel the answer of Esc and of the frame's close button
+    // A question that deletes or throws something away: OK and Cancel, Cancel the default button too, so
+    // that a stray Enter loses nothing.
+    OkCancelSafe,
     OkPdfCancel, // OK, "PDF に保存", Cancel
     // Entries not yet saved, before something would drop them: "着手記録する" (Save, the default button),
     // "記録しない" (Discard) and "キャンセル" (Cancel, also Esc and the frame). Neither Enter nor Esc
@@ -22,7 +25,9 @@ enum class MsgAnswer { Ok, Cancel, Pdf, Save, Discard };
 
 // The answer of the default button: what Enter gives.
 constexpr MsgAnswer DefaultAnswer(MsgButtons buttons) {
-    return buttons == MsgButtons::SaveDiscardCancel ? MsgAnswer::Save : MsgAnswer::Ok;
+    return buttons == MsgButtons::SaveDiscardCancel ? MsgAnswer::Save
+           : buttons == MsgButtons::OkCancelSafe    ? MsgAnswer::Cancel
+                                                    : MsgAnswer::Ok;
 }
 
 class MessageBoxes {

@@ -96,6 +96,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (pixmap_.devicePixelRatio() != ratio()) makePixmap();
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), pixmap_);
+    if (!mark_.isEmpty()) {
+        p.setPen(QPen(QColor(0, 90, 255), 3));
+        p.drawRect(mark_);
+    }
+}
+
+void PictureBox::setMark(const QRect& mark) {
+    if (mark == mark_) return;
+    update(mark_.adjusted(-2, -2, 2, 2));
+    mark_ = mark;
+    update(mark_.adjusted(-2, -2, 2, 2));
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

@@ -30,6 +30,10 @@ public:
     Colour background() const { return background_; }
     // What the area shows, at the screen's resolution.
     const QPixmap& pixmap() const { return pixmap_; }
+    // A square drawn over the picture, not into it (the board's keyboard cursor), in pixels; an empty
+    // rectangle for none.
+    void setMark(const QRect& mark);
+    const QRect& mark() const { return mark_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +48,7 @@ private:
     template <typename Draw> void paintOnPixmap(Draw&& draw);
 
     QPixmap pixmap_;
+    QRect mark_;
     Colour background_;
     // During a batch, the painter kept open on the pixmap (opened by the batch's first drawing).
     int batchDepth_ = 0;

@@ -47,7 +47,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
         box.addButton(QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
     }
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(buttons == MsgButtons::OkCancelSafe ? QMessageBox::Cancel : QMessageBox::Ok);
     // Closing the box through its frame counts as Cancel where there is one.
     const int pressed = box.exec();
     if (pdf && box.clickedButton() == pdf) return MsgAnswer::Pdf;

@@ -1,11 +1,15 @@
 #include "platform/secondary_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/accessible_names.h"
 #include "platform/twips.h"
+#include "platform/visual_tab_order.h"
 
 namespace rupora {
 namespace {
@@ -31,6 +35,22 @@ void SecondaryWindow::sizeAndPlace() {
     if (mainWindow_) move(mainWindow_->pos());
 }
 
+void SecondaryWindow::setBackButton(QAbstractButton* button) {
+    backButton_ = button;
+}
+
+bool SecondaryWindow::pressBack() {
+    if (!backButton_ || !backButton_->isVisible() || !backButton_->isEnabled()) return false;
+    backButton_->click();
+    return true;
+}
+
+// As a dialog does: Esc that no control took (a field, a list) reaches the window.
+void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && pressBack()) return;
+    QWidget::keyPressEvent(event);
+}
+
 void SecondaryWindow::leave() {
     hide();
     if (mainWindow_) {
@@ -50,8 +70,17 @@ bool SecondaryWindow::confirm(const Notice& notice, MsgIcon icon) {
            MsgAnswer::Ok;
 }
 
+bool SecondaryWindow::confirmDiscarding(const Notice& notice, MsgIcon icon) {
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancelSafe, icon) == MsgAnswer::Ok;
+}
+
 void SecondaryWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!prepared_) {
+        if (!keepTabOrder_) SetVisualTabOrder(this, tabColumns_);
+        NameFromCaptions(this);
+        prepared_ = true;
+    }
     if (!event->spontaneous()) Form_Activate();
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,9 @@ TextFileWindow::TextFileWindow(MessageBoxes& boxes, const QString& path, const Q
     Note->setWordWrap(true);
     Note->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Text = new QPlainTextEdit(this);
+    // Tab moves on to the buttons; the files the window edits are plain lines without tab characters.
+    Text->setTabChangesFocus(true);
+    Text->setAccessibleName(QStringLiteral("%1 の文章").arg(QFileInfo(path).fileName()));
     Save = new QPushButton(QStringLiteral("保存"), this);
     Close = new QPushButton(QStringLiteral("閉じる"), this);
 
@@ -185,10 +189,18 @@ bool TextFileWindow::save() {
     return true;
 }
 
+void TextFileWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close(); // asks about changes
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TextFileWindow::closeEvent(QCloseEvent* event) {
     if (Text->document()->isModified() &&
         boxes_.show(QStringLiteral("変更が保存されていません。保存せずに閉じますか？"), windowTitle(),
-                    MsgButtons::OkCancel, MsgIcon::Warning, this) != MsgAnswer::Ok) {
+                    MsgButtons::OkCancelSafe, MsgIcon::Warning, this) != MsgAnswer::Ok) {
         event->ignore();
         return;
     }

@@ -48,6 +48,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes the window, as "閉じる" does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void load();

@@ -81,6 +81,8 @@ void Form2::connectControls() {
 
 void Form2::Form_Load() {
     sizeAndPlace();
+    // The fields on the left are read before the lists and buttons on the right.
+    setTabColumns({List1->mapTo(this, QPoint(0, 0)).x()});
 
     List3->addItems({kBlackText, kWhiteText});
     ShowAllRows(List3); // "黒" and "白" both in view, whichever is chosen

@@ -101,6 +101,16 @@ void Form2::buildEntryFrame() {
     List3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List3->setUniformItemSizes(true);
+    // Each field named as its caption says, the caption its buddy.
+    const std::pair<QWidget*, QString> named[] = {{Text1, QStringLiteral("対局者名")},
+                                                  {Text2, QStringLiteral("対局名")},
+                                                  {VScroll1, QStringLiteral("手合割")},
+                                                  {VScroll2, QStringLiteral("コミ")},
+                                                  {List3, QStringLiteral("手番")}};
+    for (size_t i = 0; i < std::size(named); ++i) {
+        named[i].first->setAccessibleName(named[i].second);
+        Label1[i]->setBuddy(named[i].first);
+    }
 
     Label10 = MakeCaption(Frame1, QStringLiteral("【入力ガイド】"), 420, 3240);
     SetColours(Label10, kPanelGreyQ, Qt::red);
@@ -166,6 +176,7 @@ void Form2::buildListsAndButtons() {
     // Enter in the game name moves here; the next Enter carries out the registration.
     Command1->setAutoDefault(true);
     Command2 = MakeButton(this, QStringLiteral("戻　る"), 9300, 1320, 2115, 735, kGothic);
+    setBackButton(Command2);
     Command6 = MakeButton(this, QStringLiteral("操作説明"), 9300, 2160, 2115, 555, kPGothic);
     Command7 =
         MakeButton(this, QStringLiteral("「ネトラ」へ\n棋譜データコピー"), 9300, 2760, 2115, 555, kPGothic);

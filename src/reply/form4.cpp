@@ -317,7 +317,7 @@ void Form4::ReplyListOutput() {
     if (loading_ || keepUnreadableFile_) return;
     const QString path = state_.AppFolder + u'/' + kReplyValuesFileName;
     if (fileStatus_ == ReplyValuesFile::Status::Unreadable) {
-        if (!confirm(
+        if (!confirmDiscarding(
                 {QStringLiteral("印字調整の設定ファイルを読めませんでした。\n%1\n今の値で書き換えますか？"
                                 "（キャンセルすると、このファイルには書き込みません。）")
                      .arg(QDir::toNativeSeparators(path)),

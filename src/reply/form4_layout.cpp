@@ -66,6 +66,9 @@ void Form4::buildPreview() {
     Text1->resize(Px(kTextBoxWidth), Px(kTextBoxHeight));
     Text1->setFrameStyle(QFrame::NoFrame);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A card holds no tab characters: Tab moves on, as in every field.
+    Text1->setTabChangesFocus(true);
+    Text1->setAccessibleName(QStringLiteral("通信文"));
     // Lines start where the printed lines start.
     Text1->document()->setDocumentMargin(0);
     SetColours(Text1, Qt::white, Qt::black);
@@ -106,6 +109,13 @@ void Form4::buildAdjustments() {
     PlaceTw(VScroll1, columns[1] + 400, 660, 300, 1200);
     PlaceTw(VScroll2, columns[2] + 400, 660, 300, 1200);
     PlaceTw(VScroll3, columns[3] + 400, 660, 300, 1200);
+    // Each bar named as its caption reads (spoken in full-width kana), the caption its buddy.
+    static const char16_t* const names[4] = {u"左スペース", u"上スペース", u"行間", u"文字サイズ"};
+    QScrollBar* const bars[4] = {HScroll1, VScroll1, VScroll2, VScroll3};
+    for (int i = 0; i < 4; ++i) {
+        bars[i]->setAccessibleName(QString::fromUtf16(names[i]));
+        Label3[i]->setBuddy(bars[i]);
+    }
     Label2 = MakeLabel(Frame1, QStringLiteral("「行間」は「レイアウト」時に変更できます。"), 180, 2430, 4740,
                        300, 9.75, false);
 
@@ -117,6 +127,9 @@ void Form4::buildAdjustments() {
     PlaceTw(List3, 3600, 660, 1320, 600);
     for (QListWidget* list : {List1, List3})
         LookLikeChoiceList(list);
+    List1->setAccessibleName(QStringLiteral("フォント"));
+    Label4->setBuddy(List1);
+    List3->setAccessibleName(QStringLiteral("発信日"));
     // The printer for cards, below the date list.
     CommandPrinter = new QPushButton(QStringLiteral("プリンタ選択"), Frame2);
     PlaceTw(CommandPrinter, 3600, 1380, 1320, 420);
@@ -134,6 +147,7 @@ void Form4::buildButtons() {
     Command3 = MakeButton(this, QStringLiteral("操作説明"), 0, 2);
     Command6 = MakeButton(this, QStringLiteral("宛名画面へ"), 1, 2);
     Command5 = MakeButton(this, QStringLiteral("戻　る"), 2, 2);
+    setBackButton(Command5);
 }
 
 } // namespace rupora

@@ -79,6 +79,8 @@ void Form3::build() {
         SetColours(name, kFrameGrey, Qt::black);
         SetFont(name, kLabelFont, 9.75, true);
         Label3[i] = name;
+        name->setBuddy(bar);
+        bar->setAccessibleName(name->text());
     }
 
     auto makeButton = [this](const QString& caption, int y) {
@@ -89,6 +91,7 @@ void Form3::build() {
     };
     Command1 = makeButton(QStringLiteral("碁盤色の登録"), 4500);
     Command2 = makeButton(QStringLiteral("戻　る"), 5760);
+    setBackButton(Command2);
 }
 
 void Form3::Form_Load() {

@@ -283,7 +283,7 @@ TEST_F(Form5Test, UnreadableFilesAreAskedAboutAndFailedWritesTold) {
     boxes.answers = {MsgAnswer::Cancel};
     QTest::mouseClick(f.Command3, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u) << "only the question";
-    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter keeps the unreadable files";
     EXPECT_TRUE(QFileInfo(home.file(u"MyAddress.txt"_qs)).isDir());
     EXPECT_TRUE(home.exists(u"AddressSet.dat"_qs));
     EXPECT_TRUE(home.exists(u"TextPos0.dat"_qs));

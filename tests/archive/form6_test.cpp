@@ -206,11 +206,14 @@ TEST_F(Form6Test, DeletingAGameAsksAndThenTellsAndEmptiesTheTexts) {
     clickRow(f.List2, 0);
     boxes.answers = {MsgAnswer::Cancel};
     click(f.Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter deletes nothing";
     EXPECT_EQ(shown(),
               QStringList{u"山田 さんの 01 局を消去します。よろしいですか？ / 棋譜データ消去の確認"_qs});
     EXPECT_TRUE(home.exists(kIP + u"/山田/01.txt"_qs)) << "Cancel changes nothing";
 
     const QByteArray other = home.bytes(kIP + u"/山田/02.txt"_qs);
+    boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
     EXPECT_EQ(shown(),
               (QStringList{u"山田 さんの 01 局を消去します。よろしいですか？ / 棋譜データ消去の確認"_qs,
@@ -230,10 +233,11 @@ TEST_F(Form6Test, DeletingAnOpponentWithoutGamesAsksWithAWarning) {
     click(f.Command1);
     EXPECT_EQ(shown(), QStringList{u"対局者を選択してください。 / 対局者が指定されていません。"_qs});
     choose(u"佐藤"_qs);
+    boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe);
     EXPECT_EQ(shown(), (QStringList{u"佐藤 さんを消去します。フォルダーは空で、消去されるファイルはありません"
                                     u"（0 個）。消去は元に戻せません。よろしいですか？ / 対局者消去の確認"_qs,
                                     u"佐藤 さんを消去しました。 / 対局者を消去しました。"_qs}));
@@ -335,6 +339,7 @@ TEST_F(Form6Test, NamesRemovedMeanwhileAreToldAndTheListsRefilled) {
     Form6& f = open();
     choose(u"山田"_qs, u"01"_qs);
     QDir(home.file(kIP + u"/山田"_qs)).removeRecursively();
+    boxes.answers = {MsgAnswer::Ok};
     click(f.Command1);
     const QStringList told = shown();
     ASSERT_EQ(told.size(), 2);
@@ -375,3 +380,21 @@ TEST_F(Form6Test, HelpOpensItsTextInTheEditor) {
 }
 
 } // namespace
+
+// From the keyboard: the arrow keys in the lists choose an opponent and a game, as clicks do.
+TEST_F(Form6Test, TheArrowKeysChooseInTheLists) {
+    Form6& f = open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.List1->setFocus(Qt::TabFocusReason);
+    f.List1->setCurrentRow(-1);
+    f.List1->clearSelection();
+    QTest::keyClick(f.List1, Qt::Key_Down);
+    ASSERT_GE(f.List1->currentRow(), 0);
+    EXPECT_EQ(f.Text1->text(), f.List1->currentItem()->text());
+    ASSERT_GT(f.List2->count(), 0);
+    f.List2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.List2, Qt::Key_Down);
+    ASSERT_GE(f.List2->currentRow(), 0);
+    EXPECT_EQ(f.Text2->text(), f.List2->currentItem()->text());
+}

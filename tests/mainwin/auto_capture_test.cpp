@@ -106,8 +106,10 @@ TEST_F(AutoCapture, ASuicideIsPlacedOnlyOnOk) {
     EXPECT_EQ(form->board().currentRow(), before);
 
     boxes.shown.clear();
-    clickBoard(1, 1); // OK (the default): the card says so
+    boxes.answers = {MsgAnswer::Ok};
+    clickBoard(1, 1); // OK: the card says so
     EXPECT_EQ(prompts(), QStringList{SuicideQuestion().prompt});
+    EXPECT_EQ(boxes.shown.back().buttons, MsgButtons::OkCancelSafe) << "a stray Enter places nothing";
     EXPECT_EQ(form->board().board().at(1, 1), 10);
 }
 
@@ -140,7 +142,9 @@ TEST_F(AutoCapture, RetakingAKoAtOnceIsPlacedOnlyOnOk) {
     EXPECT_EQ(form->board().board().at(10, 10), 8);
 
     boxes.shown.clear();
+    boxes.answers = {MsgAnswer::Ok};
     clickBoard(11, 10); // OK: the card says so
+    EXPECT_EQ(boxes.shown.back().buttons, MsgButtons::OkCancelSafe) << "a stray Enter places nothing";
     EXPECT_EQ(form->board().board().at(11, 10), 9);
     EXPECT_EQ(form->board().board().at(10, 10), kEmptyPoint) << "white 8 taken";
 

@@ -150,7 +150,7 @@ TEST_F(Corrections, RecordNotReadWholeIsErasedOnlyAfterTheUserAgrees) {
     boxes.answers = {MsgAnswer::Cancel};
     eraseAt(10, 10);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter erases nothing";
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"10行目"_qs)) << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(saved(), broken);
 

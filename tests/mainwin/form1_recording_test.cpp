@@ -250,6 +250,7 @@ TEST_F(Recording, StonesKeptOnThePrintScreenAreNotRecordedOver) {
     QTest::mouseClick(form->Command1[0], Qt::LeftButton); // 再表示
     EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
     boxes.shown.clear();
+    boxes.answers = {MsgAnswer::Ok};
     clickBoard(1, 1);
     // Between white 3 and 5 the new stone has no liberty: placed on the user's OK to the question.
     EXPECT_EQ(prompts(), QStringList{SuicideQuestion().prompt});

@@ -73,7 +73,9 @@ TEST_F(TypedPoints, EnterPlacesTheNextStoneAsAClickWould) {
     EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"１・一 には石があります。"_qs))
         << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(form->board().board().at(1, 1), 2) << "キャンセル: the stone stays";
-    type(u"１・一"_qs); // OK, as Enter answers
+    boxes.answers = {MsgAnswer::Ok};
+    type(u"１・一"_qs);
+    EXPECT_EQ(boxes.shown.back().buttons, MsgButtons::OkCancelSafe) << "キャンセル is the default";
     EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
     type(u"３－２"_qs);
     EXPECT_EQ(form->board().board().at(3, 2), 6);

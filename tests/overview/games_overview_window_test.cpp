@@ -353,3 +353,33 @@ TEST_F(OverviewWindowTest, ExportsEveryGameOfAnOpponentOrOfEveryoneIntoAFolder) 
     QTest::mouseClick(w.BulkExportButton, Qt::LeftButton);
     EXPECT_EQ(boxes.shown.size(), told);
 }
+
+// From the keyboard: the arrow keys choose a row, Tab leaves the table, Enter opens the current row's
+// game as a double click does; Esc closes the window and chooses nothing.
+TEST_F(OverviewWindowTest, EnterOpensTheCurrentRowsGameAndEscapeCloses) {
+    GamesOverview& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Table->setFocus();
+    w.Table->setCurrentCell(0, GamesOverview::Game);
+    QTest::keyClick(w.Table, Qt::Key_Down);
+    EXPECT_EQ(games(w).at(w.Table->currentRow()), QStringLiteral("鈴木/01"));
+    QTest::keyClick(w.Table, Qt::Key_Tab);
+    EXPECT_FALSE(w.Table->hasFocus()) << "Tab leaves the table";
+    EXPECT_EQ(w.Table->currentRow(), 1);
+
+    const QString before = form->chosenOpponent() + u'/' + form->chosenGame();
+    QTest::keyClick(w.Table, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(form->chosenOpponent() + u'/' + form->chosenGame(), before);
+
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Table->setFocus();
+    w.Table->setCurrentCell(1, GamesOverview::Game);
+    QTest::keyClick(w.Table, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(form->chosenOpponent(), QStringLiteral("鈴木"));
+    EXPECT_EQ(form->chosenGame(), QStringLiteral("01"));
+}

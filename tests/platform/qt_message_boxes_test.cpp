@@ -73,6 +73,9 @@ TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {
         {"Escape on OK/Cancel", MsgButtons::OkCancel, escape, MsgAnswer::Cancel},
         {"Enter takes the default OK", MsgButtons::OkCancel, enter, MsgAnswer::Ok},
         {"Escape on OK alone", MsgButtons::Ok, escape, MsgAnswer::Ok},
+        {"Enter on a deleting question takes its default Cancel", MsgButtons::OkCancelSafe, enter,
+         MsgAnswer::Cancel},
+        {"OK of a deleting question", MsgButtons::OkCancelSafe, clickOk, MsgAnswer::Ok},
     };
     QtMessageBoxes boxes;
     for (const Case& c : cases) {
@@ -178,4 +181,22 @@ TEST(QtMessageBoxes, TheBoxBelongsToTheWindowThatAsks) {
     QtMessageBoxes().show(QStringLiteral("保存しました。"), QStringLiteral("保存"), MsgButtons::Ok,
                           MsgIcon::None, field);
     EXPECT_EQ(parent, &asking);
+}
+
+// A question that deletes or throws something away opens with キャンセル as the default button and with
+// the focus on it: a stray Enter or Space loses nothing.
+TEST(QtMessageBoxes, ADeletingQuestionOpensWithCancelChosen) {
+    QString defaultCaption, focusCaption;
+    MsgAnswer spaced = MsgAnswer::Ok;
+    WhenBoxOpens([&](QMessageBox* box) {
+        defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+        auto* focused = qobject_cast<QAbstractButton*>(box->focusWidget());
+        focusCaption = focused ? focused->text() : QString();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Space);
+    });
+    spaced = QtMessageBoxes().show(QStringLiteral("山田 さんの 01 局を消去します。よろしいですか？"),
+                                   QStringLiteral("棋譜データ消去の確認"), MsgButtons::OkCancelSafe);
+    EXPECT_EQ(defaultCaption, QStringLiteral("キャンセル"));
+    EXPECT_EQ(focusCaption, QStringLiteral("キャンセル"));
+    EXPECT_EQ(spaced, MsgAnswer::Cancel);
 }

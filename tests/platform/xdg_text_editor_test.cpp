@@ -215,6 +215,7 @@ TEST(TextFileWindow, ClosingWithChangesAsksFirst) {
     EXPECT_TRUE(window->isVisible());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, QStringLiteral("変更が保存されていません。保存せずに閉じますか？"));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter keeps the changes";
 
     boxes.answers = {MsgAnswer::Ok};
     EXPECT_TRUE(window->close());

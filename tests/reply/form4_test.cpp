@@ -203,6 +203,7 @@ TEST_F(Form4Test, AnUnreadableValuesFileIsReplacedOnlyWithTheUsersWord) {
     f.VScroll3->setValue(9);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].prompt.contains(u"書き換えますか"_qs));
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter keeps the file";
     f.VScroll3->setValue(10);
     EXPECT_EQ(boxes.shown.size(), 1u) << "asked once";
     EXPECT_TRUE(QFileInfo(home.file(kReplyValuesFileName)).isDir());
@@ -305,4 +306,20 @@ TEST_F(Form4Test, EveryLayoutBarIsReachedByTab) {
         ++ours;
     }
     EXPECT_GE(ours, 4) << "the four layout bars";
+}
+
+// A card holds no tab characters: Tab in the text moves the focus on and Shift+Tab back, the text stays.
+TEST_F(Form4Test, TabLeavesTheReplyText) {
+    Form4& f = openReply();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Text1->setFocus();
+    const QString before = f.Text1->toPlainText();
+    QTest::keyClick(f.Text1, Qt::Key_Tab);
+    EXPECT_FALSE(f.Text1->hasFocus());
+    EXPECT_EQ(f.Text1->toPlainText(), before);
+    f.Text1->setFocus();
+    QTest::keyClick(f.Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(f.Text1->hasFocus());
+    EXPECT_FALSE(f.Text1->toPlainText().contains(u'\t'));
 }

@@ -1,0 +1,100 @@
+#include "mainwin/board_cursor.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "board/board_geometry.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "reply/reply_text.h"
+#include "store/board_array.h"
+
+namespace rupora {
+
+BoardCursor::BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones)
+    : QObject(board), board_(board), geometry_(geometry), stones_(stones) {
+    // From Tab only: a click on the board leaves the focus where it is (in the comment, say).
+    board->setFocusPolicy(Qt::TabFocus);
+    board->setAccessibleName(QStringLiteral("碁盤"));
+    board->installEventFilter(this);
+}
+
+void BoardCursor::show(bool shown) {
+    const double half = geometry_.pitchX / 2 - 15;
+    const QRectF square(geometry_.px(column_) - half, geometry_.py(row_) - half, 2 * half, 2 * half);
+    board_->setMark(shown ? QRect(qRound(square.x() / kTwipsPerPixel), qRound(square.y() / kTwipsPerPixel),
+                                  qRound(square.width() / kTwipsPerPixel),
+                                  qRound(square.height() / kTwipsPerPixel))
+                          : QRect());
+    if (shown) {
+        board_->setAccessibleDescription(description());
+        QAccessibleEvent changed(board_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QString BoardCursor::description() const {
+    int last = 0;
+    for (int x = 1; x <= kBoardSize; ++x)
+        for (int y = 1; y <= kBoardSize; ++y)
+            if (stones_.hasStone(x, y)) last = std::max(last, int(stones_.at(x, y)));
+    const QString here = stones_.hasStone(column_, row_)
+                             ? QStringLiteral("%1 番の石").arg(stones_.at(column_, row_))
+                             : QStringLiteral("空き");
+    return QStringLiteral("カーソル %1・%2、%3。次は %4 手目")
+        .arg(ColumnLabel(column_), RowLabel(row_), here)
+        .arg(last + 1);
+}
+
+bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != board_) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        show(true);
+        break;
+    case QEvent::FocusOut:
+        show(false);
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        const auto move = [this](int dx, int dy) {
+            column_ = std::clamp(column_ + dx, 1, 19);
+            row_ = std::clamp(row_ + dy, 1, 19);
+            show(true);
+        };
+        switch (key->key()) {
+        case Qt::Key_Left:
+            move(-1, 0);
+            return true;
+        case Qt::Key_Right:
+            move(1, 0);
+            return true;
+        case Qt::Key_Up:
+            move(0, -1);
+            return true;
+        case Qt::Key_Down:
+            move(0, 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Delete: {
+            if (key->isAutoRepeat()) return true;
+            const int button = key->key() == Qt::Key_Delete ? 2 : 1;
+            Q_EMIT pressed(button, geometry_.px(column_), geometry_.py(row_));
+            if (board_->hasFocus()) show(true); // the position changed
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace rupora

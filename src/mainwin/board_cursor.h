@@ -1,0 +1,45 @@
+#pragma once
+// The main board from the keyboard. The board takes the focus (Tab) and shows a square over one point
+// while it has it; the arrow keys move the square, Enter and Space press the point as a left click does,
+// Delete as a right click does (the window decides what a press means). Assistive technology sees the
+// board named "碁盤", described by the point under the square, the stone on it and the next move's
+// number ("カーソル １６・四、12 番の石。次は 13 手目").
+#include <QObject>
+
+#include "board/board_geometry.h"
+
+namespace rupora {
+
+class PictureBox;
+class BoardArray;
+
+class BoardCursor : public QObject {
+    Q_OBJECT
+public:
+    // `stones` is what the board shows, read for the description while the board has the focus.
+    BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones);
+    // The description of the board for assistive technology, as set now.
+    QString description() const;
+
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+Q_SIGNALS:
+    // The point under the square pressed: `button` 1 for the left button (Enter, Space), 2 for the right
+    // one (Delete); x and y its place on the picture in twips, as a mouse press gives them.
+    void pressed(int button, double x, double y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show(bool shown);
+
+    PictureBox* board_;
+    BoardGeometry geometry_;
+    const BoardArray& stones_;
+    int column_ = 10;
+    int row_ = 10;
+};
+
+} // namespace rupora

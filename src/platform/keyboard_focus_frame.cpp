@@ -1,0 +1,78 @@
+#include "platform/keyboard_focus_frame.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace rupora {
+namespace {
+
+constexpr int kWidth = 2; // pixels, drawn outside the control's edge and over it
+
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setAccessibleName(QStringLiteral("フォーカス枠"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        for (int i = 0; i < kWidth; ++i) {
+            p.setPen(colour);
+            p.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+        }
+    }
+};
+
+// The controls that get the frame: buttons, options and tick boxes, and labels used as buttons. Fields
+// and lists show their focus by their cursor and their current row.
+bool Framed(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) ||
+           (qobject_cast<const QLabel*>(w) && w->focusPolicy() != Qt::NoFocus);
+}
+
+} // namespace
+
+KeyboardFocusFrame::KeyboardFocusFrame(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+}
+
+QWidget* KeyboardFocusFrame::framed() const {
+    return frame_ && frame_->isVisible() ? target_.data() : nullptr;
+}
+
+bool KeyboardFocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::ShortcutFocusReason;
+        frame(byKeyboard && Framed(w) ? w : nullptr);
+    } else if (event->type() == QEvent::FocusOut && watched == target_) {
+        frame(nullptr);
+    }
+    return false;
+}
+
+void KeyboardFocusFrame::frame(QWidget* target) {
+    target_ = target;
+    if (!target || !target->parentWidget()) {
+        if (frame_) frame_->hide();
+        return;
+    }
+    if (!frame_ || frame_->parentWidget() != target->parentWidget()) {
+        delete frame_;
+        frame_ = new FrameWidget(target->parentWidget());
+    }
+    frame_->setGeometry(target->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    frame_->raise();
+    frame_->show();
+}
+
+} // namespace rupora

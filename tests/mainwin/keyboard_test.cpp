@@ -1,0 +1,271 @@
+// The program from the keyboard alone: Esc leaves every window as its "戻　る" does.
+#include <QAccessible>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "address/form5.h"
+#include "archive/form6.h"
+#include "form1_fixture.h"
+#include "overview/games_overview_window.h"
+#include "platform/keyboard_focus_frame.h"
+#include "platform/picture_box.h"
+#include "platform/text_file_window.h"
+#include "registration/form2.h"
+#include "reply/form4.h"
+#include "review_print/form3.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+class KeyboardTest : public Form1Test {
+protected:
+    // Presses Esc in `window` with the focus on `focus` (the window itself when none).
+    static void escape(QWidget* window, QWidget* focus = nullptr) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        if (focus) focus->setFocus();
+        QTest::keyClick(focus ? focus : window, Qt::Key_Escape);
+    }
+};
+
+} // namespace
+
+// Each window beside the main window, opened as the user opens it: Esc hides it and brings the main
+// window back, as its "戻　る" does.
+TEST_F(KeyboardTest, EscapeLeavesEveryWindowAsItsBackButtonDoes) {
+    startShown();
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+    } windows[] = {
+        {"登録",
+         [&]() -> QWidget* {
+             form->Label1_Click(Form1::MenuRegister);
+             return form->registrationWindow();
+         }},
+        {"碁盤色",
+         [&]() -> QWidget* {
+             form->Label1_Click(Form1::MenuRegister);
+             QTest::mouseClick(form->registrationWindow()->Command3, Qt::LeftButton);
+             return form->registrationWindow()->boardColourWindow();
+         }},
+        {"返信",
+         [&]() -> QWidget* {
+             form->Label1_Click(Form1::MenuReply);
+             return form->replyWindow();
+         }},
+        {"宛名",
+         [&]() -> QWidget* {
+             form->Label1_Click(Form1::MenuAddress);
+             return form->addressWindow();
+         }},
+        {"消去",
+         [&]() -> QWidget* {
+             form->Label1_Click(Form1::MenuArchive);
+             return form->archiveWindow();
+         }},
+        {"一覧",
+         [&]() -> QWidget* {
+             form->ShowGamesOverview();
+             return form->overviewWindow();
+         }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget* window = w.open();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        // Esc wherever the focus is, in a field or on a button.
+        QWidget* focus = window->focusWidget();
+        escape(window, focus);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The program's own text window: Esc closes it, asking first about changes not saved (the safe answer,
+// Cancel, keeps the window).
+TEST_F(KeyboardTest, EscapeClosesTheTextWindowAskingAboutChanges) {
+    home.write(u"用語.txt"_qs, u"ツケ\r\n"_qs);
+    TextFileWindow terms(boxes, home.file(u"用語.txt"_qs), u"理由"_qs);
+    terms.show();
+    terms.Text->insertPlainText(u"ハネ"_qs);
+    escape(&terms, terms.Text); // answered as Enter would: the default
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe);
+    EXPECT_TRUE(terms.isVisible()) << "the default answer keeps the changes";
+    boxes.answers = {MsgAnswer::Ok};
+    escape(&terms, terms.Text);
+    EXPECT_FALSE(terms.isVisible());
+}
+
+// Tab in the text window moves the focus to its buttons instead of writing a tab character.
+TEST_F(KeyboardTest, TabLeavesTheTextWindowsText) {
+    home.write(u"用語.txt"_qs, u"ツケ\r\n"_qs);
+    TextFileWindow terms(boxes, home.file(u"用語.txt"_qs), u"理由"_qs);
+    terms.show();
+    terms.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&terms));
+    terms.Text->setFocus();
+    QTest::keyClick(terms.Text, Qt::Key_Tab);
+    EXPECT_FALSE(terms.Text->hasFocus());
+    EXPECT_EQ(terms.Text->toPlainText(), u"ツケ\n"_qs);
+}
+
+// The menu items are buttons from the keyboard: Tab reaches them, Enter and Space press them, Alt and the
+// item's number presses it from anywhere in the window (named in its tooltip), and assistive technology
+// sees a button named by its caption that can be pressed.
+TEST_F(KeyboardTest, TheMenuItemsAreButtonsFromTheKeyboard) {
+    startShown();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const struct {
+        int item;
+        std::function<void(ClickLabel*)> press;
+        ScreenMode expected;
+    } cases[] = {
+        {Form1::MenuReview, [](ClickLabel* l) { QTest::keyClick(l, Qt::Key_Return); }, ScreenMode::Review},
+        {Form1::MenuRecording, [](ClickLabel* l) { QTest::keyClick(l, Qt::Key_Space); },
+         ScreenMode::Recording},
+        {Form1::MenuPrint, [&](ClickLabel*) { QTest::keyClick(form->Combo1, Qt::Key_3, Qt::AltModifier); },
+         ScreenMode::Print},
+        {Form1::MenuRecording, [&](ClickLabel*) { QTest::keyClick(form.get(), Qt::Key_1, Qt::AltModifier); },
+         ScreenMode::Recording},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ClickLabel* label = form->Label1[size_t(c.item)];
+        EXPECT_TRUE(label->focusPolicy() & Qt::TabFocus);
+        label->setFocus(Qt::TabFocusReason);
+        c.press(label);
+        EXPECT_EQ(form->screenMode(), c.expected);
+    }
+    const QStringList captions{u"着手"_qs, u"検討"_qs, u"印刷"_qs, u"登録"_qs,
+                               u"返信"_qs, u"宛名"_qs, u"消去"_qs, u"終了"_qs};
+    for (int i = 0; i < 8; ++i) {
+        ClickLabel* label = form->Label1[size_t(i)];
+        EXPECT_EQ(label->toolTip(), u"%1（Alt+%2）"_qs.arg(captions[i]).arg(i + 1));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), captions[i]);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    QAccessible::queryAccessibleInterface(form->Label1[Form1::MenuReview])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form->screenMode(), ScreenMode::Review);
+}
+
+// The game list takes the focus from Tab without choosing a game; the arrow keys then choose.
+TEST_F(KeyboardTest, TheGameListIsReachedByTabAndTheArrowKeysChoose) {
+    const QString header = u"2024/01/05, 0 , 1 , 33 ,黒"_qs;
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({header, RecordLine(u"01-10-2024"_qs, 1, 16, 4)}));
+    writeGame(u"山田"_qs, u"第２局"_qs, RecordText({header}));
+    startShown();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->List2->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(form->Combo1->focusPolicy() & Qt::TabFocus);
+    ASSERT_EQ(form->List2->count(), 2);
+    form->List2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->List2->currentRow(), -1) << "reaching the list chooses nothing";
+    EXPECT_EQ(form->chosenGame(), QString());
+    QTest::keyClick(form->List2, Qt::Key_Down);
+    EXPECT_EQ(form->chosenGame(), u"第１局"_qs);
+    EXPECT_TRUE(form->board().board().hasStone(16, 4));
+    QTest::keyClick(form->List2, Qt::Key_Down);
+    EXPECT_EQ(form->chosenGame(), u"第２局"_qs);
+}
+
+// A control reached by the keyboard is framed in the highlight colour; one clicked is not.
+TEST_F(KeyboardTest, AControlReachedByTheKeyboardIsFramed) {
+    const KeyboardFocusFrame frame;
+    startShown();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QPushButton* button = form->Command1[Form1::ShowAgain];
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame.framed(), button);
+    const QImage shot = form->grab().toImage();
+    const QPoint above = button->mapTo(form.get(), QPoint(button->width() / 2, -1));
+    EXPECT_EQ(shot.pixelColor(above), form->palette().color(QPalette::Active, QPalette::Highlight));
+    form->Option1->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(frame.framed(), form->Option1);
+    form->Combo1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame.framed(), nullptr) << "a list shows its own focus";
+    QTest::mouseClick(button, Qt::LeftButton);
+    button->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(frame.framed(), nullptr);
+}
+
+// The board from the keyboard: Tab reaches it and shows the square over a point (drawn over the picture,
+// not into it); the arrow keys move it; Enter places the next stone there as a click does, Space the
+// one after; Delete takes back as the right button does. Its accessible name and description.
+TEST_F(KeyboardTest, TheBoardHasAKeyboardCursor) {
+    const QString header = u"2024/01/05, 0 , 1 , 33 ,黒"_qs;
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({header, RecordLine(u"01-10-2024"_qs, 1, 16, 4)}));
+    startShown();
+    chooseOpponent(0);
+    chooseGame(0);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->board().board().hasStone(16, 4));
+    PictureBox* board = form->Picture1;
+    EXPECT_TRUE(board->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(board->mark().isEmpty());
+    const QImage before = board->pixmap().toImage();
+
+    board->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(board->hasFocus());
+    EXPECT_TRUE(board->mark().contains(PixelOf(10, 10))) << "the square starts at the centre";
+    EXPECT_EQ(board->pixmap().toImage(), before) << "the square is not drawn into the picture";
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Down);
+    EXPECT_TRUE(board->mark().contains(PixelOf(11, 11)));
+    EXPECT_FALSE(board->mark().contains(PixelOf(10, 10)));
+    // The square drawn on the screen: blue on the board's edge of the square.
+    const QImage shown = board->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(board->mark().topLeft() + QPoint(0, board->mark().height() / 2)),
+              QColor(0, 90, 255));
+
+    QTest::keyClick(board, Qt::Key_Return);
+    EXPECT_EQ(form->board().board().at(11, 11), 2);
+    QTest::keyClick(board, Qt::Key_Up);
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(form->board().board().at(11, 10), 3);
+    // The cursor stops at the board's edge.
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_TRUE(board->mark().contains(PixelOf(1, 10)));
+
+    QTest::keyClick(board, Qt::Key_Delete);
+    EXPECT_FALSE(form->board().board().hasStone(11, 10)) << "the last entry taken back";
+    EXPECT_EQ(form->board().board().at(11, 11), 2);
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), u"碁盤"_qs);
+    EXPECT_EQ(a->text(QAccessible::Description), u"カーソル １・十、空き。次は 3 手目"_qs);
+
+    form->Combo1->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(board->mark().isEmpty()) << "the square goes with the focus";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Esc in the reply text, which takes most keys for itself, leaves the window too.
+TEST_F(KeyboardTest, EscapeInTheReplyTextLeavesTheWindow) {
+    startShown();
+    form->Label1_Click(Form1::MenuReply);
+    Form4* reply = form->replyWindow();
+    ASSERT_NE(reply, nullptr);
+    escape(reply, reply->Text1);
+    EXPECT_FALSE(reply->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
