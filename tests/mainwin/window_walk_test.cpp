@@ -15,6 +15,7 @@
 #include "registration/form2.h"
 #include "reply/form4.h"
 #include "review_print/form3.h"
+#include "secondary_windows.h"
 
 using namespace rupora;
 using namespace rupora::test;
@@ -36,42 +37,7 @@ protected:
         startShown();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         visit({"主画面", form.get(), {form->Picture4->x()}});
-        const struct {
-            const char* name;
-            std::function<QWidget*()> open;
-        } windows[] = {
-            {"登録",
-             [&]() -> QWidget* {
-                 form->Label1_Click(Form1::MenuRegister);
-                 return form->registrationWindow();
-             }},
-            {"碁盤色",
-             [&]() -> QWidget* {
-                 form->Label1_Click(Form1::MenuRegister);
-                 QTest::mouseClick(form->registrationWindow()->Command3, Qt::LeftButton);
-                 return form->registrationWindow()->boardColourWindow();
-             }},
-            {"返信",
-             [&]() -> QWidget* {
-                 form->Label1_Click(Form1::MenuReply);
-                 return form->replyWindow();
-             }},
-            {"宛名",
-             [&]() -> QWidget* {
-                 form->Label1_Click(Form1::MenuAddress);
-                 return form->addressWindow();
-             }},
-            {"消去",
-             [&]() -> QWidget* {
-                 form->Label1_Click(Form1::MenuArchive);
-                 return form->archiveWindow();
-             }},
-            {"一覧",
-             [&]() -> QWidget* {
-                 form->ShowGamesOverview();
-                 return form->overviewWindow();
-             }},
-        };
+        const std::vector<WindowOpener> windows = SecondaryWindowOpeners(*form);
         for (const auto& w : windows) {
             QWidget* window = w.open();
             ASSERT_NE(window, nullptr) << w.name;
