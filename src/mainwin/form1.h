@@ -48,6 +48,7 @@ class TypedPointEntry;
 
 class ClickLabel;
 class Form2;
+class SecondaryWindow;
 class Form4;
 class Form5;
 struct GameFigure;
@@ -393,6 +394,7 @@ private:
     Form5* form5_ = nullptr;
     // The windows opened over this one (other_windows.cpp), made at their first showing and kept; the
     // reply and address windows each open the other.
+    void Bring(SecondaryWindow* window);
     void showRegistrationWindow();
     void showArchiveWindow();
     void showReplyWindow();

@@ -1,5 +1,9 @@
-// The windows the main window opens over itself: each made at its first showing and kept, shown without
-// blocking this one; leaving one makes this window active again (Form_Activate).
+// The windows the main window opens over itself: each made at its first showing and kept, shown over
+// this one (which takes no input meanwhile, SecondaryWindow); leaving one makes this window active again
+// (Form_Activate). One shows at a time: the reply and address windows, which open each other, hand over,
+// so that leaving either comes back to this window with nothing left above it.
+#include <initializer_list>
+
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "mainwin/form1.h"
@@ -9,11 +13,11 @@
 
 namespace rupora {
 
-namespace {
-
-// Shows a window of the program over the others; one shown already is activated again, as the program
-// shows it anew.
-void Bring(SecondaryWindow* window) {
+// Shows a window of the program over this one, in place of any other shown; one shown already is
+// activated again, as the program shows it anew.
+void Form1::Bring(SecondaryWindow* window) {
+    for (QWidget* other : std::initializer_list<QWidget*>{form2_, form4_, form5_, form6_, overview_})
+        if (other && other != window && other->isVisible()) other->hide();
     if (window->isVisible())
         window->Form_Activate();
     else
@@ -22,10 +26,8 @@ void Bring(SecondaryWindow* window) {
     window->activateWindow();
 }
 
-} // namespace
-
 void Form1::showRegistrationWindow() {
-    // The registration window: made at its first showing, shown over this one without blocking it.
+    // The registration window: made at its first showing, shown over this one.
     // When the user leaves it, this window becomes active again.
     if (!form2_) {
         form2_ = new Form2(state_, platform_, this);
@@ -39,9 +41,7 @@ void Form1::showRegistrationWindow() {
             Form_Activate();
         });
     }
-    form2_->show();
-    form2_->raise();
-    form2_->activateWindow();
+    Bring(form2_);
 }
 
 void Form1::showArchiveWindow() {

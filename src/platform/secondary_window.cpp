@@ -28,7 +28,11 @@ int ScreenHeight(const QWidget* mainWindow, std::optional<QSize> screenPixels) {
 SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidget* parent,
                                  std::optional<QSize> screenPixels)
     : QWidget(parent, Qt::Window), platform_(platform), mainWindow_(mainWindow),
-      tallScreen_(ScreenHeight(mainWindow, screenPixels) > kShortScreenPixels) {}
+      tallScreen_(ScreenHeight(mainWindow, screenPixels) > kShortScreenPixels) {
+    // The window lies over the main window and takes its place until it is left: the main window takes
+    // no input meanwhile, on desktops that place the window elsewhere (Wayland) too.
+    if (mainWindow) setWindowModality(Qt::WindowModal);
+}
 
 void SecondaryWindow::sizeAndPlace() {
     setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));

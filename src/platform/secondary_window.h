@@ -2,7 +2,10 @@
 // What every window beside the main window shares: it is a window of its own, made at its first showing
 // and kept (hidden) for the rest of the run.
 //   - Size: 12000 twips wide, 9255 high, or 9000 on a screen at most 600 pixels high (tallScreen()).
-//   - Place: the main window's top left (its frame's corner), so that it lies over the main window.
+//   - Place: the main window's top left (its frame's corner), so that it lies over the main window. It is
+//     a child window of the main window (the desktop keeps it above) and modal to it: while it is shown
+//     the main window takes no input, so that on a desktop that places windows itself (Wayland) the two
+//     still act as one window.
 //   - Leaving ("戻　る" or the frame's close button): hidden, the main window shown and raised, returned()
 //     emitted. The program's own close at its end goes through.
 //   - Esc presses the window's "戻　る" (setBackButton), so that leaving by the keyboard asks what the

@@ -296,21 +296,21 @@ TEST_F(Form5Test, UnreadableFilesAreAskedAboutAndFailedWritesTold) {
     EXPECT_TRUE(boxes.shown[1].prompt.contains(u"MyAddress.txt"_qs));
 }
 
-// "返信画面へ" shows the reply window and leaves this one open; the reply window's "宛名画面へ" brings it
-// back, shown anew.
+// "返信画面へ" shows the reply window in this one's place; the reply window's "宛名画面へ" brings it back,
+// shown anew, and 戻　る leaves both.
 TEST_F(Form5Test, TheReplyWindowAndBack) {
     writeOpponents();
     Form5& f = openAddress();
+    typeInto(f.Text2[0], u"書きかけ"_qs);
     QTest::mouseClick(f.Command7, Qt::LeftButton);
     Form4* reply = form->replyWindow();
     ASSERT_NE(reply, nullptr);
     EXPECT_TRUE(reply->isVisible());
-    EXPECT_TRUE(f.isVisible());
-    typeInto(f.Text2[0], u"書きかけ"_qs);
+    EXPECT_FALSE(f.isVisible());
     QTest::mouseClick(reply->Command6, Qt::LeftButton);
-    EXPECT_EQ(f.Text2[0]->text(), u"東京都千代田区"_qs) << "shown anew: the stored address";
-    QTest::mouseClick(reply->Command5, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(reply->isVisible());
+    EXPECT_EQ(f.Text2[0]->text(), u"東京都千代田区"_qs) << "shown anew: the stored address";
 
     // And the other way round, from the menu's reply window.
     QTest::mouseClick(f.Command6, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QScrollBar>
 
+#include "address/form5.h"
 #include "form4_fixture.h"
 #include "platform/painter_surface.h"
 #include "reply/message_files.h"
@@ -254,7 +255,9 @@ TEST_F(Form4Test, ToTheAddressScreen) {
     QObject::connect(&f, &Form4::addressRequested, [&] { ++requested; });
     QTest::mouseClick(f.Command6, Qt::LeftButton);
     EXPECT_EQ(requested, 1);
-    EXPECT_TRUE(f.isVisible());
+    ASSERT_NE(form->addressWindow(), nullptr);
+    EXPECT_TRUE(form->addressWindow()->isVisible());
+    EXPECT_FALSE(f.isVisible()) << "the address window takes its place";
 }
 
 TEST_F(Form4Test, LooksAsDesigned) {
