@@ -1,6 +1,8 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +24,20 @@ MsgAnswer AskThreeWays(QMessageBox& box, const QString& first, MsgAnswer firstAn
                                           : MsgAnswer::Cancel;
 }
 
+// A box is as wide as its prompt and buttons; its title bar must also hold the title beside the frame's
+// buttons. Window managers and Qt's own Wayland frame (which draws minimise, maximise and close on every
+// window) cut a longer title ("終了の確" for "終了の確認"): the box is made wide enough for it, the title set
+// in bold as frames set it.
+void LeaveRoomForTheTitle(QMessageBox& box) {
+    constexpr int kFrameButtonsAndMargins = 4 * 28;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kFrameButtonsAndMargins;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon,
@@ -33,6 +49,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
     if (!parent) parent = QApplication::activeWindow();
     QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
                     QMessageBox::NoButton, parent);
+    LeaveRoomForTheTitle(box);
     if (buttons == MsgButtons::SaveDiscardCancel)
         return AskThreeWays(box, QStringLiteral("着手記録する"), MsgAnswer::Save,
                             QStringLiteral("記録しない"));

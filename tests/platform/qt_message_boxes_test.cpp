@@ -56,6 +56,23 @@ TEST(QtMessageBoxes, ShowsPromptTitleIconAndJapaneseButtons) {
     EXPECT_EQ(cancel, QStringLiteral("キャンセル"));
 }
 
+// A short prompt under a longer title: the box leaves the frame room for the whole title beside its
+// minimise, maximise and close buttons (Qt's Wayland frame draws all three).
+TEST(QtMessageBoxes, IsWideEnoughForItsTitle) {
+    QtMessageBoxes boxes;
+    int width = 0;
+    int titleWidth = 0;
+    WhenBoxOpens([&](QMessageBox* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    boxes.show(QStringLiteral("可"), QStringLiteral("データフォルダの確認"), MsgButtons::Ok, MsgIcon::None);
+    EXPECT_GE(width, titleWidth + 3 * 24 + 16);
+}
+
 TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {
     struct Case {
         const char* name;
