@@ -1,6 +1,7 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -26,16 +27,21 @@ MsgAnswer AskThreeWays(QMessageBox& box, const QString& first, MsgAnswer firstAn
 
 // A box is as wide as its prompt and buttons; its title bar must also hold the title beside the frame's
 // buttons. Window managers and Qt's own Wayland frame (which draws minimise, maximise and close on every
-// window) cut a longer title ("終了の確" for "終了の確認"): the box is made wide enough for it, the title set
-// in bold as frames set it.
-void LeaveRoomForTheTitle(QMessageBox& box) {
-    constexpr int kFrameButtonsAndMargins = 4 * 28;
+// window and centres the title over the whole bar) cut a longer title ("終了の確" for "終了の確認"): the box
+// is made wide enough for the title, set in bold of at least 14 pixels as frames set it, centred between
+// the three buttons on its right and as much room on its left.
+int TitleBarWidth(const QWidget& box) {
+    constexpr int kFrameButtons = 3 * 28 + 12;
     QFont bold = box.font();
     bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kFrameButtonsAndMargins;
+    if (QFontInfo(bold).pixelSize() < 14) bold.setPixelSize(14);
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 2 * kFrameButtons;
+}
+
+void LeaveRoomForTheTitle(QMessageBox& box) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(TitleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -56,8 +57,8 @@ TEST(QtMessageBoxes, ShowsPromptTitleIconAndJapaneseButtons) {
     EXPECT_EQ(cancel, QStringLiteral("キャンセル"));
 }
 
-// A short prompt under a longer title: the box leaves the frame room for the whole title beside its
-// minimise, maximise and close buttons (Qt's Wayland frame draws all three).
+// A short prompt under a longer title: the box leaves the frame room for the whole title, centred, beside
+// its minimise, maximise and close buttons (Qt's Wayland frame draws all three, each over 20 pixels wide).
 TEST(QtMessageBoxes, IsWideEnoughForItsTitle) {
     QtMessageBoxes boxes;
     int width = 0;
@@ -65,12 +66,13 @@ TEST(QtMessageBoxes, IsWideEnoughForItsTitle) {
     WhenBoxOpens([&](QMessageBox* box) {
         QFont bold = box->font();
         bold.setBold(true);
+        bold.setPixelSize(std::max(14, QFontInfo(bold).pixelSize()));
         titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
         width = box->width();
         box->button(QMessageBox::Ok)->click();
     });
     boxes.show(QStringLiteral("可"), QStringLiteral("データフォルダの確認"), MsgButtons::Ok, MsgIcon::None);
-    EXPECT_GE(width, titleWidth + 3 * 24 + 16);
+    EXPECT_GE(width, titleWidth + 2 * 3 * 24);
 }
 
 TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {
