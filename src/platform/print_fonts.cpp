@@ -10,6 +10,17 @@ QStringList CardFontNames(const Printer& printer) {
     QStringList fonts = printer.hasPrinter() ? printer.fontNames() : QFontDatabase::families();
     // A card is Japanese: a font without kana (C059, DejaVu Math) is not offered.
     fonts.removeIf([](const QString& f) { return f.startsWith(u'@') || !WritesJapanese(f); });
+    return WithoutOtherCountriesForms(fonts);
+}
+
+QStringList WithoutOtherCountriesForms(QStringList fonts) {
+    static const QStringList kOtherCountries{u" SC"_qs, u" TC"_qs, u" HK"_qs, u" KR"_qs};
+    const QStringList all = fonts;
+    fonts.removeIf([&all](const QString& f) {
+        for (const QString& country : kOtherCountries)
+            if (f.endsWith(country) && all.contains(f.chopped(country.size()) + u" JP"_qs)) return true;
+        return false;
+    });
     return fonts;
 }
 

@@ -82,3 +82,13 @@ TEST(FontTable, CardFontsWriteJapanese) {
                      u"@IPAMincho"_qs, u"ＭＳ 明朝"_qs,   u"IPAPGothic"_qs};
     EXPECT_EQ(CardFontNames(printer), (QStringList{u"IPAMincho"_qs, u"ＭＳ 明朝"_qs, u"IPAPGothic"_qs}));
 }
+
+// A family that comes in the forms of several countries is offered in its Japanese forms only; a font of
+// one form alone stays, whatever its name.
+TEST(FontTable, CardFontsInJapaneseFormsOnly) {
+    const QStringList fonts{u"Noto Sans CJK HK"_qs,  u"Noto Sans CJK JP"_qs, u"Noto Sans CJK KR"_qs,
+                            u"Noto Sans CJK SC"_qs,  u"Noto Sans CJK TC"_qs, u"Noto Serif CJK SC"_qs,
+                            u"Noto Serif CJK JP"_qs, u"UnBatang KR"_qs,      u"IPAPMincho"_qs};
+    EXPECT_EQ(WithoutOtherCountriesForms(fonts), (QStringList{u"Noto Sans CJK JP"_qs, u"Noto Serif CJK JP"_qs,
+                                                              u"UnBatang KR"_qs, u"IPAPMincho"_qs}));
+}
