@@ -15,7 +15,9 @@ QStringList ListOpponentNames(const QString& recordsFolder) {
 
 QStringList ListGameNames(const QString& recordsFolder, const QString& opponent) {
     const QString folder = opponent.isEmpty() ? recordsFolder : recordsFolder + u'/' + opponent;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::NoSort);
+    // Names are told by isRecordFileName, not a name filter: QDir matches a filter through a regular
+    // expression, which would load the expression library at start for this alone.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::NoSort);
     QStringList names;
     for (const QString& file : files)
         if (isRecordFileName(file)) names << file.chopped(4);

@@ -20,8 +20,7 @@ QString recordPath(const QString& recordsFolder, const QString& opponent, const 
     const QString folder = recordsFolder + u'/' + opponent;
     const QString path = folder + u'/' + game + QStringLiteral(".txt");
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) return path;
-    QStringList others =
-        QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System, QDir::Name);
+    QStringList others = QDir(folder).entryList(QDir::Files | QDir::System, QDir::Name);
     others.removeIf([&](const QString& name) { return name.chopped(4) != game || !isRecordFileName(name); });
     return others.isEmpty() ? path : folder + u'/' + others.first();
 }
