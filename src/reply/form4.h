@@ -137,6 +137,7 @@ private:
     void applyFont();
     // The lines to print, asking first when the text has more than fit; nothing when the user declined.
     std::optional<QStringList> linesToPrint();
+    bool linesFitOrAccepted(const QStringList& lines);
     // Draws the lines on a card's page, from its top left corner.
     void drawCard(Surface& page, const QStringList& lines);
     // The card as a print job: the printer's own paper, or a postcard-sized PDF page.

@@ -180,6 +180,37 @@ TEST_F(Form4PrintTest, MoreThan32LinesAreToldAndOnlyTheFirst32Print) {
     EXPECT_EQ(home.text(u"Message/山田.txt"_qs), lines.mid(0, 32).join(u"\r\n"_qs) + u"\r\n\r\n"_qs);
 }
 
+// A line that runs past the card's right edge would be cut off: the user is asked before anything is
+// printed (the card measured as the printer measures it); lines that fit ask nothing.
+TEST_F(Form4PrintTest, ALineWiderThanTheCardIsToldBeforePrinting) {
+    writeGames();
+    Form4& f = openReply();
+    const QString wide = QString(30, u'碁');
+    f.setReplyText(u"短い行\r\n"_qs + wide);
+    f.HScroll1->setValue(10);
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"・2行目「"_qs + wide + u"」"_qs))
+        << boxes.shown[0].prompt.toStdString();
+    EXPECT_FALSE(boxes.shown[0].prompt.contains(u"短い行"_qs));
+    EXPECT_TRUE(printer.pages.empty());
+    EXPECT_FALSE(filed());
+
+    boxes.shown.clear();
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 1u) << "printed as it is on the user's word";
+    EXPECT_TRUE(filed());
+
+    // Ten characters fit at 10 mm from the left.
+    boxes.shown.clear();
+    f.setReplyText(QString(10, u'碁'));
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(printer.pages.size(), 2u);
+}
+
 TEST_F(Form4PrintTest, WhatCouldNotBeFiledIsToldInOneMessage) {
     Form4& f = prepared();
     ASSERT_TRUE(QDir(home.path()).mkdir(kReuseFileName));
