@@ -75,7 +75,12 @@ TEST_F(DataImportWindowTest, AZipMadeOnWindowsIsShownImportedAndItsGamesOpen) {
     const QString plan = dialog.PlanView->toPlainText();
     EXPECT_TRUE(plan.contains(QStringLiteral("対局者 2 人、対局 3 局"))) << plan.toStdString();
     EXPECT_TRUE(plan.contains(QStringLiteral("対局中棋譜/山田/第１局.txt")));
-    EXPECT_TRUE(plan.contains(QStringLiteral("同じ名前がすでにある")));
+    // The game here, and the settings file the main window wrote at its start, are there already.
+    const QString there =
+        plan.section(QStringLiteral("■ 同じ名前がすでにある"), 1).section(QStringLiteral("■"), 0, 0);
+    EXPECT_TRUE(there.contains(QStringLiteral("鈴木/01.txt"))) << plan.toStdString();
+    EXPECT_TRUE(there.contains(QStringLiteral("NetoraSet.dat"))) << plan.toStdString();
+    const QByteArray settingsHere = home.bytes(QStringLiteral("NetoraSet.dat"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(
         home.exists(QStringLiteral("対局中棋譜/山田/第１局.txt"))); // nothing written before the click
@@ -84,10 +89,11 @@ TEST_F(DataImportWindowTest, AZipMadeOnWindowsIsShownImportedAndItsGamesOpen) {
     QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, kDataImportTitle);
-    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QStringLiteral("6 個のファイルを取り込みました。")))
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(QStringLiteral("5 個のファイルを取り込みました。")))
         << boxes.shown[0].prompt.toStdString();
     EXPECT_EQ(boxes.shown[0].asker, &dialog);
     EXPECT_EQ(home.bytes(kSuzukiHerePath), kSuzukiHere);
+    EXPECT_EQ(home.bytes(QStringLiteral("NetoraSet.dat")), settingsHere);
     // Shown again as it now stands: everything is there, nothing more to copy.
     EXPECT_FALSE(dialog.ImportButton->isEnabled());
 
