@@ -57,16 +57,6 @@ QString KnownDataFile(const QString& name) {
     return QString();
 }
 
-// A name as the program shows bytes it cannot read as UTF-8: every byte above 0x7F as \xNN.
-QString EscapedBytes(const QByteArray& raw) {
-    QString text;
-    for (const char c : raw) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += byte < 0x80 ? QString(QChar(byte)) : QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
-    }
-    return text;
-}
-
 QString FullWidthNumber(int n) {
     QString text = QString::number(n);
     for (QChar& c : text)
@@ -214,6 +204,26 @@ int ImportPlan::opponentsCopied() const {
     return static_cast<int>(opponents.size());
 }
 
+QString EscapedName(const QByteArray& raw) {
+    QString text;
+    for (const char c : raw) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += byte < 0x80 && byte != '\\' ? QString(QChar(byte))
+                                            : QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
+    }
+    return text;
+}
+
+QString ShownPath(const QByteArray& rawPath) {
+    QStringList parts;
+    for (const QByteArray& part : rawPath.split('/')) {
+        bool converted = false;
+        const QString name = DecodeFileName(part, &converted);
+        parts << (converted ? EscapedName(part) : name);
+    }
+    return parts.join(u'/');
+}
+
 QString DecodeFileName(const QByteArray& raw, bool* converted) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(raw);
@@ -247,12 +257,7 @@ ImportPlan PlanImport(const ImportSource& source, const QString& appFolder, bool
         const QStringList& parts = decoded[i];
         ImportItem item;
         item.sourceName = parts.join(u'/');
-        if (converted[i]) {
-            QStringList raw;
-            for (const QByteArray& part : file.rawPath.split('/'))
-                raw << EscapedBytes(part);
-            item.rawName = raw.join(u'/');
-        }
+        if (converted[i]) item.rawName = ShownPath(file.rawPath);
         const bool underRoot = plan.found && parts.size() > rootDepth &&
                                QStringList(parts.mid(0, rootDepth)).join(u'/') == plan.root;
         if (underRoot) {

@@ -53,6 +53,13 @@ struct ImportPlan {
 // page 932 (a name written on Windows). `converted` tells which.
 QString DecodeFileName(const QByteArray& raw, bool* converted = nullptr);
 
+// A name's bytes as text: every byte above 0x7F, and the backslash (the second byte of 表, 能 …), as
+// \xNN ("\x8eR\x93c" for 山田 in code page 932).
+QString EscapedName(const QByteArray& raw);
+
+// A path's bytes as text: its UTF-8 parts as they are, the others by EscapedName.
+QString ShownPath(const QByteArray& rawPath);
+
 // What importing `source` into the data folder `appFolder` would do. With `keepBoth`, a file whose name
 // is taken is copied under a new name ("第１局（２）.txt") instead of being left out.
 ImportPlan PlanImport(const ImportSource& source, const QString& appFolder, bool keepBoth);

@@ -27,11 +27,13 @@ DataImportDialog::DataImportDialog(Platform& platform, const QString& appFolder,
     ImportButton = buttons->addButton(QStringLiteral("取り込む"), QDialogButtonBox::AcceptRole);
     CloseButton = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
     ImportButton->setEnabled(false);
+    RepairButton = new QPushButton(QStringLiteral("名前を直す"), this);
 
     auto* choose = new QHBoxLayout;
     choose->addWidget(FolderButton);
     choose->addWidget(ZipButton);
     choose->addStretch();
+    choose->addWidget(RepairButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("前のパソコンのデータのフォルダ、USB メモリーのフォルダ、"
                                                 "または ZIP ファイルを選んでください。\n"
@@ -48,6 +50,35 @@ DataImportDialog::DataImportDialog(Platform& platform, const QString& appFolder,
     connect(KeepBoth, &QCheckBox::toggled, this, [this] { showPlan(); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { runImport(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(RepairButton, &QPushButton::clicked, this, [this] { repairNames(); });
+    findRepairs();
+    PlanView->setPlainText(RepairText(repairs_));
+}
+
+void DataImportDialog::findRepairs() {
+    repairs_ = FindUnreadableNames(appFolder_);
+    RepairButton->setEnabled(std::any_of(repairs_.begin(), repairs_.end(),
+                                         [](const NameRepair& repair) { return !repair.newName.isEmpty(); }));
+    RepairButton->setVisible(!repairs_.empty());
+}
+
+void DataImportDialog::repairNames() {
+    if (!RepairButton->isEnabled()) return;
+    if (platform_.boxes.show(RepairText(repairs_) + QStringLiteral("\n\n名前を直しますか？"),
+                             kDataImportTitle, MsgButtons::OkCancel, MsgIcon::None, this) != MsgAnswer::Ok)
+        return;
+    const RepairOutcome outcome = RepairNames(appFolder_, repairs_);
+    if (outcome.renamed > 0) Q_EMIT imported();
+    QStringList lines{QStringLiteral("%1 個の名前を直しました。").arg(outcome.renamed)};
+    if (!outcome.failures.isEmpty())
+        lines << QString() << QStringLiteral("直せなかったもの:") << outcome.failures;
+    platform_.boxes.show(lines.join(u'\n'), kDataImportTitle, MsgButtons::Ok,
+                         outcome.failures.isEmpty() ? MsgIcon::None : MsgIcon::Warning, this);
+    findRepairs();
+    if (source_.path.isEmpty())
+        PlanView->setPlainText(RepairText(repairs_));
+    else
+        showPlan();
 }
 
 void DataImportDialog::chooseFolder() {
@@ -68,7 +99,9 @@ void DataImportDialog::readSource(ImportSource source) {
 void DataImportDialog::showPlan() {
     if (source_.path.isEmpty()) return;
     plan_ = PlanImport(source_, appFolder_, KeepBoth->isChecked());
-    PlanView->setPlainText(PlanText(source_, plan_));
+    const QString repairs = RepairText(repairs_);
+    PlanView->setPlainText(PlanText(source_, plan_) +
+                           (repairs.isEmpty() ? QString() : QStringLiteral("\n\n") + repairs));
     const bool anything = std::any_of(plan_.items.begin(), plan_.items.end(), [](const ImportItem& item) {
         return item.fate == ImportFate::Copy || item.fate == ImportFate::KeepBoth;
     });

@@ -32,6 +32,7 @@ protected:
         zip.write(OldZip(OldDataFiles()));
         zipPath = zip.fileName();
     }
+    ~DataImportWindowTest() override { RemoveRawTree(QFile::encodeName(home.path())); }
     QTemporaryDir outside;
     QString zipPath;
     std::unique_ptr<Form1> form;
@@ -123,4 +124,32 @@ TEST_F(DataImportWindowTest, KeepingBothShowsTheNewNameAndImportsUnderIt) {
     QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
     EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/鈴木/01（２）.txt")), kSuzukiOld);
     EXPECT_EQ(home.bytes(kSuzukiHerePath), kSuzukiHere);
+}
+
+TEST_F(DataImportWindowTest, CodePage932NamesInTheDataFolderAreShownAndRenamedOnTheUsersWord) {
+    const QByteArray root = QFile::encodeName(home.path());
+    WriteRawFile(root, kInProgressName.toUtf8() + '/' + Sjis(QStringLiteral("山田/第１局.txt")),
+                 kYamadaFirst);
+    GamesOverview& overview = openOverview();
+    EXPECT_EQ(rowOf(overview, QStringLiteral("山田"), QStringLiteral("第１局")), -1);
+    DataImportDialog& dialog = openImport(overview);
+    const QString shown = dialog.PlanView->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("シフトJIS のままの名前が 2 個"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("対局中棋譜/\\x8eR\\x93c → 山田")));
+    ASSERT_TRUE(dialog.RepairButton->isVisible() && dialog.RepairButton->isEnabled());
+
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(dialog.RepairButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田")));
+
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(dialog.RepairButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].prompt, QStringLiteral("2 個の名前を直しました。"));
+    EXPECT_FALSE(dialog.RepairButton->isVisible());
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
+    QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
+    EXPECT_GE(rowOf(overview, QStringLiteral("山田"), QStringLiteral("第１局")), 0);
 }
