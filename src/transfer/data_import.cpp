@@ -27,6 +27,7 @@ namespace rupora {
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+constexpr int kPassedListed = 30;
 
 // The files of the data folder itself that the program reads, by their names there.
 const QStringList& KnownDataFiles() {
@@ -331,8 +332,14 @@ QString PlanText(const ImportSource& source, const ImportPlan& plan) {
     };
     for (const auto& section : sections) {
         QStringList part;
+        int listed = 0, more = 0;
         for (const ImportItem& item : plan.items) {
             if (item.fate != section.fate) continue;
+            // What is not the program's is named only so far: a USB stick may hold thousands of files.
+            if (item.fate == ImportFate::Passed && ++listed > kPassedListed) {
+                ++more;
+                continue;
+            }
             part << QStringLiteral("  ") + item.sourceName;
             if (!item.rawName.isEmpty())
                 part
@@ -340,6 +347,7 @@ QString PlanText(const ImportSource& source, const ImportPlan& plan) {
             for (const QString& note : item.notes)
                 part << QStringLiteral("      ") + note;
         }
+        if (more > 0) part << QStringLiteral("  ほか %1 個").arg(more);
         if (part.isEmpty()) continue;
         lines << QString() << section.heading << part;
     }

@@ -65,9 +65,9 @@ void ReadFolder(const QByteArray& folder, const QByteArray& prefix, int depth,
             if (depth < kDeepestFolder) ReadFolder(path, rawPath, depth + 1, files);
         } else if (S_ISREG(info.st_mode)) {
             SourceFile file{rawPath, std::nullopt, QString()};
-            if (info.st_size > kLargestImportedFile)
+            if (ReadsContent(name) && info.st_size > kLargestImportedFile)
                 file.problem = kTooLargeProblem;
-            else
+            else if (ReadsContent(name))
                 file.bytes = ReadPlainFile(path, file.problem);
             files.push_back(std::move(file));
         }
@@ -120,6 +120,10 @@ std::optional<QByteArray> ReadEntryData(archive* a, qint64 size, QString& proble
 }
 
 } // namespace
+
+bool ReadsContent(const QByteArray& name) {
+    return name.toLower().endsWith(".txt") || name.toLower().endsWith(".dat");
+}
 
 bool IsSafeEntryPath(const QByteArray& rawPath) {
     if (rawPath.isEmpty() || rawPath.startsWith('/')) return false;
@@ -178,7 +182,7 @@ ImportSource ReadZipSource(const QString& zipPath) {
             file.problem = kLinkProblem;
         else if (type != AE_IFREG)
             file.problem = QStringLiteral("普通のファイルではないので取り込みません");
-        else
+        else if (ReadsContent(rawPath))
             file.bytes = ReadEntryData(a.get(), archive_entry_size(entry), file.problem);
         bool hidden = false;
         for (const QByteArray& part : rawPath.split('/'))

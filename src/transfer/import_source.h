@@ -16,7 +16,8 @@ constexpr qint64 kLargestImportedFile = 8 * 1024 * 1024;
 
 struct SourceFile {
     QByteArray rawPath;              // the path inside the source, its parts joined by '/', as stored
-    std::optional<QByteArray> bytes; // the file's bytes; nothing when it was not read
+    std::optional<QByteArray> bytes; // the file's bytes; nothing when it was not read (or is not one of
+                                     // the program's kinds: see ReadsContent)
     QString problem;                 // Japanese: why it was not read (unsafe, a link, unreadable, too large)
 };
 
@@ -26,6 +27,10 @@ struct ImportSource {
     QString error; // Japanese: why the source could not be read at all; empty when it could
     std::vector<SourceFile> files;
 };
+
+// Whether a file's content is read at all: only names ending in ".txt" or ".dat" (in any case) can be the
+// program's files, and a USB stick may hold many large files of other kinds.
+bool ReadsContent(const QByteArray& name);
 
 // Every plain file under `folder`, down to six levels of folders. Symbolic links are listed as not read,
 // never followed; hidden files and folders (a leading dot) are passed over.

@@ -163,14 +163,24 @@ TEST_P(DataImportTest, AFolderWithoutARecordsFolderCopiesNothing) {
     EXPECT_TRUE(PlanText(src, plan).contains(QStringLiteral("見つかりませんでした")));
 }
 
+// An editor that saved a record or an address file as UTF-8 put a byte-order mark before it: the file is
+// copied as it is (a record byte for byte), and the plan says the program will show it garbled.
 TEST_P(DataImportTest, AFileWithAByteOrderMarkIsCopiedAsItIsAndTold) {
     std::vector<OldFile> files = OldDataFiles();
-    files[5].bytes = QByteArray("\xEF\xBB\xBF") + QStringLiteral("山田様\r\n").toUtf8(); // the address file
+    const QByteArray mark("\xEF\xBB\xBF");
+    files[0].bytes = mark + QStringLiteral("2024/04/01, 0 , 1 , 31 ,黒\r\n").toUtf8(); // 山田/第１局
+    files[5].bytes = mark + QStringLiteral("山田様\r\n").toUtf8();                     // Address/山田
     const ImportSource src = source(files);
     const ImportPlan plan = PlanImport(src, home.path(), false);
-    const QString text = PlanText(src, plan);
-    EXPECT_TRUE(text.contains(QStringLiteral("UTF-8 の印（BOM）"))) << text.toStdString();
+    QStringList told;
+    for (const ImportItem& item : plan.items)
+        if (item.notes.join(u' ').contains(QStringLiteral("UTF-8 の印（BOM）")) &&
+            item.fate == ImportFate::Copy)
+            told << item.target;
+    told.sort();
+    EXPECT_EQ(told, QStringList({"Address/山田.txt", "対局中棋譜/山田/第１局.txt"}));
     EXPECT_TRUE(RunImport(src, plan, home.path()).failures.isEmpty());
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.txt")), files[0].bytes);
     EXPECT_EQ(home.bytes(QStringLiteral("Address/山田.txt")), files[5].bytes);
 }
 

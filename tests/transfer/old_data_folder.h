@@ -2,7 +2,7 @@
 // A data folder as it arrives from a Windows computer: its folder and file names in code page 932, a
 // record ending in ".TXT" with LF line ends, a record whose header cannot be read, a game the data folder
 // here has already, the program's help text beside its own files. Written as a folder (names as raw
-// bytes, as `unzip` leaves them) or as a zip file without the UTF-8 flag, as Windows makes it.
+// bytes, as `unzip` leaves them) or as a zip file without the UTF-8 flag, deflated, as Windows makes it.
 #include <QByteArray>
 #include <QString>
 #include <fcntl.h>
@@ -94,7 +94,7 @@ inline void WriteOldFolder(const QByteArray& folder, const std::vector<OldFile>&
 inline QByteArray OldZip(const std::vector<OldFile>& files) {
     std::vector<ZipEntry> entries;
     for (const OldFile& f : files)
-        entries.push_back({Sjis(f.path), f.bytes, false, false});
+        entries.push_back({Sjis(f.path), f.bytes, false, false, true});
     return ZipBytes(entries);
 }
 

@@ -83,6 +83,26 @@ TEST_F(ZipSourceTest, AFileThatIsNoZipIsTold) {
     EXPECT_TRUE(source.files.empty());
 }
 
+TEST(FolderSource, OnlyTextAndDataFilesAreReadAndOthersAreNamedInShort) {
+    QTemporaryDir outside;
+    const QByteArray folder = QFile::encodeName(outside.filePath(QStringLiteral("stick")));
+    WriteRawFile(folder, Sjis(kOldRoot + QStringLiteral("/対局中棋譜/山田/第１局.TXT")), kYamadaFirst);
+    for (int i = 0; i < 40; ++i)
+        WriteRawFile(folder, QStringLiteral("写真/%1.jpg").arg(i, 2, 10, QChar(u'0')).toUtf8(), "photo");
+    const ImportSource source = ReadFolderSource(QFile::decodeName(folder));
+    ASSERT_EQ(source.files.size(), 41u);
+    int read = 0;
+    for (const SourceFile& f : source.files)
+        read += f.bytes ? 1 : 0;
+    EXPECT_EQ(read, 1);
+    TempHome home;
+    const QString text = PlanText(source, PlanImport(source, home.path(), false));
+    EXPECT_TRUE(text.contains(QStringLiteral("写真/29.jpg")));
+    EXPECT_FALSE(text.contains(QStringLiteral("写真/30.jpg")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ほか 10 個")));
+    RemoveRawTree(folder);
+}
+
 TEST(IsSafeEntryPath, RefusesAbsolutePathsAndParentParts) {
     for (const char* bad : {"", "/etc/passwd", "../x.txt", "a/../../x.txt", "a/.."})
         EXPECT_FALSE(IsSafeEntryPath(bad)) << bad;
