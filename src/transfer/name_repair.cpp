@@ -64,6 +64,17 @@ void Consider(std::vector<NameRepair>& found, const QByteArray& rawPath, const Q
 std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     const QByteArray root = QFile::encodeName(appFolder);
     std::vector<NameRepair> found;
+    // A whole data folder unzipped here: its records folders sit beside the program's own, under the same
+    // names, so they cannot be renamed; their games are brought in by importing from this folder.
+    for (const auto& [name, isFolder] : Entries(root)) {
+        const QString decoded = DecodeFileName(name);
+        if (isFolder && !IsUtf8(name) && (decoded == kInProgressName || decoded == kArchiveName))
+            found.push_back(
+                {name, ShownPath(name), QString(),
+                 QStringLiteral("同じ名前のフォルダがあります。「フォルダを選ぶ」でこのデータのフォルダ"
+                                "（%1）を選ぶと、中の対局を取り込めます")
+                     .arg(appFolder)});
+    }
     for (const QString& records : {kInProgressName, kArchiveName}) {
         const QByteArray folder = QFile::encodeName(records);
         std::vector<NameRepair> folders;

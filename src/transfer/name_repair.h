@@ -17,7 +17,8 @@ struct NameRepair {
 };
 
 // The names in the records folders (opponents and games), Address/ and Message/ that are not UTF-8, the
-// files before the folders that hold them.
+// files before the folders that hold them; and records folders of the data folder itself under their code
+// page 932 names (a data folder unzipped into this one), which cannot be renamed: theirs are taken.
 std::vector<NameRepair> FindUnreadableNames(const QString& appFolder);
 
 struct RepairOutcome {

@@ -7,6 +7,8 @@
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "support/temp_home.h"
+#include "transfer/data_import.h"
+#include "transfer/import_source.h"
 #include "transfer/name_repair.h"
 #include "transfer/old_data_folder.h"
 
@@ -81,6 +83,27 @@ TEST_F(NameRepairTest, ANameThatIsNoCodePage932EitherIsOnlyListed) {
     const RepairOutcome outcome = RepairNames(home.path(), repairs);
     EXPECT_EQ(outcome.renamed, 0);
     EXPECT_EQ(FindUnreadableNames(home.path()).size(), 1u);
+}
+
+// A whole old data folder unzipped into this one: its 対局中棋譜 (in code page 932) beside the program's
+// own. It cannot be renamed; importing from the data folder itself brings its games in.
+TEST_F(NameRepairTest, ARecordsFolderUnzippedBesideTheProgramsOwnIsBroughtInByAnImportFromHere) {
+    home.writeBytes(kSuzukiHerePath, kSuzukiHere);
+    WriteRawFile(root, Sjis(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
+    WriteRawFile(root, Sjis(QStringLiteral("対局中棋譜/鈴木/01.txt")), kSuzukiOld);
+    const std::vector<NameRepair> repairs = FindUnreadableNames(home.path());
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].shown, QStringLiteral("\\x91\\xce\\x8b\\xc7\\x92\\x86\\x8a\\xfb\\x95\\x88"));
+    EXPECT_TRUE(repairs[0].newName.isEmpty());
+    EXPECT_TRUE(repairs[0].problem.contains(QStringLiteral("フォルダを選ぶ")));
+
+    const ImportSource source = ReadFolderSource(home.path());
+    const ImportOutcome outcome = RunImport(source, PlanImport(source, home.path(), false), home.path());
+    EXPECT_EQ(outcome.copied, 1);
+    EXPECT_EQ(readFileBytes(
+                  recordPath(home.file(kInProgressName), QStringLiteral("山田"), QStringLiteral("第１局"))),
+              kYamadaFirst);
+    EXPECT_EQ(home.bytes(kSuzukiHerePath), kSuzukiHere);
 }
 
 } // namespace
