@@ -142,6 +142,19 @@ TEST_P(DataImportTest, KeepingBothCopiesATakenNameBesideTheFileHere) {
     EXPECT_EQ(home.bytes(QStringLiteral("Address/山田（２）.txt")), kYamadaAddress);
 }
 
+// The plan was shown; before "取り込む" another program (or the user) made one of its files.
+TEST_P(DataImportTest, AFileMadeAfterThePlanIsLeftAsItIs) {
+    const ImportSource src = source(OldDataFiles());
+    const ImportPlan plan = PlanImport(src, home.path(), false);
+    home.writeBytes(QStringLiteral("対局中棋譜/山田/第１局.TXT"), "made meanwhile");
+    const ImportOutcome outcome = RunImport(src, plan, home.path());
+    EXPECT_EQ(outcome.skipped, QStringList({"対局中棋譜/山田/第１局.txt"}));
+    EXPECT_EQ(outcome.copied, 5);
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.TXT")), "made meanwhile");
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/第１局.txt")));
+    EXPECT_TRUE(OutcomeText(plan, outcome).contains(QStringLiteral("対局中棋譜/山田/第１局.txt")));
+}
+
 TEST_P(DataImportTest, TwoFilesOfOneGameInTheSourceCopyOnlyTheFirst) {
     std::vector<OldFile> files = OldDataFiles();
     files.push_back({Old("対局中棋譜/山田/第２局.txt"), kYamadaFirst}); // "第２局.TXT" is there too
