@@ -11,6 +11,7 @@ set -euo pipefail
 run_pkgs=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+  libarchive-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xdg-utils
 )

@@ -22,6 +22,7 @@
 #include "sgf/sgf_user_name.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
+#include "transfer/data_import_dialog.h"
 
 namespace rupora {
 
@@ -128,6 +129,7 @@ void GamesOverview::build() {
     BulkExportOpponent = new QComboBox(this);
     PlaceTw(BulkExportOpponent, 1080, 8460, 2100, 420);
     BulkExportButton = makeButton(this, kBulkExportTitle, 3300, 8460, 2400);
+    DataImportButton = makeButton(this, kDataImportTitle, 7440, 8460, 2400);
 
     HelpButton = makeButton(this, QStringLiteral("操作説明"), 10080, 7380, 1800);
     BackButton = makeButton(this, QStringLiteral("戻　る"), 10080, 7920, 1800);
@@ -136,6 +138,10 @@ void GamesOverview::build() {
     connect(ExportButton, &QPushButton::clicked, this, [this] { ExportChosenGame(); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { ImportGameFile(); });
     connect(BulkExportButton, &QPushButton::clicked, this, [this] { ExportAllGames(); });
+    connect(DataImportButton, &QPushButton::clicked, this, [this] {
+        DataImportDialog* dialog = OpenDataImport(platform_, state_.AppFolder, this);
+        connect(dialog, &DataImportDialog::imported, this, [this] { Form_Activate(); });
+    });
     connect(HelpButton, &QPushButton::clicked, this,
             [this] { platform_.editor.open(state_.AppFolder + u'/' + kOverviewHelpFileName); });
     connect(BackButton, &QPushButton::clicked, this, [this] { leave(); });

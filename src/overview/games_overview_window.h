@@ -49,6 +49,7 @@ public:
     QPushButton* ImportButton = nullptr;     // SGF から読み込む
     QComboBox* BulkExportOpponent = nullptr; // whose games "まとめて書き出す" writes; first: everyone's
     QPushButton* BulkExportButton = nullptr; // まとめて書き出す
+    QPushButton* DataImportButton = nullptr; // データの取り込み (transfer/data_import_dialog.h)
     QPushButton* HelpButton = nullptr;       // 操作説明
     QPushButton* BackButton = nullptr;       // 戻　る
     QLabel* Summary = nullptr;

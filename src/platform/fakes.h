@@ -139,6 +139,13 @@ public:
         folderAnswers.pop_front();
         return a;
     }
+    std::deque<QString> zipAnswers; // zip files chosen, in order; cancelled when none is left
+    QString zipOpenPath() override {
+        if (zipAnswers.empty()) return {};
+        QString a = zipAnswers.front();
+        zipAnswers.pop_front();
+        return a;
+    }
 
 private:
     QString nextSgfAnswer() {

@@ -19,6 +19,8 @@ public:
     virtual QStringList sgfOpenPaths() = 0;
     // An existing folder to write files into, `title` naming what is written; empty when the user cancels.
     virtual QString folderPath(const QString& title) = 0;
+    // An existing zip file to read; empty when the user cancels.
+    virtual QString zipOpenPath() = 0;
 };
 
 } // namespace rupora

@@ -33,4 +33,10 @@ QString QtFileDialogs::folderPath(const QString& title) {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, QDir::homePath());
 }
 
+QString QtFileDialogs::zipOpenPath() {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("ZIP ファイルを選ぶ"),
+                                        QDir::homePath(),
+                                        QStringLiteral("ZIP ファイル (*.zip *.ZIP);;すべてのファイル (*)"));
+}
+
 } // namespace rupora

@@ -10,6 +10,7 @@ public:
     QString sgfSavePath(const QString& suggested) override;
     QStringList sgfOpenPaths() override;
     QString folderPath(const QString& title) override;
+    QString zipOpenPath() override;
 };
 
 } // namespace rupora

@@ -26,7 +26,7 @@ echo "made $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n \
+for need in libqt6widgets6 libqt6printsupport6 libarchive13 qt6-qpa-plugins qt6-translations-l10n \
             fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils qt6-base-abi; do
   grep -Eq "(^|, )$need( |,|$)" <<< "$depends" || fail "Depends lacks $need"
 done

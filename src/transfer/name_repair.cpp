@@ -1,0 +1,135 @@
+#include "transfer/name_repair.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <algorithm>
+
+#include "games/record_names.h"
+#include "reply/message_files.h"
+#include "store/folders.h"
+#include "store/record_file.h"
+#include "transfer/data_import.h"
+
+namespace rupora {
+
+namespace {
+
+bool IsUtf8(const QByteArray& raw) {
+    bool converted = false;
+    DecodeFileName(raw, &converted);
+    return !converted;
+}
+
+// The entries of a folder, by the bytes of their names; hidden ones left out.
+std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder) {
+    std::vector<std::pair<QByteArray, bool>> entries;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        struct stat info {};
+        const QByteArray name(entry->d_name);
+        if (::lstat((folder + '/' + name).constData(), &info) != 0 || S_ISLNK(info.st_mode)) continue;
+        entries.emplace_back(name, S_ISDIR(info.st_mode));
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// `kind` checks the new name: an opponent's folder, a game's record or an opponent's file.
+void Consider(std::vector<NameRepair>& found, const QByteArray& rawPath, const QByteArray& name,
+              NameKind kind, bool record) {
+    if (IsUtf8(name)) return;
+    NameRepair repair{rawPath, ShownPath(rawPath), QString(), QString()};
+    const QString decoded = DecodeFileName(name);
+    const QString stem = record ? decoded.chopped(4) : decoded;
+    if (decoded.contains(QChar::ReplacementCharacter))
+        repair.problem = QStringLiteral("シフトJIS としても読めません");
+    else if (const auto problem = CheckRecordName(stem, kind))
+        repair.problem = problem->notice.prompt;
+    else
+        repair.newName = record ? stem + QStringLiteral(".txt") : decoded;
+    found.push_back(std::move(repair));
+}
+
+} // namespace
+
+std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
+    const QByteArray root = QFile::encodeName(appFolder);
+    std::vector<NameRepair> found;
+    // A whole data folder unzipped here: its records folders sit beside the program's own, under the same
+    // names, so they cannot be renamed; their games are brought in by importing from this folder.
+    for (const auto& [name, isFolder] : Entries(root)) {
+        const QString decoded = DecodeFileName(name);
+        if (isFolder && !IsUtf8(name) && (decoded == kInProgressName || decoded == kArchiveName))
+            found.push_back(
+                {name, ShownPath(name), QString(),
+                 QStringLiteral("同じ名前のフォルダがあります。「フォルダを選ぶ」でこのデータのフォルダ"
+                                "（%1）を選ぶと、中の対局を取り込めます")
+                     .arg(appFolder)});
+    }
+    for (const QString& records : {kInProgressName, kArchiveName}) {
+        const QByteArray folder = QFile::encodeName(records);
+        std::vector<NameRepair> folders;
+        for (const auto& [opponent, isFolder] : Entries(root + '/' + folder)) {
+            if (!isFolder) continue;
+            const QByteArray opponentPath = folder + '/' + opponent;
+            for (const auto& [game, gameFolder] : Entries(root + '/' + opponentPath))
+                if (!gameFolder && isRecordFileName(DecodeFileName(game)))
+                    Consider(found, opponentPath + '/' + game, game, NameKind::Game, true);
+            Consider(folders, opponentPath, opponent, NameKind::Opponent, false);
+        }
+        found.insert(found.end(), folders.begin(), folders.end());
+    }
+    for (const QString& files : {kAddressName, kMessageFolderName}) {
+        const QByteArray folder = QFile::encodeName(files);
+        for (const auto& [name, isFolder] : Entries(root + '/' + folder))
+            if (!isFolder && isRecordFileName(DecodeFileName(name)))
+                Consider(found, folder + '/' + name, name, NameKind::Opponent, true);
+    }
+    return found;
+}
+
+RepairOutcome RepairNames(const QString& appFolder, const std::vector<NameRepair>& repairs) {
+    const QByteArray root = QFile::encodeName(appFolder);
+    RepairOutcome outcome;
+    for (const NameRepair& repair : repairs) {
+        if (repair.newName.isEmpty()) continue;
+        const QByteArray from = root + '/' + repair.rawPath;
+        const qsizetype slash = repair.rawPath.lastIndexOf('/');
+        const QByteArray to = root + '/' + repair.rawPath.left(slash + 1) + repair.newName.toUtf8();
+        // RENAME_NOREPLACE: a name that is there is refused by the file system itself, with no moment
+        // between a check and the rename.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+            ++outcome.renamed;
+            continue;
+        }
+        const QString why = errno == EEXIST ? QStringLiteral("その名前がすでにあります")
+                                            : QStringLiteral("名前を変えられませんでした（%1）")
+                                                  .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        outcome.failures << QStringLiteral("%1 → %2: %3").arg(repair.shown, repair.newName, why);
+    }
+    return outcome;
+}
+
+QString RepairText(const std::vector<NameRepair>& repairs) {
+    if (repairs.empty()) return QString();
+    QStringList lines{
+        QStringLiteral("データのフォルダに、シフトJIS のままの名前が %1 個あります。ルポラの一覧では"
+                       "読めず、開けません。「名前を直す」で次のように直せます。")
+            .arg(repairs.size())};
+    for (const NameRepair& repair : repairs)
+        lines << (repair.newName.isEmpty()
+                      ? QStringLiteral("  %1（直せません: %2）").arg(repair.shown, repair.problem)
+                      : QStringLiteral("  %1 → %2").arg(repair.shown, repair.newName));
+    return lines.join(u'\n');
+}
+
+} // namespace rupora

@@ -1,0 +1,109 @@
+// Code page 932 names copied into the data folder by hand: found, renamed to UTF-8 so that the lists show
+// them and their games open, and never renamed over a name that is there.
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "games/game_listing.h"
+#include "store/folders.h"
+#include "store/record_file.h"
+#include "support/temp_home.h"
+#include "transfer/data_import.h"
+#include "transfer/import_source.h"
+#include "transfer/name_repair.h"
+#include "transfer/old_data_folder.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+class NameRepairTest : public ::testing::Test {
+protected:
+    TempHome home;
+    const QByteArray root = QFile::encodeName(home.path());
+    ~NameRepairTest() override { RemoveRawTree(root); }
+
+    // A file under one of the program's own folders (`folder`, named in UTF-8), the rest of its path in
+    // code page 932: an opponent's folder or a file copied in by hand.
+    void writeRaw(const QString& folder, const QString& rest, const QByteArray& bytes) {
+        WriteRawFile(root, folder.toUtf8() + '/' + Sjis(rest), bytes);
+    }
+};
+
+TEST_F(NameRepairTest, CodePage932NamesBecomeReadableAndTheirGamesOpen) {
+    writeRaw(kInProgressName, QStringLiteral("山田/第１局.txt"), kYamadaFirst);
+    writeRaw(kArchiveName, QStringLiteral("能登/第１局.TXT"), kSatoArchived);
+    writeRaw(kAddressName, QStringLiteral("山田.txt"), kYamadaAddress);
+    home.writeBytes(QStringLiteral("対局中棋譜/鈴木/01.txt"), kSuzukiHere); // UTF-8 names: left alone
+    // Before: the folder whose name Qt cannot read lists as something no game of can be opened.
+    const QString inProgress = home.file(kInProgressName);
+    EXPECT_FALSE(ListOpponentNames(inProgress).contains(QStringLiteral("山田")));
+
+    const std::vector<NameRepair> repairs = FindUnreadableNames(home.path());
+    QStringList found;
+    for (const NameRepair& r : repairs)
+        found << r.shown + QStringLiteral(" → ") + r.newName;
+    EXPECT_EQ(found,
+              QStringList({"対局中棋譜/\\x8eR\\x93c/\\x91\\xe6\\x82P\\x8b\\xc7.txt → 第１局.txt",
+                           "対局中棋譜/\\x8eR\\x93c → 山田",
+                           "退避後棋譜/\\x94\\x5c\\x93o/\\x91\\xe6\\x82P\\x8b\\xc7.TXT → 第１局.txt",
+                           "退避後棋譜/\\x94\\x5c\\x93o → 能登", "Address/\\x8eR\\x93c.txt → 山田.txt"}));
+
+    const RepairOutcome outcome = RepairNames(home.path(), repairs);
+    EXPECT_TRUE(outcome.failures.isEmpty()) << outcome.failures.join(u'\n').toStdString();
+    EXPECT_EQ(outcome.renamed, 5);
+    EXPECT_EQ(ListOpponentNames(inProgress), QStringList({"山田", "鈴木"}));
+    EXPECT_EQ(readFileBytes(recordPath(inProgress, QStringLiteral("山田"), QStringLiteral("第１局"))),
+              kYamadaFirst);
+    EXPECT_EQ(home.bytes(QStringLiteral("退避後棋譜/能登/第１局.txt")), kSatoArchived);
+    EXPECT_EQ(home.bytes(QStringLiteral("Address/山田.txt")), kYamadaAddress);
+    EXPECT_TRUE(FindUnreadableNames(home.path()).empty());
+}
+
+TEST_F(NameRepairTest, ANameThatIsThereIsNeverReplaced) {
+    writeRaw(kAddressName, QStringLiteral("山田.txt"), kYamadaAddress);
+    home.writeBytes(QStringLiteral("Address/山田.txt"), "here");
+    const std::vector<NameRepair> repairs = FindUnreadableNames(home.path());
+    ASSERT_EQ(repairs.size(), 1u);
+    const RepairOutcome outcome = RepairNames(home.path(), repairs);
+    EXPECT_EQ(outcome.renamed, 0);
+    ASSERT_EQ(outcome.failures.size(), 1);
+    EXPECT_TRUE(outcome.failures[0].contains(QStringLiteral("すでにあります")));
+    EXPECT_EQ(home.bytes(QStringLiteral("Address/山田.txt")), "here");
+    EXPECT_EQ(FindUnreadableNames(home.path()).size(), 1u); // the old one is still there, as it was
+}
+
+TEST_F(NameRepairTest, ANameThatIsNoCodePage932EitherIsOnlyListed) {
+    WriteRawFile(root, QByteArray("対局中棋譜/\xff\xfe/01.txt"), kYamadaFirst);
+    const std::vector<NameRepair> repairs = FindUnreadableNames(home.path());
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].shown, QStringLiteral("対局中棋譜/\\xff\\xfe"));
+    EXPECT_TRUE(repairs[0].newName.isEmpty());
+    EXPECT_FALSE(repairs[0].problem.isEmpty());
+    const RepairOutcome outcome = RepairNames(home.path(), repairs);
+    EXPECT_EQ(outcome.renamed, 0);
+    EXPECT_EQ(FindUnreadableNames(home.path()).size(), 1u);
+}
+
+// A whole old data folder unzipped into this one: its 対局中棋譜 (in code page 932) beside the program's
+// own. It cannot be renamed; importing from the data folder itself brings its games in.
+TEST_F(NameRepairTest, ARecordsFolderUnzippedBesideTheProgramsOwnIsBroughtInByAnImportFromHere) {
+    home.writeBytes(kSuzukiHerePath, kSuzukiHere);
+    WriteRawFile(root, Sjis(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
+    WriteRawFile(root, Sjis(QStringLiteral("対局中棋譜/鈴木/01.txt")), kSuzukiOld);
+    const std::vector<NameRepair> repairs = FindUnreadableNames(home.path());
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_EQ(repairs[0].shown, QStringLiteral("\\x91\\xce\\x8b\\xc7\\x92\\x86\\x8a\\xfb\\x95\\x88"));
+    EXPECT_TRUE(repairs[0].newName.isEmpty());
+    EXPECT_TRUE(repairs[0].problem.contains(QStringLiteral("フォルダを選ぶ")));
+
+    const ImportSource source = ReadFolderSource(home.path());
+    const ImportOutcome outcome = RunImport(source, PlanImport(source, home.path(), false), home.path());
+    EXPECT_EQ(outcome.copied, 1);
+    EXPECT_EQ(readFileBytes(
+                  recordPath(home.file(kInProgressName), QStringLiteral("山田"), QStringLiteral("第１局"))),
+              kYamadaFirst);
+    EXPECT_EQ(home.bytes(kSuzukiHerePath), kSuzukiHere);
+}
+
+} // namespace
