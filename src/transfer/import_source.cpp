@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QLibrary>
 #include <memory>
+#include <type_traits>
 
 namespace rupora {
 
@@ -74,6 +76,51 @@ void ReadFolder(const QByteArray& folder, const QByteArray& prefix, int depth,
     }
 }
 
+// libarchive is opened at the first zip read, not linked: linked, it would load eight more libraries
+// (xml2, icu, lzma, zstd, nettle …, 1 MB of memory and their relocations) at every start of the program
+// for a window used once in a while.
+struct LibArchive {
+    decltype(&archive_read_new) readNew = nullptr;
+    decltype(&archive_read_free) readFree = nullptr;
+    decltype(&archive_read_support_format_zip_seekable) supportZip = nullptr;
+    decltype(&archive_read_open_filename) openFilename = nullptr;
+    decltype(&archive_read_next_header) nextHeader = nullptr;
+    decltype(&archive_read_data) readData = nullptr;
+    decltype(&archive_error_string) errorString = nullptr;
+    decltype(&archive_entry_pathname) pathname = nullptr;
+    decltype(&archive_entry_filetype) filetype = nullptr;
+    decltype(&archive_entry_hardlink) hardlink = nullptr;
+    decltype(&archive_entry_size) size = nullptr;
+};
+
+// The library's functions, or null when it cannot be opened (the package libarchive13 missing).
+const LibArchive* OpenLibArchive() {
+    static const std::optional<LibArchive> opened = []() -> std::optional<LibArchive> {
+        QLibrary library(QStringLiteral("archive"), 13);
+        if (!library.load()) return std::nullopt;
+        LibArchive lib;
+        bool all = true;
+        const auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function;
+        };
+        resolve(lib.readNew, "archive_read_new");
+        resolve(lib.readFree, "archive_read_free");
+        resolve(lib.supportZip, "archive_read_support_format_zip_seekable");
+        resolve(lib.openFilename, "archive_read_open_filename");
+        resolve(lib.nextHeader, "archive_read_next_header");
+        resolve(lib.readData, "archive_read_data");
+        resolve(lib.errorString, "archive_error_string");
+        resolve(lib.pathname, "archive_entry_pathname");
+        resolve(lib.filetype, "archive_entry_filetype");
+        resolve(lib.hardlink, "archive_entry_hardlink");
+        resolve(lib.size, "archive_entry_size");
+        if (!all) return std::nullopt;
+        return lib; // the library stays loaded for the rest of the run
+    }();
+    return opened ? &*opened : nullptr;
+}
+
 // The zip's names are taken in UTF-8 whatever the desktop's language: libarchive converts a name flagged
 // as UTF-8 into the language in force, which fails for Japanese under "C", and leaves other names as
 // their bytes.
@@ -96,10 +143,11 @@ private:
 };
 
 struct ArchiveFree {
-    void operator()(archive* a) const { archive_read_free(a); }
+    const LibArchive* lib;
+    void operator()(archive* a) const { lib->readFree(a); }
 };
 
-std::optional<QByteArray> ReadEntryData(archive* a, qint64 size, QString& problem) {
+std::optional<QByteArray> ReadEntryData(const LibArchive& lib, archive* a, qint64 size, QString& problem) {
     if (size > kLargestImportedFile) {
         problem = kTooLargeProblem;
         return std::nullopt;
@@ -107,12 +155,12 @@ std::optional<QByteArray> ReadEntryData(archive* a, qint64 size, QString& proble
     QByteArray bytes;
     char buffer[65536];
     for (;;) {
-        const la_ssize_t n = archive_read_data(a, buffer, sizeof buffer);
+        const la_ssize_t n = lib.readData(a, buffer, sizeof buffer);
         if (n == 0) return bytes;
         if (n < 0 || bytes.size() + n > kLargestImportedFile) {
-            problem = n < 0 ? QStringLiteral("展開できません（%1）")
-                                  .arg(QString::fromLocal8Bit(archive_error_string(a)))
-                            : kTooLargeProblem;
+            problem =
+                n < 0 ? QStringLiteral("展開できません（%1）").arg(QString::fromLocal8Bit(lib.errorString(a)))
+                      : kTooLargeProblem;
             return std::nullopt;
         }
         bytes.append(buffer, n);
@@ -147,24 +195,31 @@ ImportSource ReadFolderSource(const QString& folder) {
 
 ImportSource ReadZipSource(const QString& zipPath) {
     ImportSource source{zipPath, true, QString(), {}};
+    const LibArchive* lib = OpenLibArchive();
+    if (!lib) {
+        source.error =
+            QStringLiteral("ZIP ファイルを読むためのライブラリ（libarchive13）がありません。\n"
+                           "sudo apt install libarchive13 で入れてから、もう一度取り込んでください。");
+        return source;
+    }
     const Utf8LocaleScope utf8;
-    std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
-    archive_read_support_format_zip_seekable(a.get());
-    if (archive_read_open_filename(a.get(), QFile::encodeName(zipPath).constData(), 65536) != ARCHIVE_OK) {
+    std::unique_ptr<archive, ArchiveFree> a(lib->readNew(), ArchiveFree{lib});
+    lib->supportZip(a.get());
+    if (lib->openFilename(a.get(), QFile::encodeName(zipPath).constData(), 65536) != ARCHIVE_OK) {
         source.error = QStringLiteral("ZIP ファイルとして読めませんでした（%1）。")
-                           .arg(QString::fromUtf8(archive_error_string(a.get())));
+                           .arg(QString::fromUtf8(lib->errorString(a.get())));
         return source;
     }
     archive_entry* entry = nullptr;
     for (;;) {
-        const int r = archive_read_next_header(a.get(), &entry);
+        const int r = lib->nextHeader(a.get(), &entry);
         if (r == ARCHIVE_EOF) break;
         if (r == ARCHIVE_FATAL || r == ARCHIVE_RETRY) {
             source.error = QStringLiteral("ZIP ファイルの途中から先を読めませんでした（%1）。")
-                               .arg(QString::fromUtf8(archive_error_string(a.get())));
+                               .arg(QString::fromUtf8(lib->errorString(a.get())));
             break;
         }
-        const char* name = archive_entry_pathname(entry);
+        const char* name = lib->pathname(entry);
         if (!name) {
             // A name flagged as UTF-8 that is not: nothing of it can be named safely.
             source.files.push_back({QByteArray("?"), std::nullopt, QStringLiteral("名前を読めません")});
@@ -173,17 +228,17 @@ ImportSource ReadZipSource(const QString& zipPath) {
         QByteArray rawPath(name);
         while (rawPath.startsWith("./"))
             rawPath.remove(0, 2);
-        const mode_t type = archive_entry_filetype(entry);
+        const mode_t type = lib->filetype(entry);
         if (type == AE_IFDIR) continue;
         SourceFile file{rawPath, std::nullopt, QString()};
         if (!IsSafeEntryPath(rawPath))
             file.problem = QStringLiteral("ZIP の外を指す名前なので取り込みません");
-        else if (type == AE_IFLNK || archive_entry_hardlink(entry))
+        else if (type == AE_IFLNK || lib->hardlink(entry))
             file.problem = kLinkProblem;
         else if (type != AE_IFREG)
             file.problem = QStringLiteral("普通のファイルではないので取り込みません");
         else if (ReadsContent(rawPath))
-            file.bytes = ReadEntryData(a.get(), archive_entry_size(entry), file.problem);
+            file.bytes = ReadEntryData(*lib, a.get(), lib->size(entry), file.problem);
         bool hidden = false;
         for (const QByteArray& part : rawPath.split('/'))
             hidden = hidden || part.startsWith('.');
