@@ -16,6 +16,9 @@ AddressBox::AddressBox(bool selectOnFocus, QWidget* parent)
 void AddressBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (selectOnFocus_) selectAll();
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        Q_EMIT chosen();
 }
 
 void AddressBox::setColumn(std::optional<SurfaceFont> font) {
@@ -31,7 +34,7 @@ void AddressBox::mousePressEvent(QMouseEvent* event) {
         setCursorPosition(int(std::lround(event->position().y() * kTwipsPerPixel / em)));
     }
     if (selectOnFocus_) selectAll();
-    Q_EMIT clicked();
+    Q_EMIT chosen();
 }
 
 void AddressBox::keyPressEvent(QKeyEvent* event) {

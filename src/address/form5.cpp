@@ -71,7 +71,7 @@ void Form5::connectControls() {
             [this, i](const QString& text) { spreadPostalCode(i, text); }, Qt::QueuedConnection);
     }
     for (int i = 0; i < kAddressFieldCount; ++i) {
-        connect(Text2[i], &AddressBox::clicked, this, [this, i] { Text2_Click(i); });
+        connect(Text2[i], &AddressBox::chosen, this, [this, i] { Text2_Click(i); });
         connect(Text2[i], &QLineEdit::returnPressed, this, [this, i] { Text2_Enter(i); });
         connect(Text2[i], &QLineEdit::textEdited, this,
                 [this, i] { acceptTyped(Text2[i], accepted_[kPostalBoxCount + i]); });
@@ -366,7 +366,7 @@ void Form5::Text2_Click(int Index) {
 }
 
 void Form5::Text2_Enter(int Index) {
-    if (Index + 1 < kAddressFieldCount) Text2[Index + 1]->setFocus();
+    if (Index + 1 < kAddressFieldCount) Text2[Index + 1]->setFocus(Qt::TabFocusReason);
 }
 
 // --- Registering -----------------------------------------------------------------------------------------

@@ -3,8 +3,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
+#include "address/address_box.h"
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "form1_fixture.h"
@@ -169,6 +171,14 @@ TEST_F(KeyboardTest, AControlReachedByTheKeyboardIsFramed) {
     QTest::mouseClick(button, Qt::LeftButton);
     button->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(frame.framed(), nullptr);
+
+    // A scroll bar, on which the style draws no focus at all (the print position).
+    form->Label1_Click(Form1::MenuPrint);
+    form->HScroll1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame.framed(), form->HScroll1);
+    const QImage printPanel = form->grab().toImage();
+    const QPoint left = form->HScroll1->mapTo(form.get(), QPoint(-1, form->HScroll1->height() / 2));
+    EXPECT_EQ(printPanel.pixelColor(left), form->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 // The board from the keyboard: Tab reaches it and shows the square over a point (drawn over the picture,
@@ -234,4 +244,86 @@ TEST_F(KeyboardTest, EscapeInTheReplyTextLeavesTheWindow) {
     escape(reply, reply->Text1);
     EXPECT_FALSE(reply->isVisible());
     EXPECT_TRUE(form->isVisible());
+}
+
+// Enter presses the button that has the focus, as Space does, in every window: "戻　る" of each window
+// beside the main window, "閉じる" of the text window, and "着手記録" on the main window, which writes the
+// stone placed from the keyboard.
+TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryWindow) {
+    const QString header = u"2024/01/05, 0 , 1 , 33 ,黒"_qs;
+    const QString saved = RecordText({header, RecordLine(u"01-10-2024"_qs, 1, 16, 4)});
+    writeGame(u"山田"_qs, u"第１局"_qs, saved);
+    startShown();
+    const std::vector<WindowOpener> windows = SecondaryWindowOpeners(*form);
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget* window = w.open();
+        ASSERT_NE(window, nullptr);
+        QPushButton* back = nullptr;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->window() == window && b->text() == u"戻　る"_qs) back = b;
+        ASSERT_NE(back, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        back->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(back, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible());
+    }
+
+    home.write(u"用語.txt"_qs, u"ツケ\r\n"_qs);
+    TextFileWindow terms(boxes, home.file(u"用語.txt"_qs), u"理由"_qs);
+    terms.show();
+    terms.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&terms));
+    terms.Close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(terms.Close, Qt::Key_Enter);
+    EXPECT_FALSE(terms.isVisible());
+
+    chooseOpponent(0);
+    chooseGame(0);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Picture1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Picture1, Qt::Key_Return); // a stone at the centre
+    ASSERT_TRUE(form->HasUnsavedEntries());
+    QPushButton* save = form->Command1[Form1::SaveMoves];
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(save, Qt::Key_Return);
+    EXPECT_FALSE(form->HasUnsavedEntries());
+    EXPECT_EQ(gameText(u"山田"_qs, u"第１局"_qs).toStdString(),
+              (saved + RecordText({RecordLine(u"05-01-2024"_qs, 2, 10, 10, u"天元"_qs)})).toStdString());
+    EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
+}
+
+// The address window from the keyboard: Tab into an address field chooses it (sky blue) as a click does,
+// and the 宛名・住所 buttons, pressed from the keyboard, move that field and no other.
+TEST_F(KeyboardTest, TabChoosesTheAddressFieldTheLayoutButtonsMove) {
+    startShown();
+    form->Label1_Click(Form1::MenuAddress);
+    Form5* f = form->addressWindow();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Text2[2]->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(f->Text2[2], Qt::Key_Tab);
+    ASSERT_TRUE(f->Text2[3]->hasFocus());
+    EXPECT_EQ(f->selectedField(), 3);
+    EXPECT_EQ(f->Text2[3]->palette().color(QPalette::Base), QColor(192, 255, 255));
+    QTest::keyClick(f->Text2[3], Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(f->selectedField(), 2) << "Shift+Tab chooses too";
+    QTest::keyClick(f->Text2[2], Qt::Key_Return); // Enter goes on to the next line, as Tab does
+    ASSERT_TRUE(f->Text2[3]->hasFocus());
+    EXPECT_EQ(f->selectedField(), 3);
+
+    const QPoint name = f->Text2[3]->pos();
+    const QPoint address = f->Text2[0]->pos();
+    QPushButton* right = f->Command2[1];
+    right->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->selectedField(), 3) << "leaving the field keeps it chosen";
+    QTest::keyClick(right, Qt::Key_Space);
+    QTest::keyClick(right, Qt::Key_Return);
+    EXPECT_GT(f->Text2[3]->x(), name.x());
+    EXPECT_EQ(f->Text2[3]->y(), name.y());
+    EXPECT_EQ(f->Text2[0]->pos(), address);
+    EXPECT_TRUE(boxes.shown.empty());
 }
