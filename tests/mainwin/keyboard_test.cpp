@@ -1,5 +1,6 @@
 // The program from the keyboard alone: Esc leaves every window as its "戻　る" does.
 #include <QAccessible>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -326,4 +327,28 @@ TEST_F(KeyboardTest, TabChoosesTheAddressFieldTheLayoutButtonsMove) {
     EXPECT_EQ(f->Text2[3]->y(), name.y());
     EXPECT_EQ(f->Text2[0]->pos(), address);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The registration window's handicap and komi bars, changed with the arrow keys, tell assistive
+// technology what they show beside them ("３子", "黒７目"): a bar's value alone is only a code.
+TEST_F(KeyboardTest, TheHandicapAndKomiBarsSayWhatTheyShow) {
+    startShown();
+    form->Label1_Click(Form1::MenuRegister);
+    Form2* f = form->registrationWindow();
+    ASSERT_NE(f, nullptr);
+    const struct {
+        QScrollBar* bar;
+        QLabel* shown;
+    } bars[] = {{f->VScroll1, f->Label2}, {f->VScroll2, f->Label5}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.bar->accessibleName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.bar);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Description), b.shown->text()) << "at the window's opening";
+        const QString before = b.shown->text();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(b.bar, Qt::Key_Down);
+        ASSERT_NE(b.shown->text(), before);
+        EXPECT_EQ(a->text(QAccessible::Description), b.shown->text());
+    }
 }
