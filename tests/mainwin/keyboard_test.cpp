@@ -296,36 +296,42 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryWindow) {
     EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
 }
 
-// The address window from the keyboard: Tab into an address field chooses it (sky blue) as a click does,
-// and the 宛名・住所 buttons, pressed from the keyboard, move that field and no other.
-TEST_F(KeyboardTest, TabChoosesTheAddressFieldTheLayoutButtonsMove) {
+// The address window from the keyboard: Alt and the arrow keys in an address field move that field as the
+// 宛名・住所 buttons move the one clicked, and choose it (sky blue); Alt+PageUp makes its letters larger.
+// Without Alt the arrow keys stay the field's own.
+TEST_F(KeyboardTest, AltAndTheArrowKeysMoveTheAddressFieldTheyArePressedIn) {
     startShown();
     form->Label1_Click(Form1::MenuAddress);
     Form5* f = form->addressWindow();
     ASSERT_NE(f, nullptr);
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    f->Text2[2]->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(f->Text2[2], Qt::Key_Tab);
-    ASSERT_TRUE(f->Text2[3]->hasFocus());
-    EXPECT_EQ(f->selectedField(), 3);
-    EXPECT_EQ(f->Text2[3]->palette().color(QPalette::Base), QColor(192, 255, 255));
-    QTest::keyClick(f->Text2[3], Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(f->selectedField(), 2) << "Shift+Tab chooses too";
-    QTest::keyClick(f->Text2[2], Qt::Key_Return); // Enter goes on to the next line, as Tab does
-    ASSERT_TRUE(f->Text2[3]->hasFocus());
-    EXPECT_EQ(f->selectedField(), 3);
-
-    const QPoint name = f->Text2[3]->pos();
+    AddressBox* name = f->Text2[3];
+    name->setFocus(Qt::TabFocusReason);
+    const QPoint before = name->pos();
     const QPoint address = f->Text2[0]->pos();
-    QPushButton* right = f->Command2[1];
-    right->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(f->selectedField(), 3) << "leaving the field keeps it chosen";
-    QTest::keyClick(right, Qt::Key_Space);
-    QTest::keyClick(right, Qt::Key_Return);
-    EXPECT_GT(f->Text2[3]->x(), name.x());
-    EXPECT_EQ(f->Text2[3]->y(), name.y());
-    EXPECT_EQ(f->Text2[0]->pos(), address);
+    const int points = f->layout()[kPostalBoxCount + 3].points;
+
+    QTest::keyClick(name, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(f->selectedField(), 3);
+    EXPECT_EQ(name->palette().color(QPalette::Base), QColor(192, 255, 255));
+    EXPECT_GT(name->x(), before.x());
+    EXPECT_GT(name->y(), before.y());
+    const QPoint moved = name->pos();
+    QTest::keyClick(name, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_LT(name->x(), moved.x());
+    EXPECT_LT(name->y(), moved.y());
+    QTest::keyClick(name, Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(f->layout()[kPostalBoxCount + 3].points, points + 1);
+    EXPECT_EQ(f->Text2[0]->pos(), address) << "no other field moves";
+
+    const QPoint kept = name->pos();
+    QTest::keyClick(name, Qt::Key_Right);
+    EXPECT_EQ(name->pos(), kept) << "the arrow key alone moves the cursor";
+    EXPECT_TRUE(name->hasFocus());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
