@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "address/vertical_text.h"
 #include "platform/painter_surface.h"
@@ -35,6 +36,13 @@ void AddressBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void AddressBox::keyPressEvent(QKeyEvent* event) {
+    static constexpr int kLayoutKeys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                          Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown};
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+        std::ranges::find(kLayoutKeys, event->key()) != std::end(kLayoutKeys)) {
+        Q_EMIT layoutKey(event->key());
+        return;
+    }
     if (column_ && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         cursorForward(event->modifiers() & Qt::ShiftModifier, event->key() == Qt::Key_Down ? 1 : -1);
         return;

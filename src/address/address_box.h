@@ -5,6 +5,9 @@
 // commits into a postal-code box is not cut to the box's one character: it is handed on whole
 // (`committed`) for the window to spread over the boxes.
 //
+// Alt and an arrow key, PageUp or PageDown in the box ask for what the 宛名・住所 buttons do (`layoutKey`):
+// the keyboard's way to move the field it is in, or change its size, without passing other fields.
+//
 // On a vertical card a field is a column (`setColumn`): it shows its text top to bottom, drawn as the print
 // draws it (address/vertical_text.h), with the text an input method is composing underlined at the right
 // and the cursor as a short line across the column. ↑ and ↓ move the cursor, a click puts it between the
@@ -27,6 +30,8 @@ public:
 
 Q_SIGNALS:
     void clicked();
+    // Alt and ← → ↑ ↓, PageUp or PageDown was pressed in the box: `key` is the key.
+    void layoutKey(int key);
     // A postal-code box was given text by an input method; the box took none of it.
     void committed(const QString& text);
 

@@ -72,6 +72,7 @@ void Form5::connectControls() {
     }
     for (int i = 0; i < kAddressFieldCount; ++i) {
         connect(Text2[i], &AddressBox::clicked, this, [this, i] { Text2_Click(i); });
+        connect(Text2[i], &AddressBox::layoutKey, this, [this, i](int key) { Text2_LayoutKey(i, key); });
         connect(Text2[i], &QLineEdit::returnPressed, this, [this, i] { Text2_Enter(i); });
         connect(Text2[i], &QLineEdit::textEdited, this,
                 [this, i] { acceptTyped(Text2[i], accepted_[kPostalBoxCount + i]); });
@@ -363,6 +364,28 @@ void Form5::Text2_Click(int Index) {
     for (int i = 0; i < kAddressFieldCount; ++i)
         SetColours(Text2[i], i == Index ? kSelectedCyan : QColor(Qt::white), Qt::black);
     selectedField_ = Index;
+}
+
+// Alt and a key in an address field: the field chosen as by a click, and moved (the arrow keys) or its
+// letters made larger (PageUp) or smaller (PageDown) as the 宛名・住所 buttons do.
+void Form5::Text2_LayoutKey(int Index, int key) {
+    Text2_Click(Index);
+    switch (key) {
+    case Qt::Key_Left:
+        return Command2_Click(0);
+    case Qt::Key_Right:
+        return Command2_Click(1);
+    case Qt::Key_Up:
+        return Command2_Click(2);
+    case Qt::Key_Down:
+        return Command2_Click(3);
+    case Qt::Key_PageDown:
+        return Command2_Click(4);
+    case Qt::Key_PageUp:
+        return Command2_Click(5);
+    default:
+        return;
+    }
 }
 
 void Form5::Text2_Enter(int Index) {

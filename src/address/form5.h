@@ -96,6 +96,7 @@ public:
     void Check1_Click();
     void Text1_Change(int Index);
     void Text2_Click(int Index);
+    void Text2_LayoutKey(int Index, int key);
     void Text2_Enter(int Index);
     void CommandAddressOfCode_Click();
     void CommandCodeOfAddress_Click();

@@ -22,6 +22,7 @@
 #include "overview/games_overview_window.h"
 #include "platform/accessible_names.h"
 #include "platform/display_fit.h"
+#include "platform/enter_presses_buttons.h"
 #include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/text_file_window.h"
@@ -70,6 +71,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     Form_Load();
     SetVisualTabOrder(this, {Picture4->x()}); // the panels, in place now, after the board
     NameFromCaptions(this);
+    LetEnterPressButtons(this);
 }
 
 Form1::~Form1() = default;

@@ -1,6 +1,7 @@
 #include "platform/keyboard_focus_frame.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -30,10 +31,11 @@ protected:
     }
 };
 
-// The controls that get the frame: buttons, options and tick boxes, and labels used as buttons. Fields
-// and lists show their focus by their cursor and their current row.
+// The controls that get the frame: buttons, options and tick boxes, labels used as buttons, and scroll
+// bars (the style draws no focus on them at all). Fields and lists show their focus by their cursor and
+// their current row.
 bool Framed(const QWidget* w) {
-    return qobject_cast<const QAbstractButton*>(w) ||
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
            (qobject_cast<const QLabel*>(w) && w->focusPolicy() != Qt::NoFocus);
 }
 

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "platform/accessible_names.h"
+#include "platform/enter_presses_buttons.h"
 #include "platform/twips.h"
 #include "platform/visual_tab_order.h"
 
@@ -83,6 +84,7 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
     if (!prepared_) {
         if (!keepTabOrder_) SetVisualTabOrder(this, tabColumns_);
         NameFromCaptions(this);
+        LetEnterPressButtons(this);
         prepared_ = true;
     }
     if (!event->spontaneous()) Form_Activate();

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include "platform/enter_presses_buttons.h"
 #include "store/cp932.h"
 #include "store/line_merge.h"
 #include "store/text_file.h"
@@ -67,6 +68,7 @@ TextFileWindow::TextFileWindow(MessageBoxes& boxes, const QString& path, const Q
     layout->addWidget(Text, 1);
     layout->addLayout(buttons);
     resize(640, 560);
+    LetEnterPressButtons(this);
 
     connect(Save, &QPushButton::clicked, this, [this] { save(); });
     connect(Close, &QPushButton::clicked, this, &QWidget::close);

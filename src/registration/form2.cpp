@@ -89,8 +89,8 @@ void Form2::Form_Load() {
     List3->setCurrentRow(0);
     VScroll1->setValue(kNewGameHandicapCode);
     VScroll2->setValue(kNewGameKomiCode);
-    Label2->setText(HandicapName(kNewGameHandicapCode));
-    Label5->setText(KomiName(kNewGameKomiCode));
+    showHandicap(HandicapName(kNewGameHandicapCode));
+    showKomi(KomiName(kNewGameKomiCode));
     loadOptions();
     DrawEmptySmallBoard();
 }
@@ -143,8 +143,8 @@ void Form2::List2_Click() {
     Text2->setText(chosenGame());
     ShowSelectedGame();
     const MoveRow& header = moveTable()[0];
-    Label2->setText(HandicapName(header.x));
-    Label5->setText(KomiName(header.y));
+    showHandicap(HandicapName(header.x));
+    showKomi(KomiName(header.y));
     List3->setCurrentRow(header.text.trimmed() == kBlackText ? 0 : 1);
 }
 
@@ -187,10 +187,18 @@ std::optional<int> Form2::SearchLastStoneRow(int row) const {
 // --- Fields ------------------------------------------------------------------------------------------
 
 void Form2::VScroll1_Change() {
-    Label2->setText(HandicapName(VScroll1->value()));
+    showHandicap(HandicapName(VScroll1->value()));
 }
 void Form2::VScroll2_Change() {
-    Label5->setText(ShortKomiName(VScroll2->value()));
+    showKomi(ShortKomiName(VScroll2->value()));
+}
+void Form2::showHandicap(const QString& text) {
+    Label2->setText(text);
+    VScroll1->setAccessibleDescription(text);
+}
+void Form2::showKomi(const QString& text) {
+    Label5->setText(text);
+    VScroll2->setAccessibleDescription(text);
 }
 
 GameConditions Form2::conditions() const {

@@ -179,6 +179,10 @@ private:
     // An option box's click: the setting from the box, the settings saved, the chosen game shown again.
     void optionClicked(qint16& setting, const QCheckBox* box);
     void DrawEmptySmallBoard();
+    // The handicap and the komi shown beside their bars; each bar's description says the same to assistive
+    // technology, whose value of a bar is only its code.
+    void showHandicap(const QString& text);
+    void showKomi(const QString& text);
     // Checks one of the two names; on a refusal tells why, puts the focus into the box and returns false.
     bool acceptName(QLineEdit* box, NameKind kind);
 

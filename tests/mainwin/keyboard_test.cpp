@@ -1,10 +1,13 @@
 // The program from the keyboard alone: Esc leaves every window as its "戻　る" does.
 #include <QAccessible>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
+#include "address/address_box.h"
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "form1_fixture.h"
@@ -169,6 +172,14 @@ TEST_F(KeyboardTest, AControlReachedByTheKeyboardIsFramed) {
     QTest::mouseClick(button, Qt::LeftButton);
     button->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(frame.framed(), nullptr);
+
+    // A scroll bar, on which the style draws no focus at all (the print position).
+    form->Label1_Click(Form1::MenuPrint);
+    form->HScroll1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame.framed(), form->HScroll1);
+    const QImage printPanel = form->grab().toImage();
+    const QPoint left = form->HScroll1->mapTo(form.get(), QPoint(-1, form->HScroll1->height() / 2));
+    EXPECT_EQ(printPanel.pixelColor(left), form->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 // The board from the keyboard: Tab reaches it and shows the square over a point (drawn over the picture,
@@ -234,4 +245,116 @@ TEST_F(KeyboardTest, EscapeInTheReplyTextLeavesTheWindow) {
     escape(reply, reply->Text1);
     EXPECT_FALSE(reply->isVisible());
     EXPECT_TRUE(form->isVisible());
+}
+
+// Enter presses the button that has the focus, as Space does, in every window: "戻　る" of each window
+// beside the main window, "閉じる" of the text window, and "着手記録" on the main window, which writes the
+// stone placed from the keyboard.
+TEST_F(KeyboardTest, EnterPressesTheFocusedButtonInEveryWindow) {
+    const QString header = u"2024/01/05, 0 , 1 , 33 ,黒"_qs;
+    const QString saved = RecordText({header, RecordLine(u"01-10-2024"_qs, 1, 16, 4)});
+    writeGame(u"山田"_qs, u"第１局"_qs, saved);
+    startShown();
+    const std::vector<WindowOpener> windows = SecondaryWindowOpeners(*form);
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget* window = w.open();
+        ASSERT_NE(window, nullptr);
+        QPushButton* back = nullptr;
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->window() == window && b->text() == u"戻　る"_qs) back = b;
+        ASSERT_NE(back, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        back->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(back, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible());
+    }
+
+    home.write(u"用語.txt"_qs, u"ツケ\r\n"_qs);
+    TextFileWindow terms(boxes, home.file(u"用語.txt"_qs), u"理由"_qs);
+    terms.show();
+    terms.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&terms));
+    terms.Close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(terms.Close, Qt::Key_Enter);
+    EXPECT_FALSE(terms.isVisible());
+
+    chooseOpponent(0);
+    chooseGame(0);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Picture1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Picture1, Qt::Key_Return); // a stone at the centre
+    ASSERT_TRUE(form->HasUnsavedEntries());
+    QPushButton* save = form->Command1[Form1::SaveMoves];
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(save, Qt::Key_Return);
+    EXPECT_FALSE(form->HasUnsavedEntries());
+    EXPECT_EQ(gameText(u"山田"_qs, u"第１局"_qs).toStdString(),
+              (saved + RecordText({RecordLine(u"05-01-2024"_qs, 2, 10, 10, u"天元"_qs)})).toStdString());
+    EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
+}
+
+// The address window from the keyboard: Alt and the arrow keys in an address field move that field as the
+// 宛名・住所 buttons move the one clicked, and choose it (sky blue); Alt+PageUp makes its letters larger.
+// Without Alt the arrow keys stay the field's own.
+TEST_F(KeyboardTest, AltAndTheArrowKeysMoveTheAddressFieldTheyArePressedIn) {
+    startShown();
+    form->Label1_Click(Form1::MenuAddress);
+    Form5* f = form->addressWindow();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    AddressBox* name = f->Text2[3];
+    name->setFocus(Qt::TabFocusReason);
+    const QPoint before = name->pos();
+    const QPoint address = f->Text2[0]->pos();
+    const int points = f->layout()[kPostalBoxCount + 3].points;
+
+    QTest::keyClick(name, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(f->selectedField(), 3);
+    EXPECT_EQ(name->palette().color(QPalette::Base), QColor(192, 255, 255));
+    EXPECT_GT(name->x(), before.x());
+    EXPECT_GT(name->y(), before.y());
+    const QPoint moved = name->pos();
+    QTest::keyClick(name, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_LT(name->x(), moved.x());
+    EXPECT_LT(name->y(), moved.y());
+    QTest::keyClick(name, Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(f->layout()[kPostalBoxCount + 3].points, points + 1);
+    EXPECT_EQ(f->Text2[0]->pos(), address) << "no other field moves";
+
+    const QPoint kept = name->pos();
+    QTest::keyClick(name, Qt::Key_Right);
+    EXPECT_EQ(name->pos(), kept) << "the arrow key alone moves the cursor";
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The registration window's handicap and komi bars, changed with the arrow keys, tell assistive
+// technology what they show beside them ("３子", "黒７目"): a bar's value alone is only a code.
+TEST_F(KeyboardTest, TheHandicapAndKomiBarsSayWhatTheyShow) {
+    startShown();
+    form->Label1_Click(Form1::MenuRegister);
+    Form2* f = form->registrationWindow();
+    ASSERT_NE(f, nullptr);
+    const struct {
+        QScrollBar* bar;
+        QLabel* shown;
+    } bars[] = {{f->VScroll1, f->Label2}, {f->VScroll2, f->Label5}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.bar->accessibleName().toStdString());
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.bar);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Description), b.shown->text()) << "at the window's opening";
+        const QString before = b.shown->text();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(b.bar, Qt::Key_Down);
+        ASSERT_NE(b.shown->text(), before);
+        EXPECT_EQ(a->text(QAccessible::Description), b.shown->text());
+    }
 }
