@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <algorithm>
+#include <utility>
 
 #include "board/board_geometry.h"
 #include "platform/picture_box.h"
@@ -12,8 +13,9 @@
 
 namespace rupora {
 
-BoardCursor::BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones)
-    : QObject(board), board_(board), geometry_(geometry), stones_(stones) {
+BoardCursor::BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones,
+                         std::function<QString()> position)
+    : QObject(board), board_(board), geometry_(geometry), stones_(stones), position_(std::move(position)) {
     // From Tab only: a click on the board leaves the focus where it is (in the comment, say).
     board->setFocusPolicy(Qt::TabFocus);
     board->setAccessibleName(QStringLiteral("碁盤"));
@@ -35,16 +37,11 @@ void BoardCursor::show(bool shown) {
 }
 
 QString BoardCursor::description() const {
-    int last = 0;
-    for (int x = 1; x <= kBoardSize; ++x)
-        for (int y = 1; y <= kBoardSize; ++y)
-            if (stones_.hasStone(x, y)) last = std::max(last, int(stones_.at(x, y)));
     const QString here = stones_.hasStone(column_, row_)
                              ? QStringLiteral("%1 番の石").arg(stones_.at(column_, row_))
                              : QStringLiteral("空き");
-    return QStringLiteral("カーソル %1・%2、%3。次は %4 手目")
-        .arg(ColumnLabel(column_), RowLabel(row_), here)
-        .arg(last + 1);
+    return QStringLiteral("%1。カーソル %2・%3、%4")
+        .arg(position_(), ColumnLabel(column_), RowLabel(row_), here);
 }
 
 bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,11 @@
 // The main board from the keyboard. The board takes the focus (Tab) and shows a square over one point
 // while it has it; the arrow keys move the square, Enter and Space press the point as a left click does,
 // Delete as a right click does (the window decides what a press means). Assistive technology sees the
-// board named "碁盤", described by the point under the square, the stone on it and the next move's
-// number ("カーソル １６・四、12 番の石。次は 13 手目").
+// board named "碁盤", described by the position in words (the last move, whose turn) and the point under
+// the square with the stone on it ("最後は 12 手目、黒 １６・四、右上隅小目。次は 13 手目、白の番。カーソル
+// １６・四、12 番の石").
 #include <QObject>
+#include <functional>
 
 #include "board/board_geometry.h"
 
@@ -16,8 +18,10 @@ class BoardArray;
 class BoardCursor : public QObject {
     Q_OBJECT
 public:
-    // `stones` is what the board shows, read for the description while the board has the focus.
-    BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones);
+    // `stones` is what the board shows and `position` the position in words, read for the description
+    // while the board has the focus.
+    BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones,
+                std::function<QString()> position);
     // The description of the board for assistive technology, as set now.
     QString description() const;
 
@@ -38,6 +42,7 @@ private:
     PictureBox* board_;
     BoardGeometry geometry_;
     const BoardArray& stones_;
+    std::function<QString()> position_;
     int column_ = 10;
     int row_ = 10;
 };

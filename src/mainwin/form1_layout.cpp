@@ -12,6 +12,7 @@
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "mainwin/position_words.h"
 #include "mainwin/typed_point_entry.h"
 #include "mainwin/whole_rows_list.h"
 #include "platform/choice_list.h"
@@ -195,7 +196,8 @@ void Form1::buildGuideLabel() {
         Picture1_MouseDown(1, board_->geometry().px(column), board_->geometry().py(row));
     });
     // The board from the keyboard: a square over a point, pressed by Enter, Space and Delete.
-    auto* cursor = new BoardCursor(Picture1, board_->geometry(), board_->board());
+    auto* cursor = new BoardCursor(Picture1, board_->geometry(), board_->board(),
+                                   [this] { return PositionInWords(board_->moves(), board_->currentRow()); });
     connect(cursor, &BoardCursor::pressed, this, &Form1::Picture1_MouseDown);
     NameControls(*this);
 }

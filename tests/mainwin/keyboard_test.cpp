@@ -229,7 +229,12 @@ TEST_F(KeyboardTest, TheBoardHasAKeyboardCursor) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(board);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Name), u"碁盤"_qs);
-    EXPECT_EQ(a->text(QAccessible::Description), u"カーソル １・十、空き。次は 3 手目"_qs);
+    // The position in words (the last move as the program describes it, whose turn), then the cursor.
+    const QString description = a->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(u"最後は 2 手目、白 １１・十一、"_qs)) << description.toStdString();
+    EXPECT_TRUE(description.endsWith(u"。次は 3 手目、黒の番。カーソル １・十、空き"_qs))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(form->board().moves()[2].text.trimmed()));
 
     form->Combo1->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(board->mark().isEmpty()) << "the square goes with the focus";
