@@ -15,6 +15,7 @@
 #include "store/executable_folder.h"
 #include "store/folders.h"
 #include "store/program_state.h"
+#include "transfer/name_repair.h"
 
 int main(int argc, char** argv) {
     rupora::ProgramState state;
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     rupora::QtPrinter printer;
     rupora::QtFileDialogs files;
     rupora::Platform platform{boxes, editor, clock, printer, files, displaySize};
+
+    // Names copied in by hand from Windows (code page 932) are offered for renaming before the lists are
+    // made.
+    rupora::OfferNameRepair(state.AppFolder, boxes);
 
     const rupora::KeyboardFocusFrame focusFrame;
     rupora::Form1 form(state, platform);

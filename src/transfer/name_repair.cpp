@@ -119,17 +119,48 @@ RepairOutcome RepairNames(const QString& appFolder, const std::vector<NameRepair
     return outcome;
 }
 
+namespace {
+
+QStringList RepairLines(const std::vector<NameRepair>& repairs) {
+    QStringList lines;
+    for (const NameRepair& repair : repairs)
+        lines << (repair.newName.isEmpty()
+                      ? QStringLiteral("  %1（直せません: %2）").arg(repair.shown, repair.problem)
+                      : QStringLiteral("  %1 → %2").arg(repair.shown, repair.newName));
+    return lines;
+}
+
+} // namespace
+
 QString RepairText(const std::vector<NameRepair>& repairs) {
     if (repairs.empty()) return QString();
     QStringList lines{
         QStringLiteral("データのフォルダに、シフトJIS のままの名前が %1 個あります。ルポラの一覧では"
                        "読めず、開けません。「名前を直す」で次のように直せます。")
             .arg(repairs.size())};
-    for (const NameRepair& repair : repairs)
-        lines << (repair.newName.isEmpty()
-                      ? QStringLiteral("  %1（直せません: %2）").arg(repair.shown, repair.problem)
-                      : QStringLiteral("  %1 → %2").arg(repair.shown, repair.newName));
-    return lines.join(u'\n');
+    return (lines + RepairLines(repairs)).join(u'\n');
+}
+
+int OfferNameRepair(const QString& appFolder, MessageBoxes& boxes) {
+    const std::vector<NameRepair> repairs = FindUnreadableNames(appFolder);
+    if (std::none_of(repairs.begin(), repairs.end(),
+                     [](const NameRepair& r) { return !r.newName.isEmpty(); }))
+        return 0;
+    const QString title = QStringLiteral("名前の確認");
+    const QString question =
+        QStringLiteral("データのフォルダに、シフトJIS（Windows の文字コード）のままの名前が %1 個あります。"
+                       "このままでは一覧で読めず、その対局を開けません。\n\n%2\n\n"
+                       "名前を直しますか？（あとで 対局一覧（F2）の「データの取り込み」からも直せます）")
+            .arg(repairs.size())
+            .arg(RepairLines(repairs).join(u'\n'));
+    if (boxes.show(question, title, MsgButtons::OkCancel, MsgIcon::None) != MsgAnswer::Ok) return 0;
+    const RepairOutcome outcome = RepairNames(appFolder, repairs);
+    if (!outcome.failures.isEmpty())
+        boxes.show(QStringLiteral("%1 個の名前を直しました。\n\n直せなかったもの:\n%2")
+                       .arg(outcome.renamed)
+                       .arg(outcome.failures.join(u'\n')),
+                   title, MsgButtons::Ok, MsgIcon::Warning);
+    return outcome.renamed;
 }
 
 } // namespace rupora

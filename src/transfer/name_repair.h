@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/message_boxes.h"
+
 namespace rupora {
 
 struct NameRepair {
@@ -32,5 +34,9 @@ RepairOutcome RepairNames(const QString& appFolder, const std::vector<NameRepair
 
 // The names found, as lines for the user; empty when there are none.
 QString RepairText(const std::vector<NameRepair>& repairs);
+
+// At start, before the lists are made: when names can be renamed, the user is asked once, and on OK they
+// are; what could not be renamed is told. The number renamed.
+int OfferNameRepair(const QString& appFolder, MessageBoxes& boxes);
 
 } // namespace rupora

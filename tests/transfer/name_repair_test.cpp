@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/game_listing.h"
+#include "platform/fakes.h"
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "support/temp_home.h"
@@ -107,3 +108,25 @@ TEST_F(NameRepairTest, ARecordsFolderUnzippedBesideTheProgramsOwnIsBroughtInByAn
 }
 
 } // namespace
+
+// At start the user is asked once about such names: OK renames them, Cancel leaves everything as it was,
+// and a data folder without them asks nothing.
+TEST_F(NameRepairTest, TheStartAsksOnceAndRenamesOnTheUsersWord) {
+    FakeMessageBoxes boxes;
+    EXPECT_EQ(OfferNameRepair(home.path(), boxes), 0);
+    EXPECT_TRUE(boxes.shown.empty()) << "nothing to rename, nothing asked";
+
+    writeRaw(kInProgressName, QStringLiteral("山田/第１局.txt"), kYamadaFirst);
+    boxes.answers = {MsgAnswer::Cancel};
+    EXPECT_EQ(OfferNameRepair(home.path(), boxes), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(QStringLiteral("対局中棋譜/\\x8eR\\x93c → 山田")))
+        << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(FindUnreadableNames(home.path()).size(), 2u) << "Cancel renames nothing";
+
+    boxes.shown.clear();
+    boxes.answers = {MsgAnswer::Ok};
+    EXPECT_EQ(OfferNameRepair(home.path(), boxes), 2);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the question: everything was renamed";
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
+}
