@@ -16,8 +16,6 @@ using namespace form5;
 namespace {
 
 inline const QString kPrintTitle = QStringLiteral("印字実行");
-// A line ending closer than this to the card's right edge is cut off by most printers.
-constexpr double kCardBorder = 3 * 56.7;
 
 } // namespace
 
@@ -62,21 +60,12 @@ bool Form5::fieldsFitOrAccepted() {
                 ? place.top + ColumnLength(text, place.points)
                 : place.left + platform_.printer.textWidth(text, {side.fontName, place.points, false});
         if (end > (side.vertical ? kCardHeight : kCardWidth) - kCardBorder)
-            over << QStringLiteral("・%1行目「%2」（%3 ミリまで）")
-                        .arg(i + 1)
-                        .arg(text)
-                        .arg(end / 56.7, 0, 'f', 1);
+            over << PastEdgeLine(i + 1, text, end);
     }
-    if (over.isEmpty()) return true;
-    const QString edge = side.vertical ? QStringLiteral("はがき（高さ 148 ミリ）の下端")
-                                       : QStringLiteral("はがき（幅 100 ミリ）の右端");
-    const QString question =
-        QStringLiteral("次の行は、%1に収まらず、端が切れて印字されます。\n%2\n\n"
-                       "このまま印字しますか？\n"
-                       "直すときは「キャンセル」を押し、文字サイズか位置を変えてください。")
-            .arg(edge, over.join(u'\n'));
-    return platform_.boxes.show(question, kPrintTitle, MsgButtons::OkCancel, MsgIcon::Warning) ==
-           MsgAnswer::Ok;
+    return printPastEdgeAccepted(over,
+                                 side.vertical ? QStringLiteral("はがき（高さ 148 ミリ）の下端")
+                                               : QStringLiteral("はがき（幅 100 ミリ）の右端"),
+                                 QStringLiteral("文字サイズか位置を変えてください"));
 }
 
 void Form5::Command5_Click() {

@@ -75,29 +75,19 @@ std::optional<QStringList> Form4::linesToPrint() {
     return lines;
 }
 
-// A line that runs past the card's right edge (less the 3 mm most printers cannot reach) is cut off on the
-// card: the user is asked first, as the address side asks of its lines.
+// A line that runs past the card's right edge is cut off on the card: the user is asked first, as the
+// address side asks of its lines.
 bool Form4::linesFitOrAccepted(const QStringList& lines) {
     const SurfaceFont font = textFont();
     const double left = kCardInset + HScroll1->value() * kTwipsPerMillimetre;
     QStringList over;
     for (int i = 0; i < lines.size(); ++i) {
         const double end = left + platform_.printer.textWidth(lines[i], font);
-        if (!lines[i].isEmpty() && end > kPreviewWidth - kCardInset)
-            over << QStringLiteral("・%1行目「%2」（%3 ミリまで）")
-                        .arg(i + 1)
-                        .arg(lines[i])
-                        .arg(end / kTwipsPerMillimetre, 0, 'f', 1);
+        if (!lines[i].isEmpty() && end > kPreviewWidth - kCardBorder)
+            over << PastEdgeLine(i + 1, lines[i], end);
     }
-    if (over.isEmpty()) return true;
-    return confirm(
-        {QStringLiteral(
-             "次の行は、はがき（幅 100 ミリ）の右端に収まらず、端が切れて印字されます。\n%1\n\n"
-             "このまま印字しますか？\n"
-             "直すときは「キャンセル」を押し、行を分けるか、文字サイズか左スペースを変えてください。")
-             .arg(over.join(u'\n')),
-         kPrintTitle},
-        MsgIcon::Warning);
+    return printPastEdgeAccepted(over, QStringLiteral("はがき（幅 100 ミリ）の右端"),
+                                 QStringLiteral("行を分けるか、文字サイズか左スペースを変えてください"));
 }
 
 // Line i at the left margin and the top margin plus i line heights times the spacing; lines beginning with
