@@ -76,7 +76,8 @@ bool SecondaryWindow::confirm(const Notice& notice, MsgIcon icon) {
 }
 
 bool SecondaryWindow::confirmDiscarding(const Notice& notice, MsgIcon icon) {
-    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancelSafe, icon) == MsgAnswer::Ok;
+    return platform_.boxes.show(notice.prompt, notice.title, MsgButtons::OkCancelSafe, icon, this) ==
+           MsgAnswer::Ok;
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event) {
