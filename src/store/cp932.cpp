@@ -7,6 +7,7 @@
 #include <iconv.h>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace rupora {
 namespace {
@@ -172,23 +173,48 @@ public:
     }
 
 private:
+    // The row's sequences go through iconv in one call, which stops at a sequence it refuses; that one
+    // is skipped and the call goes on after it. Every sequence taken gives one character; should a
+    // stretch not (iconv answering otherwise), the whole row is left to iconv.
     void fill(unsigned char lead) {
         Iconv conv(kUtf32, "CP932");
         if (!conv.ok()) return;
         const int first = lead == 0 ? 0x80 : 0x40, last = lead == 0 ? 0xFF : 0xFC;
+        const size_t width = lead == 0 ? 1 : 2;
+        std::vector<unsigned char> trails;
+        QByteArray in;
         for (int b = first; b <= last; ++b) {
             if (lead == 0 && isLeadByte(b)) continue;
-            char in[2] = {char(lead), char(b)};
-            char* inPtr = lead == 0 ? in + 1 : in;
-            size_t inLeft = lead == 0 ? 1 : 2;
-            char32_t c = 0;
-            char* outPtr = reinterpret_cast<char*>(&c);
-            size_t outLeft = sizeof c;
-            if (iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) &&
-                inLeft == 0 && outLeft == 0 && c > 0 && c <= 0xFFFF)
-                chars_[lead][b] = char16_t(c);
+            trails.push_back(static_cast<unsigned char>(b));
+            if (lead != 0) in += char(lead);
+            in += char(b);
+        }
+        std::array<char16_t, 256> row{};
+        std::vector<char32_t> out(trails.size());
+        char* inPtr = in.data();
+        size_t inLeft = in.size();
+        size_t next = 0; // the sequence at inPtr
+        while (next < trails.size()) {
+            char* const start = inPtr;
+            char* outPtr = reinterpret_cast<char*>(out.data());
+            size_t outLeft = out.size() * sizeof(char32_t);
+            const bool refused =
+                iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1);
+            if (refused && errno == E2BIG) return;
+            const size_t taken = size_t(inPtr - start),
+                         made = size_t(outPtr - reinterpret_cast<char*>(out.data()));
+            if (taken % width != 0 || made != taken / width * sizeof(char32_t)) return;
+            for (size_t i = 0; i < taken / width; ++i)
+                if (out[i] > 0 && out[i] <= 0xFFFF) row[trails[next + i]] = char16_t(out[i]);
+            next += taken / width;
+            if (!refused) break;
+            // The refused sequence stays 0.
+            ++next;
+            inPtr += width;
+            inLeft -= std::min(inLeft, width);
             iconv(conv.cd, nullptr, nullptr, nullptr, nullptr);
         }
+        chars_[lead] = row;
     }
 
     std::array<std::once_flag, 256> filled_;
