@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <optional>
 
 #include "mainwin/form1.h"
 #include "mainwin/start_lock.h"
@@ -46,7 +47,11 @@ int main(int argc, char** argv) {
     rupora::OfferNameRepair(state.AppFolder, boxes);
 
     const rupora::KeyboardFocusFrame focusFrame;
-    rupora::Form1 form(state, platform);
-    form.show();
+    std::optional<rupora::Form1> form;
+    {
+        const rupora::ProgramFontWhileBuilding font;
+        form.emplace(state, platform);
+        form->show();
+    }
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "mainwin/click_label.h"
+#include "mainwin/startup.h"
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
@@ -57,7 +58,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     // The window as designed, before start-up changes it.
     setWindowTitle(QStringLiteral("ルポラ V3.0         "));
     SetColours(this, QColor(0, 128, 0), Qt::black);
-    setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false}));
+    setFont(ToQFont(MainWindowFont()));
     buildBoardArea();
     board_ = std::make_unique<MainBoard>(*this, state_.settings(), *Picture1, *Picture6, *Picture2);
     buildMenuPanel();

@@ -13,6 +13,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "mainwin/position_words.h"
+#include "mainwin/startup.h"
 #include "mainwin/typed_point_entry.h"
 #include "mainwin/whole_rows_list.h"
 #include "platform/choice_list.h"
@@ -182,7 +183,7 @@ void Form1::buildGuideLabel() {
     // The games overview, also on F2, where the window has room below the board.
     OverviewButton = new QPushButton(QStringLiteral("対局一覧（F2）"), this);
     PlaceTw(OverviewButton, 240, 8880, 1800, 360);
-    OverviewButton->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false}));
+    OverviewButton->setFont(ToQFont(MainWindowFont()));
     connect(OverviewButton, &QPushButton::clicked, this, [this] { ShowGamesOverview(); });
     // Below the guide, where the window has room; a short window puts it over the guide's foot.
     PointEntry = new TypedPointEntry(this);

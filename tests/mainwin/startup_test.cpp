@@ -1,4 +1,4 @@
-// What the program sets up before its first window: the icon of an installed program.
+// What the program sets up before its first window: the icon of an installed program, the fonts.
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwin/startup.h"
+#include "platform/painter_surface.h"
 
 using namespace rupora;
 
@@ -44,4 +45,17 @@ TEST_F(Startup, WithoutInstalledIconFilesTheProgramHasNoIcon) {
     EXPECT_TRUE(QApplication::windowIcon().isNull());
     PrepareApplication(*qApp);
     EXPECT_TRUE(QApplication::windowIcon().isNull());
+}
+
+TEST_F(Startup, TheMainWindowIsMadeInItsOwnFontAndDialogsKeepTheDesktops) {
+    const QFont before = QApplication::font();
+    const QFont desktops(QStringLiteral("DejaVu Sans"), 11);
+    QApplication::setFont(desktops);
+    {
+        const ProgramFontWhileBuilding font;
+        // What Qt lays out before a control takes its window's font is laid out in the window's font.
+        EXPECT_EQ(QApplication::font(), ToQFont(MainWindowFont()));
+    }
+    EXPECT_EQ(QApplication::font(), desktops);
+    QApplication::setFont(before);
 }
