@@ -35,7 +35,7 @@ test:
 bench:
 	bash scripts/install-deps.sh test
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_DIR) --target rupora rupora_bench rupora_ui_bench rupora_empty_window rupora_map_probe rupora_map_cpu -j $(JOBS)
+	cmake --build $(RUN_DIR) --target rupora rupora_bench rupora_ui_bench rupora_empty_window rupora_controls_window rupora_map_probe rupora_map_cpu -j $(JOBS)
 	./$(RUN_DIR)/bench/rupora_bench
 	QT_QPA_PLATFORM=offscreen ./$(RUN_DIR)/bench/rupora_ui_bench
 	bash bench/start_time.sh $(RUN_DIR)

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # start_time.sh BUILD_DIR [ROUNDS]: how long rupora takes until its window is mapped (wall time, and the CPU
-# time the process has used when it asks for the map), and its peak memory, against an empty Qt window
-# started in the same run on the same private X server. The CPU figure holds while other programs load the
-# machine; the wall time does not. The two programs are
-# started in turn ROUNDS times (default 15) after one start of each that is not counted; the medians and
-# their ratios are printed. Needs Xvfb. Figures only; never a test.
+# time the process has used when it asks for the map), and its peak memory, against two windows started in
+# the same run on the same private X server: an empty Qt window, and a window holding the main window's
+# controls, fonts and board picture that does nothing else (start/controls_window.cpp). The CPU figure
+# grows less than the wall time when other programs load the machine, but it still moves; with valgrind
+# installed the instructions each program runs until the map are counted too (callgrind), a figure the
+# load does not move. The programs are started in turn ROUNDS times (default 15) after one start of each
+# that is not counted; the medians and the ratios to the empty window are printed. Needs Xvfb. Figures
+# only; never a test.
 set -euo pipefail
 build=${1:?usage: start_time.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-15}
 probe=$build/bench/rupora_map_probe
 empty=$build/bench/rupora_empty_window
+controls=$build/bench/rupora_controls_window
 preload=$(ls "$build"/bench/*rupora_map_cpu.so)
 rupora=$build/src/rupora
 
@@ -35,20 +39,53 @@ measure() {
 }
 run_rupora() { rm -f "$home/data/.rupora.lock"; RUPORA_HOME=$home/data measure "$probe" "$rupora"; }
 run_empty() { measure "$probe" "$empty"; }
+run_controls() { measure "$probe" "$controls"; }
 run_rupora >/dev/null
 run_empty >/dev/null
+run_controls >/dev/null
 
-rupora_ms=() rupora_kb=() rupora_cpu=() empty_ms=() empty_kb=() empty_cpu=()
+names=(empty controls rupora)
+declare -A ms kb cpu
 for _ in $(seq "$rounds"); do
-    read -r ms kb cpu < <(run_empty); empty_ms+=("$ms"); empty_kb+=("$kb"); empty_cpu+=("$cpu")
-    read -r ms kb cpu < <(run_rupora); rupora_ms+=("$ms"); rupora_kb+=("$kb"); rupora_cpu+=("$cpu")
+    for name in "${names[@]}"; do
+        read -r m k c < <("run_$name")
+        ms[$name]+="$m " kb[$name]+="$k " cpu[$name]+="$c "
+    done
 done
-median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-em=$(median "${empty_ms[@]}") ek=$(median "${empty_kb[@]}") ec=$(median "${empty_cpu[@]}")
-rm_=$(median "${rupora_ms[@]}") rk=$(median "${rupora_kb[@]}") rc=$(median "${rupora_cpu[@]}")
+# shellcheck disable=SC2086 # the lists are split on purpose
+median() { printf '%s\n' $1 | sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+declare -A mm mk mc
+for name in "${names[@]}"; do
+    mm[$name]=$(median "${ms[$name]}") mk[$name]=$(median "${kb[$name]}") mc[$name]=$(median "${cpu[$name]}")
+done
+
+# Instructions until the map: with MAP_EXIT the preloaded probe ends the program when it asks for the map.
+declare -A ins
+if command -v valgrind >/dev/null; then
+    count() {
+        LD_PRELOAD=$preload MAP_CPU_FILE=$home/cpu MAP_EXIT=1 valgrind --tool=callgrind \
+            --callgrind-out-file=/dev/null "$@" 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    }
+    rm -f "$home/data/.rupora.lock"
+    ins[rupora]=$(RUPORA_HOME=$home/data count "$rupora")
+    ins[empty]=$(count "$empty")
+    ins[controls]=$(count "$controls")
+fi
+
 printf 'Start until the window is mapped, median of %d (load %s):\n' "$rounds" "$(cut -d' ' -f1 /proc/loadavg)"
-printf '                   wall time    CPU time   peak memory\n'
-printf '  empty Qt window  %7.1f ms  %7.1f ms  %8d kB\n' "$em" "$ec" "$ek"
-printf '  rupora           %7.1f ms  %7.1f ms  %8d kB\n' "$rm_" "$rc" "$rk"
-awk -v a="$rm_" -v b="$em" -v e="$rc" -v f="$ec" -v c="$rk" -v d="$ek" \
-    'BEGIN {printf "  ratio            %7.2f ×   %7.2f ×   %8.2f ×\n", a / b, e / f, c / d}'
+printf '                      wall time    CPU time   peak memory   instructions\n'
+label() { case $1 in empty) echo "empty Qt window";; controls) echo "same controls";; *) echo "$1";; esac; }
+for name in "${names[@]}"; do
+    awk -v l="$(label "$name")" -v a="${mm[$name]}" -v b="${mm[empty]}" -v c="${mc[$name]}" -v d="${mc[empty]}" \
+        -v e="${mk[$name]}" -v f="${mk[empty]}" -v g="${ins[$name]:-0}" -v h="${ins[empty]:-0}" 'BEGIN {
+        printf "  %-16s %7.1f ms  %7.1f ms  %8d kB  %8.1f M\n", l, a, c, e, g / 1e6
+        if (l != "empty Qt window")
+            printf "    × empty        %7.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
+                (h > 0 ? sprintf("%.2f ×", g / h) : "-")
+    }'
+done
+awk -v a="${mm[rupora]}" -v b="${mm[controls]}" -v c="${mc[rupora]}" -v d="${mc[controls]}" \
+    -v e="${mk[rupora]}" -v f="${mk[controls]}" -v g="${ins[rupora]:-0}" -v h="${ins[controls]:-0}" 'BEGIN {
+    printf "    × same controls %6.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
+        (h > 0 ? sprintf("%.2f ×", g / h) : "-")
+}'
