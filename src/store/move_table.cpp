@@ -1,13 +1,19 @@
 #include "store/move_table.h"
 
+#include <algorithm>
+
 namespace rupora {
 
 QString fixedWidth(QStringView value, int width) {
     const QStringView kept = value.left(width);
-    QString s;
-    s.reserve(width);
-    s.append(kept.data(), kept.size());
-    s.resize(width, u' ');
+    // Most rows of a record have neither a date nor a comment: they share one blank text.
+    if (std::all_of(kept.begin(), kept.end(), [](QChar c) { return c == u' '; })) {
+        if (width == kDateWidth) return blankDate();
+        if (width == kTextWidth) return blankText();
+    }
+    QString s(width, Qt::Uninitialized);
+    QChar* out = s.data();
+    std::fill(std::copy(kept.begin(), kept.end(), out), out + width, QChar(u' '));
     return s;
 }
 
