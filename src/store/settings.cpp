@@ -64,7 +64,9 @@ QString SettingsText(const SettingsValues& v) {
 }
 
 SaveResult SaveSettings(const QString& path, const SettingsValues& values) {
-    return saveTextFile(path, SettingsText(values));
+    // The main window sets its print offsets from the settings at start, which saves them again: a file
+    // that holds these settings already is left alone.
+    return saveChangedTextFile(path, SettingsText(values));
 }
 
 } // namespace rupora

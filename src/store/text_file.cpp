@@ -98,6 +98,15 @@ SaveResult saveTextFile(const QString& path, QStringView text) {
     return saveFileBytes(path, *bytes);
 }
 
+SaveResult saveChangedTextFile(const QString& path, QStringView text) {
+    QString bad;
+    auto bytes = encodeCp932(withCrlf(text), &bad);
+    if (!bytes) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
+    // A link is never written through, held bytes or not: saveFileBytes says so.
+    if (!QFileInfo(path).isSymLink() && readFileBytes(path) == bytes) return SaveResult{};
+    return saveFileBytes(path, *bytes);
+}
+
 SaveResult copyFileOver(const QString& from, const QString& to) {
     if (!QFile::exists(from)) return SaveResult::fail(SaveResult::Status::Missing, from);
     auto bytes = readFileBytes(from);

@@ -54,6 +54,10 @@ SaveResult saveFileBytes(const QString& path, const QByteArray& bytes);
 // cannot be encoded.
 SaveResult saveTextFile(const QString& path, QStringView text);
 
+// As saveTextFile, but a file that already holds exactly these bytes is left as it is: no new file, no
+// wait for the disk.
+SaveResult saveChangedTextFile(const QString& path, QStringView text);
+
 // Copies a file over another atomically. Missing source: Status::Missing, nothing written.
 SaveResult copyFileOver(const QString& from, const QString& to);
 

@@ -2,7 +2,11 @@
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace rupora;
 
@@ -82,4 +86,33 @@ TEST(Settings, UnwritableFolderIsReportedAndLeavesNothing) {
     const SaveResult r = SaveSettings(home.file("no/such/folder/NetoraSet.dat"), SettingsValues{});
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.message().isEmpty());
+}
+
+TEST(Settings, SavingWhatTheFileHoldsLeavesTheFileAsItIs) {
+    test::TempHome home;
+    const QString path = home.file("NetoraSet.dat");
+    SettingsValues v;
+    v.PrintOffsetLeft = 20;
+    ASSERT_TRUE(SaveSettings(path, v).ok());
+    const QDateTime old(QDate(2001, 4, 1), QTime(9, 0));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const auto inodeOf = [](const QString& file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t inode = inodeOf(path);
+    ASSERT_NE(inode, ino_t(0));
+
+    ASSERT_TRUE(SaveSettings(path, v).ok());
+    EXPECT_EQ(QFileInfo(path).lastModified(), old);
+    EXPECT_EQ(inodeOf(path), inode);
+
+    v.PrintOffsetLeft = 21;
+    ASSERT_TRUE(SaveSettings(path, v).ok());
+    EXPECT_NE(inodeOf(path), inode); // a new file renamed over the old one
+    EXPECT_EQ(ReadSettings(path).PrintOffsetLeft, 21);
 }
