@@ -82,10 +82,11 @@ void Form1::Form_Load() {
     // of the window's inside; the window manager puts its frame around it. The window keeps its size:
     // every control has a fixed place.
     const int height = tallScreen_ ? kMainWindowHeightTwips : kShortWindowHeight;
-    setFixedSize(Px(kWindowWidth), Px(height));
+    setFixedSize(Px(kWindowWidthTwips), Px(height));
     const int screenWidth = screen_.width() * kTwipsPerPixel,
               screenHeight = screen_.height() * kTwipsPerPixel;
-    move(screen_.topLeft() + QPoint(Px((screenWidth - kWindowWidth) / 2), Px((screenHeight - height) / 3)));
+    move(screen_.topLeft() +
+         QPoint(Px((screenWidth - kWindowWidthTwips) / 2), Px((screenHeight - height) / 3)));
     if (!tallScreen_) {
         Picture6->hide();
         MoveTw(Picture1, 240, 0);

@@ -8,7 +8,7 @@ bool MainWindowFits(const ScreenRoom& screen, int percent) {
     // In device pixels: the window grows with every factor, its frame only with the desktop's.
     const double windowScale = screen.desktopFactor * screen.userFactor * percent / 100.0;
     const double width =
-        windowScale * kMainWindowWidthTwips / 15.0 + screen.desktopFactor * kWindowFrameAllowance.width();
+        windowScale * kWindowWidthTwips / 15.0 + screen.desktopFactor * kWindowFrameAllowance.width();
     const double height =
         windowScale * kMainWindowHeightTwips / 15.0 + screen.desktopFactor * kWindowFrameAllowance.height();
     return width <= screen.available.width() && height <= screen.available.height();

@@ -10,8 +10,10 @@
 
 namespace rupora {
 
-// The main window at the program's own size (100 %), in twips: its full layout, with the top number strip.
-inline constexpr int kMainWindowWidthTwips = 12000;
+// Every window of the program is this wide, in twips: the main window and the windows laid over it.
+inline constexpr int kWindowWidthTwips = 12000;
+// The main window's height at the program's own size (100 %), in twips: its full layout, with the top
+// number strip.
 inline constexpr int kMainWindowHeightTwips = 9315;
 // Room kept for the frame the window manager puts around a window (title bar and borders), in pixels at
 // the desktop's scaling: the frame is not known before the window is shown.

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "platform/accessible_names.h"
+#include "platform/display_fit.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/twips.h"
 #include "platform/visual_tab_order.h"
@@ -36,7 +37,7 @@ SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidge
 }
 
 void SecondaryWindow::sizeAndPlace() {
-    setFixedSize(Px(kWindowWidth), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
+    setFixedSize(Px(kWindowWidthTwips), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
     if (mainWindow_) move(mainWindow_->pos());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What every window beside the main window shares: it is a window of its own, made at its first showing
 // and kept (hidden) for the rest of the run.
-//   - Size: 12000 twips wide, 9255 high, or 9000 on a screen at most 600 pixels high (tallScreen()).
+//   - Size: kWindowWidthTwips wide, 9255 high, or 9000 on a screen at most 600 pixels high (tallScreen()).
 //   - Place: the main window's top left (its frame's corner), so that it lies over the main window. It is
 //     a child window of the main window (the desktop keeps it above) and modal to it: while it is shown
 //     the main window takes no input, so that on a desktop that places windows itself (Wayland) the two

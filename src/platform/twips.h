@@ -8,8 +8,6 @@ namespace rupora {
 
 constexpr int kTwipsPerPixel = 15;
 
-// Every window of the program is this wide; the main window and the windows laid over it.
-constexpr int kWindowWidth = 12000;
 // A screen at most this many pixels high gets the short windows.
 constexpr int kShortScreenPixels = 600;
 

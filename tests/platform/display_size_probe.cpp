@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const rupora::DisplayFit fit =
         rupora::ApplyDisplaySize(stored ? std::optional<int>(stored) : std::nullopt);
     QWidget window;
-    window.setFixedSize(rupora::kMainWindowWidthTwips / 15, rupora::kMainWindowHeightTwips / 15);
+    window.setFixedSize(rupora::kWindowWidthTwips / 15, rupora::kMainWindowHeightTwips / 15);
     window.show();
     const QScreen* screen = window.screen();
     const QRect room = screen->availableGeometry();
