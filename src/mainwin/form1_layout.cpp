@@ -208,8 +208,8 @@ void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> b
     for (const PanelButton& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
         PlaceTw(button, b.x, b.y, b.width, b.height);
-        // "操作説明" is as wide as its button in this desktop's font.
-        FitCaption(button);
+        // "操作説明" is as wide as its button in this desktop's font; on a hidden panel, once it is opened.
+        FitCaptionWhenShown(button);
         connect(button, &QPushButton::clicked, this, [this, click, i = b.index] { (this->*click)(i); });
         watchForGuide(button);
         into[b.index] = button;

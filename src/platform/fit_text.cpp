@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,6 +70,38 @@ void FitCaption(QAbstractButton* button, double smallestPoints) {
     }
     font.setPointSizeF(points);
     button->setFont(font);
+}
+
+namespace {
+
+// Fits its button's caption at the button's first show event, then leaves.
+class FitOnShow : public QObject {
+public:
+    explicit FitOnShow(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button_ && event->type() == QEvent::Show) {
+            button_->removeEventFilter(this);
+            FitCaption(button_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+} // namespace
+
+void FitCaptionWhenShown(QAbstractButton* button) {
+    if (button->isVisible())
+        FitCaption(button);
+    else
+        new FitOnShow(button);
 }
 
 void FitCaptionLines(QAbstractButton* button, double smallestPoints) {

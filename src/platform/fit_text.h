@@ -18,6 +18,11 @@ int CaptionRoom(const QAbstractButton* button);
 // caption fits CaptionRoom. A caption that fits keeps its font.
 void FitCaption(QAbstractButton* button, double smallestPoints = 7);
 
+// FitCaption when the button is first shown (at once if it is shown already): every size tried loads a
+// font, and a button on a panel that stays hidden until the user opens it need not have its fonts loaded
+// at start. Its place and size must be set by then.
+void FitCaptionWhenShown(QAbstractButton* button);
+
 // Makes a caption of several lines smaller, a quarter point at a time and down to `smallestPoints`, until
 // its lines fit the button's contents in height: fonts whose lines are taller than the layout's fonts'
 // (Noto CJK's are nearly half as tall again as the IPA fonts') would put the last line on the edge.

@@ -7,6 +7,7 @@
 
 #include "form1_fixture.h"
 #include "mainwin/guide_texts.h"
+#include "platform/fit_text.h"
 
 using namespace rupora;
 using rupora::test::FixtureText;
@@ -287,3 +288,16 @@ TEST_F(Review, EntriesTriedOnTheReviewScreenAreNeverSaved) {
 }
 
 } // namespace
+
+TEST_F(Review, TheHelpButtonsCaptionFitsOnceItsPanelIsOpened) {
+    // The review panel is open (SetUp); the print panel has not been yet.
+    QPushButton* review = form->Command2[4];
+    QPushButton* print = form->Command3[4];
+    ASSERT_TRUE(review->isVisible());
+    EXPECT_LE(review->fontMetrics().horizontalAdvance(review->text()), CaptionRoom(review));
+    EXPECT_DOUBLE_EQ(print->font().pointSizeF(), 9);
+    QTest::mouseClick(form->Label1[2], Qt::LeftButton);
+    ASSERT_TRUE(print->isVisible());
+    EXPECT_LE(print->fontMetrics().horizontalAdvance(print->text()), CaptionRoom(print));
+    EXPECT_DOUBLE_EQ(print->font().pointSizeF(), review->font().pointSizeF());
+}

@@ -122,3 +122,34 @@ TEST(ShowEveryRow, AShortListGrowsToItsRows) {
         if (height == 40) EXPECT_GT(list.height(), 40) << "two rows of 20 points do not fit 40 pixels";
     }
 }
+
+TEST(FitCaption, AHiddenButtonIsFittedWhenFirstShown) {
+    QWidget panel;
+    panel.resize(200, 100);
+    auto* button = new QPushButton(u"記録済み棋譜データの変更"_qs, &panel);
+    button->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false}));
+    button->setGeometry(0, 0, 90, 24);
+    FitCaptionWhenShown(button);
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 9) << "nothing is measured before it is shown";
+
+    QPushButton reference(button->text());
+    reference.setFont(button->font());
+    reference.resize(button->size());
+    FitCaption(&reference);
+    ASSERT_LT(reference.font().pointSizeF(), 9);
+
+    panel.show();
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), reference.font().pointSizeF());
+    // Shown again, it keeps what it was given.
+    panel.hide();
+    button->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9, false}));
+    panel.show();
+    EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 9);
+
+    auto* shown = new QPushButton(button->text(), &panel);
+    shown->setFont(button->font());
+    shown->setGeometry(0, 30, 90, 24);
+    shown->show();
+    FitCaptionWhenShown(shown);
+    EXPECT_DOUBLE_EQ(shown->font().pointSizeF(), reference.font().pointSizeF()) << "a shown one at once";
+}
