@@ -91,20 +91,30 @@ SaveResult saveFileBytes(const QString& path, const QByteArray& bytes) {
     return save.commit();
 }
 
-SaveResult saveTextFile(const QString& path, QStringView text) {
-    QString bad;
-    auto bytes = encodeCp932(withCrlf(text), &bad);
-    if (!bytes) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
-    return saveFileBytes(path, *bytes);
-}
+namespace {
 
-SaveResult saveChangedTextFile(const QString& path, QStringView text) {
+enum class WhenHeld { Write, Keep };
+
+// Encodes text (line ends become CRLF) and saves it; with WhenHeld::Keep a file that holds these very
+// bytes already is left as it is.
+SaveResult saveText(const QString& path, QStringView text, WhenHeld held) {
     QString bad;
     auto bytes = encodeCp932(withCrlf(text), &bad);
     if (!bytes) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
     // A link is never written through, held bytes or not: saveFileBytes says so.
-    if (!QFileInfo(path).isSymLink() && readFileBytes(path) == bytes) return SaveResult{};
+    if (held == WhenHeld::Keep && !QFileInfo(path).isSymLink() && readFileBytes(path) == bytes)
+        return SaveResult{};
     return saveFileBytes(path, *bytes);
+}
+
+} // namespace
+
+SaveResult saveTextFile(const QString& path, QStringView text) {
+    return saveText(path, text, WhenHeld::Write);
+}
+
+SaveResult saveChangedTextFile(const QString& path, QStringView text) {
+    return saveText(path, text, WhenHeld::Keep);
 }
 
 SaveResult copyFileOver(const QString& from, const QString& to) {
