@@ -1,10 +1,12 @@
 // Corrections of a recorded game: "指定以降" erases a saved move and everything after it from the record;
 // "復 元" puts back the record as it was before the latest save or erase.
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "mainwin/form1.h"
+#include "mainwin/record_changes.h"
 #include "mainwin/record_notices.h"
 
 namespace rupora {
@@ -29,6 +31,12 @@ void Form1::EraseFromMove(int column, int row) {
         tell(EraseFailedNotice(SaveResult::fail(SaveResult::Status::Missing, record)));
         return;
     }
+    // The user chose on the board as it was read: a record changed since (another computer's moves)
+    // is not cut at a point the user has not seen.
+    if (auto changed = ChangedRecordNotice(lastRead_.bytes, &EraseOnChangedRecordNotice)) {
+        tell(*changed);
+        return;
+    }
     // The clicked stone must be that saved placement itself, not a stone tried on the board that carries
     // the same number: its point, in the orientation shown, is the clicked one.
     const std::optional<int> placed = SavedPlacementRow(*file, stone);
@@ -41,17 +49,37 @@ void Form1::EraseFromMove(int column, int row) {
         if (!ask(EraseOverPartialReadQuestion(read), MsgButtons::OkCancelSafe)) return;
         overPartialRead = true;
     }
+    RecordSeen seen{lastRead_.bytes};
     const SaveResult rewritten = RewriteUpToStone(record, backupPath(state_.AppFolder), *file, stone,
-                                                  file->lastSavedRow, overPartialRead);
+                                                  file->lastSavedRow, overPartialRead, &seen);
+    if (rewritten.status == SaveResult::Status::ChangedOnDisk) {
+        tell(EraseOnChangedRecordNotice(0, QString()));
+        return;
+    }
     if (!rewritten.ok()) {
         tell(EraseFailedNotice(rewritten));
         return;
     }
+    restorable_ = seen;
     Redisplay();
 }
 
+// The backup copy is put back only over what the last save or erase wrote: entries added since on
+// another computer would be lost by it. The backup copy then stays.
 void Form1::RestoreRecord() {
-    const SaveResult restored = rupora::RestoreRecord(recordFile(), backupPath(state_.AppFolder));
+    if (auto changed = ChangedRecordNotice(restorable_.bytes, &RestoreOnChangedRecordNotice);
+        changed && QFile::exists(backupPath(state_.AppFolder))) {
+        tell(*changed);
+        Command1[Restore]->setEnabled(false);
+        return;
+    }
+    const SaveResult restored =
+        rupora::RestoreRecord(recordFile(), backupPath(state_.AppFolder), &restorable_);
+    if (restored.status == SaveResult::Status::ChangedOnDisk) {
+        tell(RestoreOnChangedRecordNotice(0, QString()));
+        Command1[Restore]->setEnabled(false);
+        return;
+    }
     if (!restored.ok()) {
         tell(RestoreFailedNotice(restored));
         return;

@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/settings_saver.h"
 #include "store/program_state.h"
+#include "store/record_change.h"
 #include "store/record_file.h"
 
 class QCheckBox;
@@ -246,6 +247,12 @@ public:
     // "着手記録"; whether the new entries were written (false also when there was nothing to write because
     // the entries were tried on the review screen).
     bool SaveNewMoves();
+    bool WriteNewEntries(const MoveTable& table, int last, bool overPartialRead, RecordSeen& seen);
+    // 着手記録 on a record that gained whole entries elsewhere since it was read (changed_record.cpp).
+    bool SaveAfterAddedEntries(const RecordChange& change, bool overPartialRead);
+    // How the record changed since it was shown, for the erase and the restore: nothing when it holds
+    // `seen`; else the notice to tell, made by `notice` from the number and words of entries added.
+    std::optional<Notice> ChangedRecordNotice(const QByteArray& seen, Notice (*notice)(int, const QString&));
 
     // --- Entries not yet saved (unsaved_entries.cpp) ----------------------------------------------
     // Whether the chosen game has entries on the board that "着手記録" would write and has not (see
@@ -378,6 +385,7 @@ private:
 
     int rememberedOpponent_ = 0; // the opponent last chosen in Combo1
     RecordReadResult lastRead_;  // how the chosen game's record was last read
+    RecordSeen restorable_;      // what the last save or erase wrote: "復 元" restores only over it
     bool countNext_ = false;
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change

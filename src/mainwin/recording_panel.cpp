@@ -18,12 +18,14 @@
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "mainwin/record_changes.h"
 #include "mainwin/record_notices.h"
 #include "mainwin/territory_count.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "store/auto_capture.h"
+#include "store/record_change.h"
 
 namespace rupora {
 
@@ -233,12 +235,31 @@ bool Form1::SaveNewMoves() {
         if (last >= first && !ask(SaveOverPartialReadQuestion(lastRead_))) return false;
         overPartialRead = true;
     }
-    const SaveResult saved = AppendEntries(recordFile(), backupPath(state_.AppFolder), moves, last,
-                                           platform_.clock.today(), overPartialRead);
+    // The record may have changed on disk since it was read (another computer's moves, brought by a
+    // sync client): it is written only over what the board was read from.
+    if (lastRead_.found) {
+        RecordChange change = CompareRecord(recordFile(), lastRead_.bytes);
+        if (change.kind == RecordChange::Kind::Appended)
+            return SaveAfterAddedEntries(change, overPartialRead);
+        if (change.kind == RecordChange::Kind::Rewritten) {
+            tell(RewrittenElsewhereNotice(recordFile()));
+            return false;
+        }
+    }
+    RecordSeen seen{lastRead_.bytes};
+    return WriteNewEntries(moves, last, overPartialRead, seen);
+}
+
+// Appends rows lastSavedRow + 1 … `last` of `table` over the record as `seen`, then shows the game again.
+bool Form1::WriteNewEntries(const MoveTable& table, int last, bool overPartialRead, RecordSeen& seen) {
+    const SaveResult saved = AppendEntries(recordFile(), backupPath(state_.AppFolder), table, last,
+                                           platform_.clock.today(), overPartialRead, &seen);
     if (!saved.ok()) {
-        tell(SaveFailedNotice(saved));
+        tell(saved.status == SaveResult::Status::ChangedOnDisk ? RewrittenElsewhereNotice(recordFile())
+                                                               : SaveFailedNotice(saved));
         return false;
     }
+    restorable_ = seen;
     state_.ReplyNeedsRebuild = true;
     Redisplay();
     Command1[Restore]->setEnabled(true);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 
 namespace rupora {
 
@@ -289,6 +290,7 @@ RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientati
     }
     const QString text = decodeCp932(head->bytes);
     RecordReadResult result = ParseRecord(text, table, orientation, numberFlagsOn);
+    result.bytes = head->bytes;
     if (head->cut && !result.stopped) {
         if (result.problemLine == 0) {
             result.problemLine = int(text.count(u'\n')) + 1;
@@ -300,6 +302,12 @@ RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientati
         table.readStopped = true;
     }
     return result;
+}
+
+std::optional<QByteArray> ReadRecordBytes(const QString& path) {
+    auto head = readRecordHead(path);
+    if (!head) return std::nullopt;
+    return std::move(head->bytes);
 }
 
 QString entryDate(const QDate& date) {
@@ -341,6 +349,21 @@ std::optional<SaveResult> refuse(const QString& record, const MoveTable& table, 
     return std::nullopt;
 }
 
+// The record's bytes now, when they are what the program last saw of it (or it did not say).
+std::optional<SaveResult> readUnchanged(const QString& record, const RecordSeen* seen, QByteArray& bytes) {
+    auto old = readFileBytes(record);
+    if (!old) return SaveResult::fail(SaveResult::Status::IoError, record);
+    bytes = std::move(*old);
+    if (seen && seen->bytes != bytes) return SaveResult::fail(SaveResult::Status::ChangedOnDisk, record);
+    return std::nullopt;
+}
+
+// Whether the file's bytes read to their end as a record: new lines after them can be read back.
+bool readsToTheEnd(const QByteArray& bytes) {
+    const auto table = std::make_unique<MoveTable>();
+    return !ParseRecord(decodeCp932(bytes), *table, 0, false).stopped;
+}
+
 // Writes the record's new bytes and keeps its old bytes as the backup copy. The backup is made ready
 // first and put in place only after the record has been written, so a failure leaves the old backup
 // copy for "復 元". Should the ready backup then fail to take its place, the stale one is removed: it
@@ -357,7 +380,7 @@ SaveResult replaceKeepingBackup(const QString& record, const QByteArray& newByte
 } // namespace
 
 SaveResult AppendEntries(const QString& record, const QString& backup, const MoveTable& table, int currentRow,
-                         const QDate& today, bool overPartialRead) {
+                         const QDate& today, bool overPartialRead, RecordSeen* seen) {
     if (auto no = refuse(record, table, overPartialRead)) return *no;
     QString lines;
     const QString date = entryDate(today);
@@ -370,16 +393,28 @@ SaveResult AppendEntries(const QString& record, const QString& backup, const Mov
     if (table.readStopped && !added->isEmpty())
         return SaveResult::fail(SaveResult::Status::ReadStopped, record);
 
-    auto old = readFileBytes(record);
-    if (!old) return SaveResult::fail(SaveResult::Status::IoError, record);
-    if (added->isEmpty()) return saveFileBytes(backup, *old);
-    QByteArray bytes = *old;
-    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
-    return replaceKeepingBackup(record, bytes + *added, backup, *old);
+    QByteArray old;
+    if (auto no = readUnchanged(record, seen, old)) return *no;
+    if (added->isEmpty()) return saveFileBytes(backup, old);
+    if (!readsToTheEnd(old)) return SaveResult::fail(SaveResult::Status::ReadStopped, record);
+    // Blank lines at the end are where the reading ends: the new lines go before them, after the last
+    // line that holds something, so that they can be read back.
+    // (A line's own trailing spaces, a comment's padding, stay.)
+    qsizetype end = old.size();
+    while (end > 0 && isBlankByte(old[end - 1]))
+        --end;
+    while (end < old.size() && old[end] != '\r' && old[end] != '\n')
+        ++end;
+    QByteArray bytes = old.left(end);
+    if (!bytes.isEmpty()) bytes += "\r\n";
+    bytes += *added;
+    SaveResult saved = replaceKeepingBackup(record, bytes, backup, old);
+    if (saved.ok() && seen) seen->bytes = std::move(bytes);
+    return saved;
 }
 
 SaveResult RewriteUpToStone(const QString& record, const QString& backup, const MoveTable& table, int stoneNo,
-                            int lastRow, bool overPartialRead) {
+                            int lastRow, bool overPartialRead, RecordSeen* seen) {
     if (auto no = refuse(record, table, overPartialRead)) return *no;
     QString lines;
     for (int r = 0; r <= std::min(lastRow, kLastRow) && table[r].stoneNo < stoneNo; ++r)
@@ -387,15 +422,24 @@ SaveResult RewriteUpToStone(const QString& record, const QString& backup, const 
     QString bad;
     auto bytes = encodeCp932(lines, &bad);
     if (!bytes) return SaveResult::fail(SaveResult::Status::Unencodable, bad);
-    auto old = readFileBytes(record);
-    if (!old) return SaveResult::fail(SaveResult::Status::IoError, record);
-    return replaceKeepingBackup(record, *bytes, backup, *old);
+    QByteArray old;
+    if (auto no = readUnchanged(record, seen, old)) return *no;
+    SaveResult saved = replaceKeepingBackup(record, *bytes, backup, old);
+    if (saved.ok() && seen) seen->bytes = std::move(*bytes);
+    return saved;
 }
 
-SaveResult RestoreRecord(const QString& record, const QString& backup) {
+SaveResult RestoreRecord(const QString& record, const QString& backup, RecordSeen* seen) {
     if (!QFile::exists(backup)) return {};
-    if (SaveResult r = copyFileOver(backup, record); !r.ok()) return r;
+    if (seen) {
+        QByteArray now;
+        if (auto no = readUnchanged(record, seen, now)) return *no;
+    }
+    auto kept = readFileBytes(backup);
+    if (!kept) return SaveResult::fail(SaveResult::Status::IoError, backup);
+    if (SaveResult r = saveFileBytes(record, *kept); !r.ok()) return r;
     QFile::remove(backup);
+    if (seen) seen->bytes = std::move(*kept);
     return {};
 }
 

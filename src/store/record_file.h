@@ -4,6 +4,7 @@
 // change the file, each after copying it to the backup copy "Tmp.txt" in the program folder.
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "store/move_table.h"
 #include "store/text_file.h"
@@ -34,6 +35,7 @@ struct RecordReadResult {
     bool stopped = false;     // reading ended at problemLine: what follows it is not in the move table
     bool undecodable = false; // the file holds bytes that are not code page 932 (shown as U+FFFD)
     int undecodableLine = 0;  // the first line holding such bytes
+    QByteArray bytes;         // the bytes read: the whole file, or the part a record can fill
 
     // The header line (line 1) could not be read: the header row holds nothing of the file.
     bool headerUnread() const { return found && problemLine == 1; }
@@ -47,6 +49,9 @@ struct RecordReadResult {
 // not whole either (`undecodable`): its text could not be written back as it was. A file far larger
 // than a record can be is read only as far as a record can reach.
 RecordReadResult ReadRecord(const QString& path, MoveTable& table, int orientation, bool numberFlagsOn);
+// The bytes ReadRecord reads of a file (the whole file, or the part a record can fill); nothing when it
+// is missing or cannot be read.
+std::optional<QByteArray> ReadRecordBytes(const QString& path);
 RecordReadResult ParseRecord(const QString& text, MoveTable& table, int orientation, bool numberFlagsOn);
 
 // One line of the file (without its line end): date, stone number, x, y, 30-character text. A comma or
@@ -57,6 +62,15 @@ QString recordLine(const MoveRow& row, QStringView date);
 // Entry-date form of a record line: 07-13-2002.
 QString entryDate(const QDate& date);
 
+// What the program last saw of a record on disk: the bytes it read or last wrote. The record may be
+// changed behind the program's back (a sync client brings another computer's moves, a lock was taken
+// over): a writer given a RecordSeen writes only while the file still holds exactly these bytes, and
+// refuses with Status::ChangedOnDisk otherwise. After a write it holds the bytes written. Without one
+// (nullptr) a writer does not look.
+struct RecordSeen {
+    QByteArray bytes;
+};
+
 // The writers refuse (Status::PartlyRead) to change a file that was not read whole, unless the user has
 // agreed to it (`overPartialRead`). A missing record file is reported (Status::Missing) and never made.
 // The backup copy is replaced only once the record itself has been written: a write that fails leaves
@@ -64,17 +78,22 @@ QString entryDate(const QDate& date);
 
 // Appends rows table.lastSavedRow + 1 … currentRow, dated `today`. A file whose reading stopped before
 // its end is never appended to (Status::ReadStopped), even with the user's consent: the new lines would
-// come after the line that stops the reading and could never be read back.
+// come after the line that stops the reading and could never be read back. This is checked on the bytes
+// appended to, not only on the table's flags: a file cut off in its last line since it was read is
+// refused as well.
 SaveResult AppendEntries(const QString& record, const QString& backup, const MoveTable& table, int currentRow,
-                         const QDate& today, bool overPartialRead = false);
+                         const QDate& today, bool overPartialRead = false, RecordSeen* seen = nullptr);
 
 // Rewrites the file with rows 0 … lastRow that come before the first row whose stone number is
 // `stoneNo` or more.
 SaveResult RewriteUpToStone(const QString& record, const QString& backup, const MoveTable& table, int stoneNo,
-                            int lastRow, bool overPartialRead = false);
+                            int lastRow, bool overPartialRead = false, RecordSeen* seen = nullptr);
 
-// Copies the backup copy back over the record and deletes it. A missing backup copy does nothing.
-SaveResult RestoreRecord(const QString& record, const QString& backup);
+// Copies the backup copy back over the record and deletes it once the record holds it. A missing backup
+// copy does nothing. With `seen` (the bytes the program's last save or erase wrote), a record that no
+// longer holds them is left as it is and the backup copy kept: a restore never removes entries the
+// program did not write.
+SaveResult RestoreRecord(const QString& record, const QString& backup, RecordSeen* seen = nullptr);
 
 // Deletes the backup copy; a missing one is not an error.
 void DeleteBackup(const QString& backup);

@@ -31,6 +31,10 @@ QString SaveResult::message() const {
         return QStringLiteral("このファイルはシンボリックリンクです。リンク先のファイルを書き換えないよう、"
                               "書き込みを中止しました。\n%1")
             .arg(detail);
+    case Status::ChangedOnDisk:
+        return QStringLiteral(
+                   "このファイルは読み込んだ後にほかで変更されたため、書き込みを中止しました。\n%1")
+            .arg(detail);
     }
     return {};
 }

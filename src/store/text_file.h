@@ -9,7 +9,16 @@ namespace rupora {
 
 // What became of a write. A failed write leaves the file as it was.
 struct [[nodiscard]] SaveResult {
-    enum class Status { Ok, Unencodable, Missing, IoError, PartlyRead, ReadStopped, SymbolicLink };
+    enum class Status {
+        Ok,
+        Unencodable,
+        Missing,
+        IoError,
+        PartlyRead,
+        ReadStopped,
+        SymbolicLink,
+        ChangedOnDisk
+    };
     Status status = Status::Ok;
     QString detail; // the character that cannot be stored, or the file's (or link's) path
 
