@@ -1,7 +1,6 @@
 #include "sgf_tool/sgf_tool.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "games/game_files.h"
@@ -10,6 +9,7 @@
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
 #include "sgf_tool/command_line.h"
+#include "sgf_tool/sgf_input.h"
 #include "sgf_tool/sgf_tool_export.h"
 #include "sgf_tool/tool_output.h"
 #include "store/cp932.h"
@@ -28,22 +28,13 @@ struct ReadFile {
 
 ReadFile importFile(const QString& path, const QDate& today, const QString& colour) {
     ReadFile read;
-    if (QFileInfo(path).isDir()) {
-        read.refusal = QStringLiteral("フォルダです");
-        return read;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.refusal = QStringLiteral("ファイルを開けません（%1）").arg(file.errorString());
-        return read;
-    }
     // A file larger than any game is refused by the import; one byte more than the limit says so.
-    const QByteArray bytes = file.read(kMaxSgfBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        read.refusal = QStringLiteral("ファイルを読めません（%1）").arg(file.errorString());
+    const SgfInput input = ReadSgfInput(path, kMaxSgfBytes + 1);
+    if (!input.refusal.isEmpty()) {
+        read.refusal = input.refusal;
         return read;
     }
-    read.imported = ImportSgf(bytes, today, colour);
+    read.imported = ImportSgf(input.bytes, today, colour);
     if (read.imported.refusal) read.refusal = OneLine(*read.imported.refusal);
     return read;
 }
@@ -109,15 +100,29 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
             return kToolUsageError;
         }
 
-    const auto lock = lockForImport(appFolder, console);
-    if (!lock) return kToolRefused;
+    // What is not a regular file is refused before the lock is taken: nothing of the data folder is held
+    // while the files are looked at, and a run that has no file to read takes no lock at all.
+    QList<std::optional<QString>> refusedFirst;
+    for (const QString& file : command.files)
+        refusedFirst << SgfInputRefusal(file);
+    std::optional<DataFolderLock> lock;
+    if (refusedFirst.contains(std::nullopt)) {
+        lock = lockForImport(appFolder, console);
+        if (!lock) return kToolRefused;
+    }
 
     const QString records = appFolder + u'/' + kInProgressName;
     const QString opponentFolder = records + u'/' + opponent;
     const bool newOpponent = !QFileInfo(opponentFolder).isDir();
     int saved = 0;
     bool allOk = true;
-    for (const QString& file : command.files) {
+    for (qsizetype i = 0; i < command.files.size(); ++i) {
+        const QString& file = command.files[i];
+        if (refusedFirst[i]) {
+            allOk = false;
+            PrintLine(console.out, refusedLine(file, *refusedFirst[i]));
+            continue;
+        }
         const ReadFile read = importFile(file, today, command.colour);
         QString refusal = read.refusal;
         QString game = chosenGame;

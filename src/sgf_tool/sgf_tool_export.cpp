@@ -1,14 +1,19 @@
 #include "sgf_tool/sgf_tool_export.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "games/game_listing.h"
 #include "sgf/sgf_export.h"
 #include "sgf_tool/tool_output.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
+#include "store/system_reason.h"
 #include "store/text_file.h"
 
 namespace rupora {
@@ -56,6 +61,35 @@ QString existsMessage(const QString& file) {
     return QStringLiteral("%1: すでにあるため上書きしません").arg(file);
 }
 
+// Why no file can be made in `folder`: it is missing, it is no folder, or the system refuses (say, no
+// right to write there); nothing when a file can be made there as far as can be seen beforehand.
+std::optional<QString> folderProblem(const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0) {
+        if (errno == ENOENT) return QStringLiteral("フォルダ %1 がありません").arg(shown);
+        if (errno == ENOTDIR) return QStringLiteral("%1 の途中にフォルダでないものがあります").arg(shown);
+        return QStringLiteral("フォルダ %1 を調べられません（%2）").arg(shown, SystemReason(errno));
+    }
+    if (!S_ISDIR(status.st_mode)) return QStringLiteral("%1 はフォルダではありません").arg(shown);
+    if (::access(path.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("フォルダ %1 に書き込めません（%2）").arg(shown, SystemReason(errno));
+    return std::nullopt;
+}
+
+// Why `folder` could not be made: the problem of the nearest folder on its way that exists or should.
+QString whyNotMade(const QString& folder) {
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing) break;
+        existing = parent;
+    }
+    return folderProblem(existing).value_or(
+        QStringLiteral("フォルダ %1 を作れません").arg(QDir::toNativeSeparators(folder)));
+}
+
 } // namespace
 
 int ExportOneGame(const QString& recordsFolder, const QString& opponent, const QString& game,
@@ -88,6 +122,11 @@ int ExportOneGame(const QString& recordsFolder, const QString& opponent, const Q
                    existsMessage(outputFile) + QStringLiteral("。別のファイル名を指定してください。"));
         return kToolRefused;
     }
+    // The folder is not made: a folder that is missing is more likely a mistyped name.
+    if (auto problem = folderProblem(QFileInfo(outputFile).path())) {
+        PrintError(console.err, QStringLiteral("%1 に書き出せません。%2。").arg(outputFile, *problem));
+        return kToolRefused;
+    }
     printWarnings(exported, outputFile, console);
     const SaveResult saved = saveFileBytes(outputFile, bytes);
     if (!saved.ok()) {
@@ -112,9 +151,7 @@ int ExportAllGames(const QString& recordsFolder, const QString& folder, Console 
             }
             const ExportedGame exported = exportGame(recordsFolder, opponent, game);
             QString problem = exported.problem;
-            if (problem.isEmpty() && !QDir().mkpath(opponentFolder))
-                problem = QStringLiteral("フォルダを作れません（%1）")
-                              .arg(QDir::toNativeSeparators(opponentFolder));
+            if (problem.isEmpty() && !QDir().mkpath(opponentFolder)) problem = whyNotMade(opponentFolder);
             if (problem.isEmpty()) {
                 printWarnings(exported, target, console);
                 if (const SaveResult saved = saveFileBytes(target, exported.sgf.text.toUtf8()); !saved.ok())

@@ -100,9 +100,11 @@ protected:
         fs::permissions(fake(), fs::perms::owner_all);
     }
 
-    // Runs openfolder with `args` and PATH set to `pathDir` alone. Returns once it has exited and its
-    // stdout and stderr (one pipe) have been closed by every process that inherited them.
-    Outcome runOpenfolder(std::vector<std::string> args, const fs::path& pathDir) const {
+    // Runs openfolder with `args` and PATH set to `pathDir` alone, in the folder `workDir` (the test's
+    // own when empty). Returns once it has exited and its stdout and stderr (one pipe) have been closed
+    // by every process that inherited them.
+    Outcome runOpenfolder(std::vector<std::string> args, const fs::path& pathDir,
+                          const fs::path& workDir = {}) const {
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e)
             if (!std::string_view(*e).starts_with("PATH=")) env.emplace_back(*e);
@@ -120,6 +122,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+        if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
         pid_t pid;
         const int spawned = posix_spawn(&pid, OPENFOLDER_PATH, &actions, nullptr, pointersTo(args).data(),
                                         pointersTo(env).data());
@@ -178,41 +181,100 @@ TEST_F(OpenFolderTest, OpensAnExistingFolderOnce) {
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(settledLog(true), folder.string() + "\n");
+    EXPECT_EQ(settledLog(true), fs::canonical(folder).string() + "\n");
 }
 
+// What openfolder is given, in a folder holding what `makeWorkTree` makes: either the folder opened
+// (relative to that folder) or the words of the reason it gives for opening nothing.
 struct ArgumentCase {
     const char* name;
     std::vector<std::string> args;
-    std::string opened; // the single argument xdg-open must get
+    std::optional<std::string> opened; // the folder xdg-open must get, as an absolute path without links
+    std::string refusal = {};          // else: said on standard error
 };
 
 void PrintTo(const ArgumentCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class OpenFolderArguments : public OpenFolderTest, public ::testing::WithParamInterface<ArgumentCase> {};
+class OpenFolderArguments : public OpenFolderTest, public ::testing::WithParamInterface<ArgumentCase> {
+protected:
+    fs::path work() const { return dir_ / "work"; }
 
-TEST_P(OpenFolderArguments, PassesTheFirstArgumentAsOneElement) {
+    // Folders (some named like options, or with a shell's characters), the user's files (a .desktop
+    // file among them) and links, in work().
+    void makeWorkTree() const {
+        for (const char* folder :
+             {"対局中棋譜", "退避後棋譜", "-x", "--help", "棋譜/-x", "a  b;c $(echo x) * 'q' \"d\""})
+            fs::create_directories(work() / folder);
+        std::ofstream(work() / "plain.txt") << "the user's own file\n";
+        std::ofstream(work() / "evil.desktop") << "[Desktop Entry]\nType=Application\nName=x\nExec=true\n";
+        fs::create_directory_symlink(work() / "対局中棋譜", work() / "folder-link");
+        fs::create_symlink(work() / "plain.txt", work() / "file-link");
+        fs::create_symlink(work() / "ない", work() / "dangling-link");
+    }
+};
+
+TEST_P(OpenFolderArguments, OpensOnlyAnExistingFolderAndSaysWhyNot) {
+    makeWorkTree();
     installFake();
 
-    const Outcome run = runOpenfolder(GetParam().args, binDir());
+    const Outcome run = runOpenfolder(GetParam().args, binDir(), work());
 
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(settledLog(true), GetParam().opened + "\n");
+    if (GetParam().opened) {
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(settledLog(true), fs::canonical(work() / *GetParam().opened).string() + "\n");
+    } else {
+        EXPECT_EQ(settledLog(false), std::nullopt) << "xdg-open was called";
+        // One line on standard error, naming what was given and why it is not opened.
+        EXPECT_TRUE(run.output.starts_with("openfolder: 「" + GetParam().args.front() + "」を開きません。"))
+            << run.output;
+        EXPECT_NE(run.output.find(GetParam().refusal), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+    }
 }
+
+const std::string kNoFolder = "フォルダではありません";
+const std::string kMissing = "フォルダが見つかりません";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenFolderArguments,
-    ::testing::Values(ArgumentCase{"SecondArgumentIgnored", {"対局中棋譜", "退避後棋譜"}, "対局中棋譜"},
-                      ArgumentCase{"LeadingDashMadeRelative", {"-x"}, "./-x"},
-                      ArgumentCase{"LongOptionLookalikeMadeRelative", {"--help", "-x"}, "./--help"},
-                      ArgumentCase{"DashInsideThePathKept", {"棋譜/-x"}, "棋譜/-x"},
-                      ArgumentCase{"ShellCharactersKept",
-                                   {"a  b;c $(echo x) * 'q' \"d\""},
-                                   "a  b;c $(echo x) * 'q' \"d\""}),
+    ::testing::Values(
+        // Folders, given in any form, open as their absolute path.
+        ArgumentCase{"RelativeFolder", {"対局中棋譜"}, "対局中棋譜"},
+        ArgumentCase{"TrailingSlash", {"対局中棋譜/"}, "対局中棋譜"},
+        ArgumentCase{"DotsInThePath", {"./対局中棋譜/../退避後棋譜"}, "退避後棋譜"},
+        ArgumentCase{"SecondArgumentIgnored", {"対局中棋譜", "退避後棋譜"}, "対局中棋譜"},
+        ArgumentCase{"LeadingDashNeverAnOption", {"-x"}, "-x"},
+        ArgumentCase{"LongOptionLookalikeNeverAnOption", {"--help", "-x"}, "--help"},
+        ArgumentCase{"DashInsideThePathKept", {"棋譜/-x"}, "棋譜/-x"},
+        ArgumentCase{"ShellCharactersKept", {"a  b;c $(echo x) * 'q' \"d\""}, "a  b;c $(echo x) * 'q' \"d\""},
+        // A link to a folder opens the folder it leads to.
+        ArgumentCase{"LinkToAFolder", {"folder-link"}, "対局中棋譜"},
+        // Anything else opens nothing.
+        ArgumentCase{"RegularFile", {"plain.txt"}, std::nullopt, kNoFolder},
+        ArgumentCase{"DesktopFile", {"evil.desktop"}, std::nullopt, kNoFolder},
+        ArgumentCase{"SystemFile", {"/etc/passwd"}, std::nullopt, kNoFolder},
+        ArgumentCase{"Device", {"/dev/null"}, std::nullopt, kNoFolder},
+        ArgumentCase{"LinkToAFile", {"file-link"}, std::nullopt, kNoFolder},
+        ArgumentCase{"WebAddress", {"https://example.com"}, std::nullopt, "URL"},
+        ArgumentCase{"FileUrl", {"file:///etc"}, std::nullopt, "URL"},
+        ArgumentCase{"Missing", {"ない"}, std::nullopt, kMissing},
+        ArgumentCase{"MissingOptionLookalike", {"--version"}, std::nullopt, kMissing},
+        ArgumentCase{"DanglingLink", {"dangling-link"}, std::nullopt, kMissing},
+        ArgumentCase{"ThroughAFile", {"plain.txt/x"}, std::nullopt, "途中にフォルダでないもの"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpenFolderTest, AnEmptyArgumentOpensNothingAndSaysSo) {
+    installFake();
+
+    const Outcome run = runOpenfolder({""}, binDir());
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "openfolder: フォルダの名前が空のため、開きません。\n");
+    EXPECT_EQ(settledLog(false), std::nullopt) << "xdg-open was called";
+}
 
 TEST_F(OpenFolderTest, NoArgumentOpensNothing) {
     installFake();
@@ -251,7 +313,7 @@ TEST_F(OpenFolderTest, EndsWithoutWaitingForTheFileBrowser) {
     EXPECT_EQ(readFile(log()).value_or("").find("done"), std::string::npos)
         << "openfolder ended only after xdg-open had finished";
     std::ofstream{gate()};
-    EXPECT_EQ(settledLog(true), dir_.string() + "\ndone\n");
+    EXPECT_EQ(settledLog(true), fs::canonical(dir_).string() + "\ndone\n");
 }
 
 } // namespace

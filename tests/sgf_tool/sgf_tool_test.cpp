@@ -5,10 +5,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "sgf/sgf_import.h"
 #include "store/folder_lock.h"
 #include "store/record_file.h"
+#include "store/system_reason.h"
 #include "support/temp_home.h"
 
 using namespace rupora;
@@ -53,13 +58,21 @@ protected:
         return recordPath(records(), opponent, game);
     }
 
-    Outcome run(const QStringList& arguments) {
+    // Runs rupora-sgf; one that has not ended within `seconds` is asked whether it holds the data
+    // folder's lock (a failure when it does) and then killed.
+    Outcome run(const QStringList& arguments, int seconds = 30) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("RUPORA_HOME"), home_.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(RUPORA_SGF_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(u' ').toStdString();
+        if (!process.waitForFinished(seconds * 1000)) {
+            ADD_FAILURE() << "still running after " << seconds
+                          << " s: " << arguments.join(u' ').toStdString();
+            EXPECT_FALSE(LockDataFolder(home_.path()).heldByOther()) << "and holding the data folder";
+            process.kill();
+            process.waitForFinished();
+        }
         Outcome result;
         result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         result.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -117,6 +130,106 @@ TEST_F(SgfToolTest, CheckSaysOfEachFileWhetherItCanBeImportedAndWritesNothing) {
     EXPECT_EQ(good.exitCode, 0);
     EXPECT_EQ(good.lines().size(), 2);
     EXPECT_TRUE(dataFolderFiles().isEmpty()) << dataFolderFiles().join(u' ').toStdString();
+}
+
+// A socket file at `path`, as a program serving on it leaves one; false when it cannot be made.
+bool makeSocketFile(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path) return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return bound;
+}
+
+// A named pipe would keep an open() waiting for a writer that never comes; the import held the data
+// folder's lock meanwhile, so the program then said that another ルポラ was running.
+TEST_F(SgfToolTest, WhatIsNotARegularFileIsRefusedAtOnceAndTheDataFolderIsNotHeld) {
+    const QString pipe = files_.filePath(QStringLiteral("棋譜.sgf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pipeLink = files_.filePath(QStringLiteral("link.sgf"));
+    ASSERT_TRUE(QFile::link(pipe, pipeLink));
+    const QString socket = files_.filePath(QStringLiteral("s.sgf"));
+    ASSERT_TRUE(makeSocketFile(socket));
+    const QString folder = files_.filePath(QStringLiteral("folder.sgf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString four = file(QStringLiteral("四手.sgf"), kFourMoves);
+    struct Case {
+        QString path;
+        QString said; // in the reason
+    };
+    const std::vector<Case> cases = {
+        {pipe, QStringLiteral("名前付きパイプ（FIFO）で、普通のファイルではありません")},
+        {pipeLink, QStringLiteral("名前付きパイプ（FIFO）で、普通のファイルではありません")},
+        {QStringLiteral("/dev/null"), QStringLiteral("デバイスファイルで、普通のファイルではありません")},
+        {socket, QStringLiteral("ソケットで、普通のファイルではありません")},
+        {folder, QStringLiteral("フォルダです")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString refused = c.path + QStringLiteral(": 読み込めません: ") + c.said;
+        const Outcome checked = run({QStringLiteral("check"), c.path}, 10);
+        EXPECT_EQ(checked.exitCode, 1);
+        EXPECT_EQ(checked.out.toStdString(), (refused + u'\n').toStdString());
+
+        // Alone it is refused without the data folder being touched: no lock file is made.
+        const Outcome alone =
+            run({QStringLiteral("import"), QStringLiteral("--opponent"), QStringLiteral("山田"), c.path}, 10);
+        EXPECT_EQ(alone.exitCode, 1) << alone.err.toStdString();
+        EXPECT_EQ(alone.out.toStdString(), (refused + u'\n').toStdString());
+        EXPECT_TRUE(dataFolderFiles().isEmpty()) << dataFolderFiles().join(u' ').toStdString();
+    }
+
+    // Beside a regular file, that one is imported and the lock given back.
+    const Outcome both =
+        run({QStringLiteral("import"), QStringLiteral("--opponent"), QStringLiteral("山田"), pipe, four}, 10);
+    EXPECT_EQ(both.exitCode, 1) << both.err.toStdString();
+    EXPECT_EQ(both.out.toStdString(),
+              (cases[0].path + QStringLiteral(": 読み込めません: ") + cases[0].said + u'\n' + four +
+               QStringLiteral(": ok (4 手) → 山田 さんの対局「四手」\n"))
+                  .toStdString());
+    EXPECT_EQ(LockDataFolder(home_.path()).state, DataFolderLock::State::Locked);
+    EXPECT_FALSE(QFileInfo::exists(recordOf(QStringLiteral("山田"), QStringLiteral("棋譜"))));
+}
+
+// The system's reasons are told in Japanese, not in its English words.
+TEST_F(SgfToolTest, AFileThatCannotBeOpenedIsRefusedWithTheReasonInJapanese) {
+    const QString four = file(QStringLiteral("四手.sgf"), kFourMoves);
+    const QString loop = files_.filePath(QStringLiteral("loop.sgf"));
+    ASSERT_TRUE(QFile::link(loop, loop));
+    struct Case {
+        QString path;
+        int error; // what the system says of it
+    };
+    const std::vector<Case> cases = {
+        {files_.filePath(QStringLiteral("ない.sgf")), ENOENT},
+        {four + QStringLiteral("/x.sgf"), ENOTDIR},
+        {loop, ELOOP},
+        {files_.filePath(QString(300, u'a')), ENAMETOOLONG},
+    };
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const QString& command : {QStringLiteral("check"), QStringLiteral("import")}) {
+        QStringList arguments{command};
+        if (command == u"import") arguments << QStringLiteral("--opponent") << QStringLiteral("山田");
+        for (const Case& c : cases)
+            arguments << c.path;
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        const QStringList lines = r.lines();
+        ASSERT_EQ(lines.size(), qsizetype(cases.size())) << r.out.toStdString();
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const QString lead = cases[i].path + QStringLiteral(": 読み込めません: ");
+            ASSERT_TRUE(lines[i].startsWith(lead)) << lines[i].toStdString();
+            const QString reason = lines[i].mid(lead.size());
+            EXPECT_EQ(
+                reason.toStdString(),
+                QStringLiteral("ファイルを開けません（%1）").arg(SystemReason(cases[i].error)).toStdString());
+            EXPECT_FALSE(reason.contains(latin)) << reason.toStdString();
+        }
+    }
 }
 
 TEST_F(SgfToolTest, UsageErrorsEndWithCodeTwoAndAJapaneseMessage) {
@@ -296,6 +409,46 @@ TEST_F(SgfToolTest, ExportWritesToStandardOutputOrANewFileAndNeverOverAnExisting
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.err.contains(QStringLiteral("ない対局"))) << missing.err.toStdString();
+}
+
+// A missing folder was told as a full disk or a missing right to write.
+TEST_F(SgfToolTest, ExportIntoAFolderThatIsMissingOrNoFolderSaysSo) {
+    ASSERT_EQ(run({QStringLiteral("import"), QStringLiteral("--opponent"), QStringLiteral("山田"),
+                   file(QStringLiteral("四手.sgf"), kFourMoves)})
+                  .exitCode,
+              0);
+    const QString plain = file(QStringLiteral("plain.txt"), "the user's own file");
+    const QString missing = files_.filePath(QStringLiteral("ない"));
+    struct Case {
+        QString output;
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {missing + QStringLiteral("/x.sgf"), QStringLiteral("フォルダ %1 がありません").arg(missing)},
+        {missing + QStringLiteral("/下/x.sgf"),
+         QStringLiteral("フォルダ %1 がありません").arg(missing + QStringLiteral("/下"))},
+        {plain + QStringLiteral("/x.sgf"), QStringLiteral("%1 はフォルダではありません").arg(plain)},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run({QStringLiteral("export"), QStringLiteral("山田"), QStringLiteral("四手"),
+                               QStringLiteral("-o"), c.output});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_EQ(
+            r.err.toStdString(),
+            QStringLiteral("rupora-sgf: %1 に書き出せません。%2。\n").arg(c.output, c.said).toStdString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing)); // -o makes no folder: a missing one may be a typing mistake
+    EXPECT_EQ(readFileBytes(plain).value_or(""), QByteArray("the user's own file"));
+
+    const Outcome all =
+        run({QStringLiteral("export"), QStringLiteral("--all"), plain + QStringLiteral("/out")});
+    EXPECT_EQ(all.exitCode, 1);
+    EXPECT_EQ(all.out.toStdString(),
+              (plain + QStringLiteral("/out/山田/四手.sgf: 書き出せません: %1 はフォルダ"
+                                      "ではありません\n")
+                           .arg(plain))
+                  .toStdString());
 }
 
 TEST_F(SgfToolTest, ExportAllWritesEveryGameIntoFoldersOfItsOpponentAndSkipsExistingFiles) {
