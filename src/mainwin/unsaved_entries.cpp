@@ -22,9 +22,7 @@ QString UnsavedQuestion(Form1::UnsavedRoad road) {
     case Form1::UnsavedRoad::OtherGame:
         consequence = QStringLiteral("対局を選び直すと、その着手は消えます。");
         break;
-    case Form1::UnsavedRoad::ShowAgain:
-        consequence = QStringLiteral("「再表示」で対局を読み直すと、その着手は消えます。");
-        break;
+    case Form1::UnsavedRoad::ShowAgain: // asked in a question of its own
     case Form1::UnsavedRoad::OtherScreen:
         consequence = QStringLiteral("検討・印刷の画面に移ると、その着手は消えます。");
         break;
@@ -46,6 +44,14 @@ QString UnsavedQuestion(Form1::UnsavedRoad road) {
 
 bool Form1::SettleUnsavedEntries(UnsavedRoad road) {
     if (!HasUnsavedEntries()) return true;
+    // "再表示" goes back to the recorded position at once, as its guide says: stones being tried out are
+    // dropped on the word "戻す" (the default), never written.
+    if (road == UnsavedRoad::ShowAgain) {
+        const int count = board_->currentRow() - board_->moves().lastSavedRow;
+        return platform_.boxes.show(
+                   QStringLiteral("記録していない %1 手を消して、記録した最終形に戻します。").arg(count),
+                   QStringLiteral("再表示"), MsgButtons::RevertCancel, MsgIcon::None, this) == MsgAnswer::Ok;
+    }
     const QString title =
         road == UnsavedRoad::Exit ? QStringLiteral("終了の確認") : QStringLiteral("保存されていない着手");
     switch (platform_.boxes.show(UnsavedQuestion(road), title, MsgButtons::SaveDiscardCancel,

@@ -19,6 +19,9 @@ enum class MsgButtons {
     // Captured stones still on the board at a save: "取り上げて記録する" (Ok, the default button),
     // "そのまま記録する" (Discard) and "キャンセル" (Cancel, also Esc and the frame).
     TakeOffKeepCancel,
+    // Entries not yet saved, dropped to show the record again: "戻す" (Ok, the default button) and
+    // "キャンセル" (Cancel, also Esc and the frame). Nothing is written either way.
+    RevertCancel,
 };
 enum class MsgIcon { None, Warning };
 enum class MsgAnswer { Ok, Cancel, Pdf, Save, Discard };

@@ -62,6 +62,14 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
     if (buttons == MsgButtons::TakeOffKeepCancel)
         return AskThreeWays(box, QStringLiteral("取り上げて記録する"), MsgAnswer::Ok,
                             QStringLiteral("そのまま記録する"));
+    if (buttons == MsgButtons::RevertCancel) {
+        QPushButton* revert = box.addButton(QStringLiteral("戻す"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(revert);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == revert ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    }
     box.addButton(QMessageBox::Ok);
     QAbstractButton* pdf = nullptr;
     if (buttons == MsgButtons::OkPdfCancel)

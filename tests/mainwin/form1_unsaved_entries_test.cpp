@@ -1,5 +1,5 @@
 // Entries on the board that "着手記録" has not written: every road that would drop them asks first, with
-// three answers, and each answer does what it says on every road.
+// three answers, and each answer does what it says on every road; "再表示" asks only whether to drop them.
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,10 +90,6 @@ protected:
              {},
              [u] { QTest::mouseClick(u->form->Option2, Qt::LeftButton); },
              [u] { return u->state.RecordsFolder == u->state.ArchiveFolder; }},
-            {"再表示",
-             {},
-             [u] { QTest::mouseClick(u->form->Command1[Form1::ShowAgain], Qt::LeftButton); },
-             [u] { return !u->form->HasUnsavedEntries(); }},
             {"検討",
              {},
              [u] { u->menu(Form1::MenuReview); },
@@ -216,5 +212,30 @@ TEST_F(UnsavedEntries, NothingIsAskedWithoutUnsavedEntries) {
         if (!road.endsProgram) EXPECT_TRUE(road.wentOn());
         form.reset();
         writeGame(u"山田"_qs, u"01"_qs, kGameText);
+    }
+}
+
+// "再表示" goes back to the recorded position, as its guide says: stones being tried are dropped on
+// "戻す", the default, and never written; キャンセル keeps them.
+TEST_F(UnsavedEntries, ShowAgainDropsTheTriedStonesAndWritesNothing) {
+    for (const MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel}) {
+        SCOPED_TRACE(answer == MsgAnswer::Ok ? "戻す" : "キャンセル");
+        writeGame(u"山田"_qs, u"01"_qs, kGameText);
+        boxes.shown.clear();
+        startShown();
+        chooseOpponent(0);
+        chooseGame(0);
+        clickBoard(10, 10);
+        clickBoard(3, 3);
+        boxes.answers = {answer};
+        QTest::mouseClick(form->Command1[Form1::ShowAgain], Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].prompt, u"記録していない 2 手を消して、記録した最終形に戻します。"_qs);
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::RevertCancel);
+        EXPECT_EQ(DefaultAnswer(MsgButtons::RevertCancel), MsgAnswer::Ok) << "Enter goes back";
+        EXPECT_EQ(home.text(record), kGameText);
+        EXPECT_EQ(form->HasUnsavedEntries(), answer == MsgAnswer::Cancel);
+        EXPECT_EQ(form->board().board().at(10, 10), answer == MsgAnswer::Cancel ? 3 : kEmptyPoint);
+        form.reset();
     }
 }

@@ -219,3 +219,23 @@ TEST(QtMessageBoxes, ADeletingQuestionOpensWithCancelChosen) {
     EXPECT_EQ(focusCaption, QStringLiteral("キャンセル"));
     EXPECT_EQ(spaced, MsgAnswer::Cancel);
 }
+
+// "再表示"'s question: "戻す" on Enter, キャンセル on Esc and the frame.
+TEST(QtMessageBoxes, TheRevertQuestionGoesBackOnEnterAndStaysOnEscape) {
+    const std::pair<Qt::Key, MsgAnswer> cases[] = {{Qt::Key_Return, MsgAnswer::Ok},
+                                                   {Qt::Key_Escape, MsgAnswer::Cancel}};
+    for (const auto& [key, expected] : cases) {
+        QStringList captions;
+        WhenBoxOpens([&, key = key](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+        });
+        EXPECT_EQ(
+            QtMessageBoxes().show(QStringLiteral("記録していない 2 手を消して、記録した最終形に戻します。"),
+                                  QStringLiteral("再表示"), MsgButtons::RevertCancel),
+            expected);
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("キャンセル"), QStringLiteral("戻す")}));
+    }
+}
