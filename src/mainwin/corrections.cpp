@@ -44,6 +44,8 @@ void Form1::EraseFromMove(int column, int row) {
     qint16 x = (*file)[*placed].x, y = (*file)[*placed].y;
     orientPoint(List3->currentRow(), x, y);
     if (x != column || y != row) return;
+    // One click would cut the record: the user says so first, キャンセル being the default.
+    if (!ask(EraseQuestion(*file, stone), MsgButtons::OkCancelSafe)) return;
     bool overPartialRead = false;
     if (!read.whole) {
         if (!ask(EraseOverPartialReadQuestion(read), MsgButtons::OkCancelSafe)) return;

@@ -59,6 +59,17 @@ Notice EraseOverPartialReadQuestion(const RecordReadResult& read) {
             kEraseTitle};
 }
 
+Notice EraseQuestion(const MoveTable& table, int stoneNo) {
+    int moves = 0;
+    for (int r = 1; r <= table.lastSavedRow; ++r)
+        if (table[r].isPlacement() && table[r].stoneNo >= stoneNo) ++moves;
+    return {QStringLiteral("第 %1 手から後の %2 手を記録から消します。\n"
+                           "消した後でも、ほかの対局を選ぶ前なら「復 元」で元に戻せます。")
+                .arg(stoneNo)
+                .arg(moves),
+            kEraseTitle};
+}
+
 Notice UnstorableCommentNotice(const QString& character, int stoneNo) {
     return {unencodableMessage(character) + QStringLiteral("\n（%1手目のコメント）").arg(stoneNo),
             kSaveTitle};

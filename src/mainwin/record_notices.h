@@ -21,6 +21,9 @@ Notice ReadStoppedQuestion(const RecordReadResult& read, const QString& path);
 // not read whole.
 Notice SaveOverPartialReadQuestion(const RecordReadResult& read);
 Notice EraseOverPartialReadQuestion(const RecordReadResult& read);
+// Asked (OK / Cancel, Cancel the default) before "指定以降" cuts the record at stone `stoneNo`: the move
+// and how many moves go with it.
+Notice EraseQuestion(const MoveTable& table, int stoneNo);
 
 // A comment that cannot be stored, naming the character and the move.
 Notice UnstorableCommentNotice(const QString& character, int stoneNo);

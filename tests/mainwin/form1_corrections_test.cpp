@@ -40,9 +40,11 @@ protected:
         chooseGame(0);
     }
     QString saved() const { return gameText(kOpponent, u"第１局"_qs); }
+    // The user erases from the stone at (x, y), answering OK to the question that comes first.
     void eraseAt(int x, int y) {
         QTest::mouseClick(form->Command1[4], Qt::LeftButton);
         ASSERT_FALSE(form->Label4->isHidden());
+        boxes.answers.push_front(MsgAnswer::Ok);
         clickBoard(x, y);
     }
 };
@@ -55,12 +57,26 @@ TEST_F(Corrections, EraseFromTheFirstMoveKeepsOnlyTheHeader) {
     EXPECT_TRUE(form->Command1[5]->isEnabled());
     EXPECT_EQ(form->board().moves().lastSavedRow, 0) << "shown again";
     EXPECT_EQ(form->board().board().at(4, 4), kEmptyPoint);
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the question before the erase";
+    boxes.shown.clear();
 
     QTest::mouseClick(form->Command1[5], Qt::LeftButton);
     EXPECT_EQ(saved(), original);
     EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
     EXPECT_FALSE(form->Command1[5]->isEnabled());
+    EXPECT_EQ(form->board().moves().lastSavedRow, 8);
+}
+
+// One click in erase mode would cut the record: the user is asked first, and Enter erases nothing.
+TEST_F(Corrections, EraseAsksFirstNamingTheMovesAndCancelIsTheDefault) {
+    QTest::mouseClick(form->Command1[4], Qt::LeftButton);
+    clickBoard(16, 4); // black 3: 3, 4, 5, 6 and 7 would go
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"第 3 手から後の 5 手を記録から消します。"_qs))
+        << boxes.shown[0].prompt.toStdString();
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe);
+    EXPECT_EQ(saved(), original);
+    EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
     EXPECT_EQ(form->board().moves().lastSavedRow, 8);
 }
 
@@ -96,6 +112,7 @@ TEST_F(Corrections, EraseOnTheReviewScreenInAnotherOrientationWritesTheGameAsPla
     QTest::mouseClick(form->Label1[1], Qt::LeftButton); // erase mode stays while the panel changes
     form->List3->setCurrentRow(4);                      // 180 degrees: stone 3 at (16, 4) shows at (4, 16)
     ASSERT_EQ(form->board().board().at(4, 16), 3);
+    boxes.answers = {MsgAnswer::Ok};
     clickBoard(4, 16);
     EXPECT_EQ(saved(), RecordText(QStringList{kHeaderRewritten} + kLines.mid(0, 2)));
     EXPECT_TRUE(form->Label4->isHidden());
@@ -149,9 +166,9 @@ TEST_F(Corrections, RecordNotReadWholeIsErasedOnlyAfterTheUserAgrees) {
 
     boxes.answers = {MsgAnswer::Cancel};
     eraseAt(10, 10);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter erases nothing";
-    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"10行目"_qs)) << boxes.shown[0].prompt.toStdString();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].buttons, MsgButtons::OkCancelSafe) << "Enter erases nothing";
+    EXPECT_TRUE(boxes.shown[1].prompt.contains(u"10行目"_qs)) << boxes.shown[1].prompt.toStdString();
     EXPECT_EQ(saved(), broken);
 
     boxes.answers = {MsgAnswer::Ok};

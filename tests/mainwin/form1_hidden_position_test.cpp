@@ -135,6 +135,7 @@ TEST_F(HiddenPosition, AnEraseClickOnAHiddenStoneCutsNothing) {
     EXPECT_FALSE(form->Command1[5]->isEnabled());
 
     press(form->Command1[0]); // 再表示
+    boxes.answers = {MsgAnswer::Ok};
     clickBoard(16, 16);
     EXPECT_EQ(form->board().moves().lastSavedRow, 1) << "shown, stone 2 and what follows are erased";
     EXPECT_TRUE(form->Label4->isHidden());
