@@ -31,6 +31,23 @@ QString DoubtfulLockQuestion(const QString& appFolder, const QString& reason) {
         .arg(reason, Folder(appFolder));
 }
 
+// A lock that a sync client (or a shared disk) brought from another computer: its program may still run
+// there, which no lock of this computer's can see.
+QString OtherComputerQuestion(const QString& appFolder, const LockHolder& holder) {
+    const QString thatProgram = holder.host.isEmpty() ? QStringLiteral("そのコンピュータのルポラ")
+                                                      : QStringLiteral("%1 のルポラ").arg(holder.host);
+    return QStringLiteral(
+               "このデータフォルダは、%1 から%2のルポラが使っています。\n%3\n"
+               "そのルポラがまだ動いているかどうかは、このコンピュータからは確かめられません。"
+               "二つのルポラが同じフォルダを同時に使うと、一方で記録した着手が失われることがあります。"
+               "あちらのルポラを終了すれば、同期（Syncthing、Nextcloud、Dropbox など）がすんだあとは、"
+               "この確認なしに起動できます。\n\n"
+               "%4が終了していて、このデータフォルダを使っているルポラがほかにないことを確かめてから OK を"
+               "押してください。ロックファイル .rupora.lock "
+               "を取り除いて起動します。キャンセルを押すと終了します。")
+        .arg(LockTimeText(holder.since), OtherComputerName(holder), Folder(appFolder), thatProgram);
+}
+
 QString NotRemovedMessage(const QString& appFolder) {
     return QStringLiteral(
                "ロックファイル .rupora.lock を取り除けませんでした。\n%1\n"
@@ -48,9 +65,12 @@ void Tell(MessageBoxes& boxes, const QString& message, const QString& title) {
 std::optional<DataFolderLock> LockForStart(const QString& appFolder, MessageBoxes& boxes) {
     DataFolderLock lock = LockDataFolder(appFolder);
     if (lock.state == DataFolderLock::State::Doubtful) {
-        const QString question = DoubtfulLockQuestion(appFolder, lock.reason);
+        const QString question = lock.otherComputer ? OtherComputerQuestion(appFolder, *lock.otherComputer)
+                                                    : DoubtfulLockQuestion(appFolder, lock.reason);
         std::fprintf(stderr, "%s\n", qPrintable(question));
-        if (boxes.show(question, kCannotStartTitle, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
+        // Taking a lock over may let two programs write one record: Enter keeps the lock as it is.
+        if (boxes.show(question, kCannotStartTitle, MsgButtons::OkCancelSafe, MsgIcon::Warning) !=
+            MsgAnswer::Ok)
             return std::nullopt;
         if (!RemoveDoubtfulLock(appFolder)) {
             Tell(boxes, NotRemovedMessage(appFolder), kCannotStartTitle);

@@ -18,7 +18,8 @@ using namespace rupora;
 
 namespace {
 
-// A lock file as QLockFile writes it: process number, program, computer name, computer id, boot id.
+// A lock file of another computer as the earlier versions wrote it (QLockFile): process number, program,
+// computer name, computer id, boot id.
 const QByteArray kOtherComputersLock = "4242\nrupora\nはるかな碁盤\n0123456789abcdef0123456789abcdef\nboot\n";
 
 QString lockPath(const test::TempHome& home) {
@@ -33,26 +34,26 @@ struct Shape {
 
 const Shape kShapes[] = {
     {"empty", [](const QString& lock, const QString&) { ASSERT_TRUE(saveFileBytes(lock, "").ok()); },
-     u"空のファイルです"_qs},
+     u".rupora.lock は空のファイルです"_qs},
     {"other_text",
      [](const QString& lock, const QString&) { ASSERT_TRUE(saveFileBytes(lock, "hello\nworld\n").ok()); },
-     u"ルポラが書いた内容ではありません"_qs},
+     u".rupora.lock はルポラが書いた内容ではありません"_qs},
     {"folder", [](const QString& lock, const QString&) { ASSERT_TRUE(QDir().mkdir(lock)); },
-     u"フォルダです"_qs},
+     u".rupora.lock はフォルダです"_qs},
     {"link",
      [](const QString& lock, const QString& outside) {
          ASSERT_TRUE(saveFileBytes(outside, "1\nrupora\n\n").ok());
          ASSERT_TRUE(QFile::link(outside, lock));
      },
-     u"シンボリックリンクです"_qs},
+     u".rupora.lock はシンボリックリンクです"_qs},
     {"dangling_link",
      [](const QString& lock, const QString& outside) { ASSERT_TRUE(QFile::link(outside, lock)); },
-     u"シンボリックリンクです"_qs},
+     u".rupora.lock はシンボリックリンクです"_qs},
     {"pipe", [](const QString& lock, const QString&) { ASSERT_EQ(mkfifo(QFile::encodeName(lock), 0600), 0); },
-     u"ふつうのファイルではありません"_qs},
+     u".rupora.lock はふつうのファイルではありません"_qs},
     {"other_computer",
      [](const QString& lock, const QString&) { ASSERT_TRUE(saveFileBytes(lock, kOtherComputersLock).ok()); },
-     u"別のコンピュータ「はるかな碁盤」で動いたルポラ（プロセス番号 4242）のもの"_qs},
+     u"別のコンピュータ（はるかな碁盤）のルポラが"_qs},
 };
 
 [[maybe_unused]] void PrintTo(const Shape& s, std::ostream* out) {
@@ -85,8 +86,8 @@ TEST_P(DoubtfulLock, IsExplainedAndTakenOverOnlyAfterOk) {
     EXPECT_FALSE(LockForStart(home.path(), boxes)) << "Cancel ends the program";
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString question = boxes.shown[0].prompt;
-    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancel);
-    EXPECT_TRUE(question.contains(u".rupora.lock は"_qs + GetParam().reason)) << question.toStdString();
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe) << "Enter keeps the lock file";
+    EXPECT_TRUE(question.contains(GetParam().reason)) << question.toStdString();
     EXPECT_TRUE(question.contains(home.path())) << question.toStdString();
     EXPECT_TRUE(question.contains(u"ルポラがほかにないことを確かめてから OK"_qs)) << question.toStdString();
     EXPECT_EQ(what(lockPath(home)), before) << "Cancel leaves the lock file alone";
@@ -95,7 +96,7 @@ TEST_P(DoubtfulLock, IsExplainedAndTakenOverOnlyAfterOk) {
     const std::optional<DataFolderLock> lock = LockForStart(home.path(), boxes);
     ASSERT_TRUE(lock) << "OK takes the lock over";
     EXPECT_EQ(lock->state, DataFolderLock::State::Locked);
-    EXPECT_TRUE(lock->file->isLocked());
+    EXPECT_TRUE(lock->isLocked());
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(what(lockPath(home)).startsWith(u"file "_qs)) << "a lock file of this program's own";
     EXPECT_EQ(what(outside), outsideBefore) << "what a link points to stays as it was";
@@ -104,6 +105,36 @@ TEST_P(DoubtfulLock, IsExplainedAndTakenOverOnlyAfterOk) {
 INSTANTIATE_TEST_SUITE_P(EveryShape, DoubtfulLock, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A lock file a sync client brought from another computer, in this program's lines and in those of the
+// earlier versions (QLockFile's, which say no time: the file's time tells it).
+TEST(StartLock, TheQuestionNamesTheOtherComputerAndTheTimeAndKeepsTheLockOnEnter) {
+    const QDateTime taken(QDate(2027, 1, 4), QTime(10, 15, 42));
+    const QByteArray since = taken.toUTC().toString(Qt::ISODate).toLatin1();
+    const QByteArray ownLines =
+        "rupora data folder lock\npid=4242\nprogram=rupora\nhost=yamada-pc\nsince=" + since +
+        "\ncomputer=0123456789abcdef0123456789abcdef\nboot=0123\n";
+    const QByteArray earlierLines = "4242\nrupora\nyamada-pc\n0123456789abcdef0123456789abcdef\nboot\n";
+    for (const QByteArray& text : {ownLines, earlierLines}) {
+        test::TempHome home;
+        ASSERT_TRUE(saveFileBytes(lockPath(home), text).ok());
+        QFile file(lockPath(home));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(taken, QFileDevice::FileModificationTime));
+        file.close();
+
+        FakeMessageBoxes boxes; // no answer: Enter, the default button
+        EXPECT_FALSE(LockForStart(home.path(), boxes)) << "Enter ends the program";
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::OkCancelSafe);
+        const QString question = boxes.shown[0].prompt;
+        EXPECT_TRUE(question.startsWith(
+            u"このデータフォルダは、2027年1月4日 10:15 から別のコンピュータ（yamada-pc）のルポラが使っています。"_qs))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(u"yamada-pc のルポラが終了していて"_qs)) << question.toStdString();
+        EXPECT_EQ(readFileBytes(lockPath(home)), text) << "the lock file is left as it is";
+    }
+}
+
 // Root reads any file: the test gives that up to meet an unreadable lock file as a user does.
 TEST(StartLock, AnUnreadableLockFileIsExplainedAndTakenOverAfterOk) {
     test::TempHome home;
@@ -111,10 +142,11 @@ TEST(StartLock, AnUnreadableLockFileIsExplainedAndTakenOverAfterOk) {
     ASSERT_TRUE(QFile::setPermissions(lockPath(home), {}));
     const int result = test::runBoundByPermissions([&] {
         FakeMessageBoxes boxes;
+        boxes.answers = {MsgAnswer::Ok};
         const std::optional<DataFolderLock> lock = LockForStart(home.path(), boxes);
         if (boxes.shown.size() != 1 || !boxes.shown[0].prompt.contains(u".rupora.lock は読めません"_qs))
             return 1;
-        return lock && lock->file->isLocked() ? 0 : 2;
+        return lock && lock->isLocked() ? 0 : 2;
     });
     EXPECT_EQ(result, 0);
 }
@@ -158,6 +190,7 @@ TEST(StartLock, AFolderThatHoldsFilesIsNotRemoved) {
     test::TempHome home;
     home.write(kLockFileName + u"/メモ.txt"_qs, u"user's"_qs);
     FakeMessageBoxes boxes;
+    boxes.answers = {MsgAnswer::Ok};
     EXPECT_FALSE(LockForStart(home.path(), boxes));
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[1].prompt.startsWith(u"ロックファイル .rupora.lock を取り除けませんでした。"_qs));
@@ -171,7 +204,7 @@ TEST(StartLock, UnfinishedSavesAreRemovedOnlyUnderTheLock) {
     FakeMessageBoxes boxes;
     {
         const DataFolderLock first = LockDataFolder(home.path());
-        ASSERT_TRUE(first.file->isLocked());
+        ASSERT_TRUE(first.isLocked());
         EXPECT_FALSE(LockForStart(home.path(), boxes));
         EXPECT_TRUE(home.exists(u"対戦記録.txt.QwErTy"_qs)) << "another program may be saving it now";
     }
