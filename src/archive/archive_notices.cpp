@@ -1,5 +1,7 @@
 #include "archive/archive_notices.h"
 
+#include "store/system_reason.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -197,7 +199,7 @@ QString FailureReason(int error) {
     case ENOTDIR:
         return QStringLiteral("フォルダーではありません。");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return SystemReason(error) + u'。';
     }
 }
 

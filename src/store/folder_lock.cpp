@@ -1,5 +1,7 @@
 #include "store/folder_lock.h"
 
+#include "store/system_reason.h"
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -57,8 +59,7 @@ QString writeTrouble(int error) {
     case ENOTDIR:
         return QStringLiteral("データフォルダがありません");
     default:
-        return QStringLiteral("ファイルを作れませんでした（%1）")
-            .arg(QString::fromLocal8Bit(strerror(error)));
+        return QStringLiteral("ファイルを作れませんでした（%1）").arg(SystemReason(error));
     }
 }
 
