@@ -1,5 +1,7 @@
 #include "archive/archive_operations.h"
 
+#include "store/game_backup.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +141,7 @@ ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, 
     // unlink removes a symbolic link itself, never what it points to.
     if (::unlink(Native(path).constData()) != 0)
         return Result(Status::Failed, GameDeleteFailedNotice(opponent, game, path, FailureReason(errno)));
+    RemoveGameBackup(recordsFolder, opponent, game);
     return Result(Status::Done, GameDeletedNotice(opponent, game));
 }
 
@@ -165,6 +168,7 @@ ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& oppone
     // rmdir removes only an empty folder: a file put in it meanwhile stays, and so does the folder.
     if (::rmdir(Native(folder).constData()) != 0)
         return Result(Status::Failed, FolderNotRemovedNotice(opponent, folder, FailureReason(errno)));
+    QDir().rmdir(OpponentBackupsFolder(recordsFolder, opponent));
     return Result(Status::Done, OpponentDeletedNotice(opponent));
 }
 
@@ -194,6 +198,9 @@ ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QS
         return Result(Status::Failed,
                       GameMoveFailedNotice(direction, opponent, game, FailureReason(error), left));
     }
+    // The game's backup of its last change goes with it ("復 元" in the other folder); one that cannot
+    // be moved stays where it was and is never put back over another record.
+    MoveGameBackup(from, to, opponent, game);
     return Result(Status::Done, GameMovedNotice(direction, opponent, game));
 }
 

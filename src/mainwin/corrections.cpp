@@ -1,6 +1,7 @@
 // Corrections of a recorded game: "指定以降" erases a saved move and everything after it from the record;
 // "復 元" puts back the record as it was before the latest save or erase.
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/record_changes.h"
 #include "mainwin/record_notices.h"
+#include "store/game_backup.h"
 
 namespace rupora {
 
@@ -63,12 +65,32 @@ void Form1::EraseFromMove(int column, int row) {
         return;
     }
     restorable_ = seen;
+    KeepGameBackup(lastRead_.bytes, seen.bytes);
     Redisplay();
 }
 
+// The game's own backup of the change from `before` to `written`, for "復 元" after other games were
+// chosen. Should it fail, the user is told: the backup copy undoes the change until another game is
+// chosen.
+void Form1::KeepGameBackup(const QByteArray& before, const QByteArray& written) {
+    const SaveResult saved =
+        SaveGameBackup(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()), before, written);
+    if (!saved.ok()) tell(GameBackupNotSavedNotice(saved));
+}
+
+bool Form1::HasGameBackup() const {
+    return gameChosen() &&
+           QFileInfo::exists(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()));
+}
+
 // The backup copy is put back only over what the last save or erase wrote: entries added since on
-// another computer would be lost by it. The backup copy then stays.
+// another computer would be lost by it. The backup copy then stays. Without a backup copy (another game
+// was chosen since) the game's own backup is put back, on the same condition.
 void Form1::RestoreRecord() {
+    if (!QFile::exists(backupPath(state_.AppFolder))) {
+        RestoreFromGameBackup();
+        return;
+    }
     if (auto changed = ChangedRecordNotice(restorable_.bytes, &RestoreOnChangedRecordNotice);
         changed && QFile::exists(backupPath(state_.AppFolder))) {
         tell(*changed);
@@ -86,7 +108,32 @@ void Form1::RestoreRecord() {
         tell(RestoreFailedNotice(restored));
         return;
     }
+    RemoveGameBackup(state_.RecordsFolder, chosenOpponent(), chosenGame());
     Command1[Restore]->setEnabled(false);
+    Redisplay();
+}
+
+void Form1::RestoreFromGameBackup() {
+    const QString record = recordFile();
+    const std::optional<GameBackup> backup =
+        ReadGameBackup(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()));
+    Command1[Restore]->setEnabled(false);
+    if (backup) {
+        const std::optional<QByteArray> now = readFileBytes(record);
+        if (!now) {
+            tell(RestoreFailedNotice(SaveResult::fail(SaveResult::Status::Missing, record)));
+            return;
+        }
+        if (!backup->heldBy(*now)) {
+            tell(RestoreOverLaterChangeNotice());
+            return;
+        }
+        if (const SaveResult restored = saveFileBytes(record, backup->before); !restored.ok()) {
+            tell(RestoreFailedNotice(restored));
+            return;
+        }
+        RemoveGameBackup(state_.RecordsFolder, chosenOpponent(), chosenGame());
+    }
     Redisplay();
 }
 

@@ -280,6 +280,10 @@ public:
     void ReviseLabelDisp();
     void EraseFromMove(int column, int row);
     void RestoreRecord();
+    void RestoreFromGameBackup();
+    void KeepGameBackup(const QByteArray& before, const QByteArray& written);
+    // Whether the chosen game has a backup of its last change that "復 元" can put back.
+    bool HasGameBackup() const;
 
     // --- Comments (comments.cpp) -------------------------------------------------------------------
     void Text3_Change();

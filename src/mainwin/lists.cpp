@@ -124,11 +124,11 @@ void Form1::List2_Click() {
     gameRow_ = wanted;
     state_.SelectedGameIndex = wanted;
     ClearGameTexts();
-    Command1[Restore]->setEnabled(false);
     Redisplay();
-    // The backup copy belonged to the game shown before (or to this one, chosen again): it can no
-    // longer be restored.
+    // The backup copy belonged to the game shown before (or to this one, chosen again); the game's own
+    // backup of its last change still undoes it.
     DeleteBackup(backupPath(state_.AppFolder));
+    Command1[Restore]->setEnabled(HasGameBackup());
     if (auto notice = PartialReadNotice(lastRead_, recordFile())) tell(*notice);
 }
 

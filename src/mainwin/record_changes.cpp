@@ -93,4 +93,18 @@ Notice RestoreOnChangedRecordNotice(int added, const QString& words) {
             kRestoreTitle};
 }
 
+Notice RestoreOverLaterChangeNotice() {
+    return {QStringLiteral("この対局の記録は、最後の「着手記録」か「指定以降」の後に変わっています。\n"
+                           "元に戻すとその後の変更が消えるため、復元しませんでした。"),
+            kRestoreTitle};
+}
+
+Notice GameBackupNotSavedNotice(const SaveResult& result) {
+    return {
+        QStringLiteral("記録しました。ただし、この変更を後で「復 元」で戻すための控えを保存できませんでした"
+                       "（ほかの対局を選ぶまでは戻せます）。\n") +
+            result.message(),
+        kSaveTitle};
+}
+
 } // namespace rupora

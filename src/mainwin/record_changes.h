@@ -5,6 +5,7 @@
 
 #include "platform/notice.h"
 #include "store/move_table.h"
+#include "store/text_file.h"
 
 namespace rupora {
 
@@ -30,5 +31,9 @@ Notice RewrittenElsewhereNotice(const QString& path);
 // written. `words` names the entries added elsewhere, empty for any other change.
 Notice EraseOnChangedRecordNotice(int added, const QString& words);
 Notice RestoreOnChangedRecordNotice(int added, const QString& words);
+// "復 元" from the game's own backup on a record changed since the last save or erase.
+Notice RestoreOverLaterChangeNotice();
+// The game's own backup of a change could not be saved.
+Notice GameBackupNotSavedNotice(const SaveResult& result);
 
 } // namespace rupora

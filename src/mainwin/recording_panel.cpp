@@ -252,6 +252,7 @@ bool Form1::SaveNewMoves() {
 
 // Appends rows lastSavedRow + 1 … `last` of `table` over the record as `seen`, then shows the game again.
 bool Form1::WriteNewEntries(const MoveTable& table, int last, bool overPartialRead, RecordSeen& seen) {
+    const QByteArray before = seen.bytes;
     const SaveResult saved = AppendEntries(recordFile(), backupPath(state_.AppFolder), table, last,
                                            platform_.clock.today(), overPartialRead, &seen);
     if (!saved.ok()) {
@@ -260,6 +261,7 @@ bool Form1::WriteNewEntries(const MoveTable& table, int last, bool overPartialRe
         return false;
     }
     restorable_ = seen;
+    if (seen.bytes != before) KeepGameBackup(before, seen.bytes);
     state_.ReplyNeedsRebuild = true;
     Redisplay();
     Command1[Restore]->setEnabled(true);

@@ -1,4 +1,5 @@
 // Deleting, archiving and restoring on a program folder: every byte of every record where it should be.
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "archive/archive_notices.h"
 #include "archive/archive_operations.h"
 #include "archive/data_folder.h"
+#include "store/game_backup.h"
 #include "support/qt_print.h"
 
 using namespace rupora;
@@ -190,6 +192,25 @@ TEST_F(ArchiveOperationsTest, ArchivingMovesTheRecordByteForByteAndMakesTheOppon
     expected = before;
     expected[kAR + u"/山田"_qs] = "/";
     EXPECT_EQ(now(), expected);
+}
+
+// A game's backup of its last change moves with it, both ways, and goes when the game is deleted.
+TEST_F(ArchiveOperationsTest, TheGamesBackupMovesAndGoesWithItsGame) {
+    ASSERT_TRUE(SaveGameBackup(GameBackupPath(ip(), kYamada, u"02"_qs), "before", "after").ok());
+    const auto backupIn = [&](const QString& folder) {
+        return ReadGameBackup(GameBackupPath(folder, kYamada, u"02"_qs));
+    };
+    ASSERT_TRUE(MoveGame(ArchiveDirection::Archive, ip(), ar(), kYamada, u"02"_qs).done());
+    EXPECT_FALSE(backupIn(ip()));
+    ASSERT_TRUE(backupIn(ar()));
+    EXPECT_EQ(backupIn(ar())->before, "before");
+    EXPECT_TRUE(backupIn(ar())->heldBy("after"));
+    ASSERT_TRUE(MoveGame(ArchiveDirection::Restore, ar(), ip(), kYamada, u"02"_qs).done());
+    EXPECT_FALSE(backupIn(ar()));
+    ASSERT_TRUE(backupIn(ip()));
+    ASSERT_TRUE(DeleteGame(ip(), kYamada, u"02"_qs).done());
+    EXPECT_FALSE(backupIn(ip()));
+    EXPECT_FALSE(QFileInfo::exists(OpponentBackupsFolder(ip(), kYamada))) << "its empty folder goes too";
 }
 
 TEST_F(ArchiveOperationsTest, ARecordOfTheSameNameInTheTargetIsNeverReplaced) {

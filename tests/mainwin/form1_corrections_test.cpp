@@ -146,14 +146,38 @@ TEST_F(Corrections, RestoreWithoutABackupChangesNothing) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(Corrections, ChoosingAnotherGameAfterAnEraseLosesTheBackup) {
+// Choosing another game removes the backup copy, but the game keeps its own backup of its last change:
+// 復 元 undoes the erase whatever was chosen since, once.
+TEST_F(Corrections, AnEraseCanBeUndoneAfterAnotherGameWasChosen) {
     eraseAt(16, 4);
     ASSERT_TRUE(home.exists(u"Tmp.txt"_qs));
     chooseGame(1);
+    EXPECT_FALSE(form->Command1[5]->isEnabled()) << "the other game has no change to undo";
     chooseGame(0);
     EXPECT_FALSE(home.exists(u"Tmp.txt"_qs));
+    ASSERT_TRUE(form->Command1[5]->isEnabled());
+    QTest::mouseClick(form->Command1[5], Qt::LeftButton);
+    EXPECT_EQ(saved(), original);
+    EXPECT_EQ(form->board().moves().lastSavedRow, 8);
     EXPECT_FALSE(form->Command1[5]->isEnabled());
-    EXPECT_EQ(saved(), RecordText(QStringList{kHeaderRewritten} + kLines.mid(0, 2)));
+    EXPECT_FALSE(home.exists(u"対局中棋譜/.rupora-backups/山田/第１局.txt"_qs)) << "used once";
+}
+
+// The game's own backup is put back only over what its change wrote: a move saved since (here on another
+// day, or by another computer) is never taken away.
+TEST_F(Corrections, TheGamesBackupIsNotPutBackOverALaterChange) {
+    eraseAt(16, 4);
+    chooseGame(1);
+    writeGame(kOpponent, u"第１局"_qs, saved() + RecordLine(u"02-01-2024"_qs, 3, 10, 10) + u"\r\n"_qs);
+    const QString later = saved();
+    chooseGame(0);
+    ASSERT_TRUE(form->Command1[5]->isEnabled());
+    boxes.shown.clear();
+    QTest::mouseClick(form->Command1[5], Qt::LeftButton);
+    EXPECT_EQ(saved(), later);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"復元しませんでした"_qs));
+    EXPECT_FALSE(form->Command1[5]->isEnabled());
 }
 
 TEST_F(Corrections, RecordNotReadWholeIsErasedOnlyAfterTheUserAgrees) {
