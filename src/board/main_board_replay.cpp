@@ -93,6 +93,10 @@ void MainBoard::Redisplay() {
 
 void MainBoard::RedrawCurrentRow() {
     const int row = currentRow_;
+    // From an empty board: the rows applied again on the stones standing would count every taken stone
+    // a second time.
+    position_.clearBoard();
+    keptTakenStones_ = false;
     ReplayToRow(row);
     markPlacement(SearchLastStoneRow(row));
 }

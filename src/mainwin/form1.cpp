@@ -68,6 +68,15 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     // F2 opens the games overview; the designed window has no place for another menu item.
     auto* overviewKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(overviewKey, &QShortcut::activated, this, [this] { ShowGamesOverview(); });
+    // Ctrl+S is "着手記録" on the recording screen, as saving is everywhere; Ctrl+L goes to 座標入力.
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, [this] {
+        if (screenMode_ == ScreenMode::Recording) Command1_Click(SaveMoves);
+    });
+    auto* pointKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(pointKey, &QShortcut::activated, this, [this] {
+        if (PointEntry->isVisible()) PointEntry->setFocus(Qt::ShortcutFocusReason);
+    });
 
     Form_Load();
     SetVisualTabOrder(this, {Picture4->x()}); // the panels, in place now, after the board
@@ -227,10 +236,24 @@ void Form1::Label1_Click(int Index) {
         for (int i = MenuRecording; i <= MenuPrint; ++i)
             Picture3[i]->setVisible(i == Index);
         PointEntry->setVisible(Index == MenuRecording);
-        screenMode_ = ScreenMode(Index);
-        // The recording screen shows the game as played: the orientation list goes back to "原型", and
-        // when that changes the choice the game is shown again.
-        if (Index == MenuRecording && List3->currentRow() != 0) List3->setCurrentRow(0);
+        {
+            const ScreenMode before = screenMode_;
+            screenMode_ = ScreenMode(Index);
+            // The recording screen shows the game as played: the orientation list goes back to "原型",
+            // and the chosen game is shown at its last saved position, ready for the next card. Chosen
+            // again on the recording screen, the board shows what it holds, unsaved entries too.
+            if (Index == MenuRecording && gameChosen()) {
+                if (before != ScreenMode::Recording) {
+                    const QSignalBlocker quiet(List3);
+                    List3->setCurrentRow(0);
+                    Redisplay();
+                } else {
+                    board_->RedrawCurrentRow();
+                }
+            } else if (Index == MenuRecording && List3->currentRow() != 0) {
+                List3->setCurrentRow(0);
+            }
+        }
         break;
     case MenuRegister:
         showRegistrationWindow();

@@ -124,9 +124,15 @@ void Form1::ShowFromMove(QLineEdit* field) {
 }
 
 // An orientation is chosen: the game is read again through it and shown at its end.
+// The game is read again in the new orientation; the move shown stays the one the user stepped to.
 void Form1::List3_Click() {
+    const int shown = board_->currentRow();
     Text1_Change();
     Redisplay();
+    if (gameChosen() && shown < board_->moves().lastSavedRow) {
+        board_->setCurrentRow(shown);
+        board_->RedrawCurrentRow();
+    }
 }
 
 // Stone numbers on the review screen; the recording screen follows for the rest of the run (the

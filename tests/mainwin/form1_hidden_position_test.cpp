@@ -76,11 +76,6 @@ const HidingCase kHidingCases[] = {
          QTest::mouseClick(f.Label1[3], Qt::LeftButton);
          QTest::mouseClick(f.registrationWindow()->Command2, Qt::LeftButton);
      }},
-    {"検討, then 着手 again",
-     [](Form1& f) {
-         QTest::mouseClick(f.Label1[1], Qt::LeftButton);
-         QTest::mouseClick(f.Label1[0], Qt::LeftButton);
-     }},
 };
 
 } // namespace
@@ -185,5 +180,23 @@ TEST_F(HiddenPosition, CountingOnAHiddenBoardIsRefusedAndDrawsNothing) {
             press(form->Command1[6]);
             EXPECT_FALSE(form->Label12->text().isEmpty()) << "shown, the game is counted";
         }
+    }
+}
+
+// From the review or print screen back to 着手, the game is shown at its last saved position at once: the
+// next card's move can be entered without "再表示".
+TEST_F(HiddenPosition, BackOnTheRecordingScreenTheGameIsShown) {
+    for (int other : {1, 2}) {
+        menu(other);
+        press(other == 1 ? form->Command2[2] : form->Command3[2]); // a step back
+        menu(0);
+        EXPECT_FALSE(form->board().positionHidden());
+        EXPECT_EQ(form->board().currentRow(), 3);
+        EXPECT_EQ(shownAt(16, 16), QColor(Qt::white)) << "white 2 drawn";
+        boxes.shown.clear();
+        clickBoard(10, 10);
+        EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
+        EXPECT_EQ(form->board().board().at(10, 10), 4);
+        clickBoard(10, 10, Qt::RightButton);
     }
 }

@@ -240,15 +240,9 @@ TEST_F(Recording, StonesKeptOnThePrintScreenAreNotRecordedOver) {
     QTest::mouseClick(form->Command3[0], Qt::LeftButton);     // 最終形
     ASSERT_EQ(form->board().board().at(1, 1), 2) << "the taken stone is kept on the print screen";
 
-    QTest::mouseClick(form->Label1[0], Qt::LeftButton); // 着手
-    boxes.shown.clear();
-    clickBoard(1, 1);
-    EXPECT_EQ(prompts(), QStringList{u"記録済みの最終の局面が表示されていません。\n"
-                                     u"「再表示」を押してから着手を入力してください。"_qs});
-    EXPECT_EQ(form->board().currentRow(), form->board().moves().lastSavedRow);
-
-    QTest::mouseClick(form->Command1[0], Qt::LeftButton); // 再表示
+    QTest::mouseClick(form->Label1[0], Qt::LeftButton); // 着手: the game as recorded, the stone taken
     EXPECT_EQ(form->board().board().at(1, 1), kEmptyPoint);
+    EXPECT_EQ(form->board().currentRow(), form->board().moves().lastSavedRow);
     boxes.shown.clear();
     boxes.answers = {MsgAnswer::Ok};
     clickBoard(1, 1);

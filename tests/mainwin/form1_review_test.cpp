@@ -172,6 +172,23 @@ TEST_F(Review, StoneNumbersBoxKeepsTheMoveShown) {
     EXPECT_EQ(shown(), 3) << "stepping goes on from there";
 }
 
+// Drawn again with or without numbers, the position counts each taken stone once.
+TEST_F(Review, StoneNumbersBoxCountsTheTakenStonesOnce) {
+    chooseGame(0);
+    press(form->Command2[0]); // 最終形
+    const int black = form->board().blackTaken(), white = form->board().whiteTaken();
+    ASSERT_GT(black + white, 0) << "the game has taken stones";
+    const QString labels =
+        form->Label3[Form1::BlackPrisoners]->text() + u'/' + form->Label3[Form1::WhitePrisoners]->text();
+    QTest::mouseClick(form->Check2, Qt::LeftButton);
+    QTest::mouseClick(form->Check2, Qt::LeftButton);
+    EXPECT_EQ(form->board().blackTaken(), black);
+    EXPECT_EQ(form->board().whiteTaken(), white);
+    EXPECT_EQ(form->Label3[Form1::BlackPrisoners]->text() + u'/' +
+                  form->Label3[Form1::WhitePrisoners]->text(),
+              labels);
+}
+
 TEST_F(Review, PrintPanelStepsAndKeepsNoClicks) {
     chooseGame(1);
     QTest::mouseClick(form->Label1[2], Qt::LeftButton);
@@ -253,20 +270,30 @@ TEST_F(Form1Test, GuideOverThePanelsButtons) {
 
 namespace {
 
-TEST_F(Review, RecordingAfterSteppingBackWaitsForTheGameToBeShownAgain) {
+// A new orientation turns the board at the move the user stepped to, not at the last one.
+TEST_F(Review, AnotherOrientationKeepsTheMoveShown) {
+    chooseGame(1);
+    press(form->Command2[2]); // row 2
+    ASSERT_EQ(form->board().currentRow(), 2);
+    form->List3->setCurrentRow(4); // 180 degrees
+    EXPECT_EQ(form->board().currentRow(), 2);
+    const MoveRow& second = form->board().moves()[2];
+    EXPECT_EQ(form->board().board().at(second.x, second.y), second.stoneNo) << "turned, stone 2 stands";
+    const MoveRow& third = form->board().moves()[3];
+    EXPECT_EQ(form->board().board().at(third.x, third.y), kEmptyPoint) << "stone 3 is not shown yet";
+}
+
+// Back on the recording screen the game stands at its last saved position, ready for the next card.
+TEST_F(Review, TheRecordingScreenShowsTheLastSavedPositionAgain) {
     chooseGame(1);
     press(form->Command2[2]);
     press(form->Command2[2]); // row 1
     QTest::mouseClick(form->Label1[0], Qt::LeftButton);
+    EXPECT_EQ(form->board().currentRow(), form->board().moves().lastSavedRow);
+    EXPECT_FALSE(form->board().positionHidden());
     clickBoard(10, 10);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"「再表示」"_qs));
-    EXPECT_EQ(form->board().board().at(10, 10), kEmptyPoint);
-    EXPECT_EQ(form->board().moves()[2].stoneNo, 2) << "the saved row stays as read";
-    press(form->Command1[0]);
-    clickBoard(10, 10);
+    EXPECT_TRUE(boxes.shown.empty()) << prompts().join(u'\n').toStdString();
     EXPECT_EQ(form->board().board().at(10, 10), 4);
-    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(Review, EntriesTriedOnTheReviewScreenAreNeverSaved) {
@@ -274,13 +301,9 @@ TEST_F(Review, EntriesTriedOnTheReviewScreenAreNeverSaved) {
     chooseGame(1);
     clickBoard(10, 10); // a variation after the last move
     QTest::mouseClick(form->Label1[0], Qt::LeftButton);
+    EXPECT_EQ(form->board().board().at(10, 10), kEmptyPoint) << "the variation is gone";
     press(form->Command1[1]);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"検討画面で試した着手は記録できません。"_qs));
     EXPECT_EQ(gameText(u"山田太郎"_qs, u"第２局"_qs), before);
-    clickBoard(11, 11);
-    EXPECT_EQ(boxes.shown.size(), 2u) << "nor continued on the recording screen";
-    press(form->Command1[0]);
     clickBoard(11, 11);
     press(form->Command1[1]);
     EXPECT_EQ(gameText(u"山田太郎"_qs, u"第２局"_qs),

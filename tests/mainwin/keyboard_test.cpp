@@ -1,5 +1,6 @@
 // The program from the keyboard alone: Esc leaves every window as its "戻　る" does.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "form1_fixture.h"
+#include "mainwin/typed_point_entry.h"
 #include "overview/games_overview_window.h"
 #include "platform/keyboard_focus_frame.h"
 #include "platform/picture_box.h"
@@ -362,4 +364,25 @@ TEST_F(KeyboardTest, TheHandicapAndKomiBarsSayWhatTheyShow) {
         ASSERT_NE(b.shown->text(), before);
         EXPECT_EQ(a->text(QAccessible::Description), b.shown->text());
     }
+}
+
+// Ctrl+S records the moves on the recording screen, as a save does everywhere; Ctrl+L goes to 座標入力.
+TEST_F(KeyboardTest, CtrlSRecordsTheMovesAndCtrlLGoesToTheTypedPoint) {
+    writeGame(u"山田"_qs, u"01"_qs, RecordText({u"2024/03/02, 0 , 1 , 33 ,黒"_qs}));
+    startShown();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    chooseOpponent(0);
+    chooseGame(0);
+    clickBoard(4, 4);
+    QTest::keyClick(form->List2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form->board().moves().lastSavedRow, 1);
+    EXPECT_TRUE(gameText(u"山田"_qs, u"01"_qs).contains(u", 1 , 4 , 4 ,"_qs));
+    QTest::keyClick(form->List2, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->PointEntry);
+    // On the review screen Ctrl+S records nothing.
+    QTest::mouseClick(form->Label1[1], Qt::LeftButton);
+    clickBoard(10, 10);
+    QTest::keyClick(form->List2, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form->board().moves().lastSavedRow, 1);
 }
