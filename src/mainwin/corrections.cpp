@@ -65,6 +65,7 @@ void Form1::EraseFromMove(int column, int row) {
         return;
     }
     restorable_ = seen;
+    backupCopyWritten_ = lastRead_.bytes;
     KeepGameBackup(lastRead_.bytes, seen.bytes);
     Redisplay();
 }
@@ -87,12 +88,14 @@ bool Form1::HasGameBackup() const {
 // another computer would be lost by it. The backup copy then stays. Without a backup copy (another game
 // was chosen since) the game's own backup is put back, on the same condition.
 void Form1::RestoreRecord() {
-    if (!QFile::exists(backupPath(state_.AppFolder))) {
+    // The backup copy is put back only when it holds what this window wrote into it for this game: a
+    // sync client may have brought another computer's, of another game.
+    const QString copy = backupPath(state_.AppFolder);
+    if (!backupCopyWritten_ || readFileBytes(copy) != backupCopyWritten_) {
         RestoreFromGameBackup();
         return;
     }
-    if (auto changed = ChangedRecordNotice(restorable_.bytes, &RestoreOnChangedRecordNotice);
-        changed && QFile::exists(backupPath(state_.AppFolder))) {
+    if (auto changed = ChangedRecordNotice(restorable_.bytes, &RestoreOnChangedRecordNotice)) {
         tell(*changed);
         Command1[Restore]->setEnabled(false);
         return;
@@ -108,6 +111,7 @@ void Form1::RestoreRecord() {
         tell(RestoreFailedNotice(restored));
         return;
     }
+    backupCopyWritten_.reset();
     RemoveGameBackup(state_.RecordsFolder, chosenOpponent(), chosenGame());
     Command1[Restore]->setEnabled(false);
     Redisplay();

@@ -390,6 +390,9 @@ private:
     int rememberedOpponent_ = 0; // the opponent last chosen in Combo1
     RecordReadResult lastRead_;  // how the chosen game's record was last read
     RecordSeen restorable_;      // what the last save or erase wrote: "復 元" restores only over it
+    // What the last save or erase of the chosen game wrote into the backup copy: "復 元" puts back only
+    // that (the data folder may be synced with another computer's backup copy).
+    std::optional<QByteArray> backupCopyWritten_;
     bool countNext_ = false;
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change

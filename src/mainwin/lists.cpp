@@ -128,6 +128,7 @@ void Form1::List2_Click() {
     // The backup copy belonged to the game shown before (or to this one, chosen again); the game's own
     // backup of its last change still undoes it.
     DeleteBackup(backupPath(state_.AppFolder));
+    backupCopyWritten_.reset();
     Command1[Restore]->setEnabled(HasGameBackup());
     if (auto notice = PartialReadNotice(lastRead_, recordFile())) tell(*notice);
 }

@@ -261,6 +261,7 @@ bool Form1::WriteNewEntries(const MoveTable& table, int last, bool overPartialRe
         return false;
     }
     restorable_ = seen;
+    backupCopyWritten_ = before;
     if (seen.bytes != before) KeepGameBackup(before, seen.bytes);
     state_.ReplyNeedsRebuild = true;
     Redisplay();

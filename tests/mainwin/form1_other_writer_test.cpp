@@ -203,3 +203,23 @@ TEST_F(SaveAfterOtherMoves, AnEntryOnAPointTakenMeanwhileIsNotWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// A sync client brought another computer's backup copy, of another game: 復 元 never puts it over this
+// game. The game's own backup of its last change undoes that change instead.
+TEST_F(SaveAfterOtherMoves, ABackupCopyThatIsNotThisWindowsIsNeverPutBack) {
+    clickBoard(10, 10);
+    press(1);
+    const QString saved = record();
+    const QString otherGame =
+        RecordText({u"2027/01/02, 0 , 1 , 33 ,白"_qs, RecordLine(u"01-03-2027"_qs, 1, 17, 4)});
+    home.write(u"Tmp.txt"_qs, otherGame);
+    press(5);
+    EXPECT_NE(record(), otherGame);
+    EXPECT_EQ(record(), RecordText(kSavedLines)) << "the game's own backup undid the save of black 3";
+    EXPECT_EQ(home.text(u"Tmp.txt"_qs), otherGame) << "the other computer's copy is left alone";
+    EXPECT_NE(saved, record());
+}
+
+} // namespace
