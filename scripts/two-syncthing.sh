@@ -20,8 +20,8 @@
 # 10 s and its watcher reports a change after 1 s. Kept out of the sync by .stignore, per computer:
 #   .rupora.lock  the lock of the program running on this computer; a copy from the other computer would
 #                 name its program and block or confuse this one
-#   Tmp.txt       the backup "復 元" puts back: it belongs to this computer's last save, of whatever game;
-#                 the other computer's would be put back over this computer's game
+#   Tmp.txt       the backup copy of this computer's last save, of whatever game: of no use on the other
+#                 computer (its "復 元" refuses a copy it did not write and uses the game's own backup)
 set -euo pipefail
 
 ST_HOME_A=${ST_HOME_A:-/tmp/st-a}
