@@ -31,7 +31,6 @@ TEST(SgfToolPrivate, WhatAnImportMakesIsTheUsersAlone) {
         made << it.next();
     EXPECT_TRUE(made.contains(app + u"/対局中棋譜/山田"_qs)) << made.join(u' ').toStdString();
     for (const QString& path : made) {
-        if (QFileInfo(path).fileName() == u".rupora.lock"_qs) continue; // QLockFile's own
         struct stat st {};
         ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0700u : 0600u) << path.toStdString();

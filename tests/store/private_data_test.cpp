@@ -6,6 +6,7 @@
 #include "reply/message_files.h"
 #include "store/folder_lock.h"
 #include "store/folders.h"
+#include "store/game_backup.h"
 #include "store/private_folders.h"
 #include "store/settings.h"
 #include "support/qt_print.h"
@@ -32,15 +33,14 @@ struct UsualMask {
     ~UsualMask() { umask(before); }
 };
 
-// Every folder and file under `folder` with its mode, but the lock file (QLockFile's own, which nobody
-// else can reach in a private folder).
+// Every folder and file under `folder` with its mode.
 std::map<QString, mode_t> modesUnder(const QString& folder) {
     std::map<QString, mode_t> modes;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (it.fileName() != kLockFileName) modes[path.mid(folder.size() + 1)] = modeOf(path);
+        modes[path.mid(folder.size() + 1)] = modeOf(path);
     }
     return modes;
 }
@@ -63,10 +63,8 @@ TEST(PrivateData, WhatTheProgramMakesInANewDataFolderIsItsUsersAlone) {
     test::TempHome home;
     // The data folder and the folder it goes in are made at start, as $XDG_DATA_HOME/rupora may be.
     const QString app = home.file(u"share/rupora"_qs);
-    {
-        const DataFolderLock lock = LockDataFolder(app);
-        ASSERT_EQ(lock.state, DataFolderLock::State::Locked);
-    }
+    const DataFolderLock lock = LockDataFolder(app);
+    ASSERT_EQ(lock.state, DataFolderLock::State::Locked);
     EXPECT_EQ(modeOf(home.file(u"share"_qs)), mode_t(0700));
     EXPECT_EQ(modeOf(app), mode_t(0700));
     const QString records = app + u'/' + kInProgressName, archive = app + u'/' + kArchiveName;
@@ -77,6 +75,7 @@ TEST(PrivateData, WhatTheProgramMakesInANewDataFolderIsItsUsersAlone) {
     ASSERT_TRUE(AppendResultLine(app + u'/' + kResultsLogName, u"山田 1局 [黒中押し勝ち]"_qs).ok());
     ASSERT_TRUE(SaveSettings(app + u"/NetoraSet.dat"_qs, SettingsValues{}).ok());
     MakeDataFolders(app); // after the registration, which made the records and address folders itself
+    ASSERT_TRUE(SaveGameBackup(GameBackupPath(records, u"山田"_qs, u"第２局"_qs), "before", "after").ok());
     ASSERT_TRUE(MoveGame(ArchiveDirection::Archive, records, archive, u"山田"_qs, u"第２局"_qs).done());
 
     expectPrivate(app, {
@@ -87,11 +86,13 @@ TEST(PrivateData, WhatTheProgramMakesInANewDataFolderIsItsUsersAlone) {
                            u"対局中棋譜/山田/第１局.txt"_qs,
                            u"退避後棋譜/山田"_qs,
                            u"退避後棋譜/山田/第２局.txt"_qs,
+                           u"退避後棋譜/.rupora-backups/山田/第２局.txt"_qs,
                            u"Address/山田.txt"_qs,
                            u"Message"_qs,
                            u"Message/山田.txt"_qs,
                            u"対戦記録.txt"_qs,
                            u"NetoraSet.dat"_qs,
+                           kLockFileName,
                        });
 }
 
