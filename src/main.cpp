@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "mainwin/form1.h"
+#include "mainwin/private_data_folder.h"
 #include "mainwin/start_lock.h"
 #include "mainwin/startup.h"
 #include "platform/clock.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     if (!writesJapanese) rupora::TellNoJapaneseFont(boxes);
     const auto lock = rupora::LockForStart(state.AppFolder, boxes);
     if (!lock) return 1;
+    // Opponents' names and addresses: a data folder other accounts can open is told once.
+    if (lock->state == rupora::DataFolderLock::State::Locked)
+        rupora::OfferPrivateDataFolder(state.AppFolder, boxes);
     rupora::XdgTextEditor editor(boxes);
     rupora::SystemClock clock;
     rupora::QtPrinter printer;

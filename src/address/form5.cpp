@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "store/cp932.h"
+#include "store/private_folders.h"
 #include "store/typed_digits.h"
 
 namespace rupora {
@@ -417,7 +418,7 @@ void Form5::Command3_Click() {
                                  entry.postalCode += box->text();
                              for (int i = 0; i < kAddressLineCount; ++i)
                                  entry.lines[i] = Text2[i]->text();
-                             QDir().mkpath(QFileInfo(path).path());
+                             MakePrivateFolder(QFileInfo(path).path());
                              return SaveAddressFile(path, entry);
                          }});
     }

@@ -87,7 +87,7 @@ std::optional<ArchiveResult> PrepareTargetFolder(ArchiveDirection direction, con
     case Kind::Missing:
         break;
     }
-    if (::mkdir(Native(folder).constData(), 0777) != 0)
+    if (::mkdir(Native(folder).constData(), 0700) != 0)
         return Result(Status::Failed, TargetFolderFailedNotice(direction, folder, FailureReason(errno)));
     made = true;
     return std::nullopt;

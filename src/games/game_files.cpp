@@ -6,6 +6,7 @@
 #include "store/cp932.h"
 #include "store/field_reader.h"
 #include "store/folders.h"
+#include "store/private_folders.h"
 #include "store/record_file.h"
 #include "store/text_file.h"
 
@@ -68,7 +69,7 @@ std::optional<Notice> RegisterNewGame(const RegistrationFolders& folders, const 
 
     const QString opponentFolder = folders.records + u'/' + opponent;
     const bool newOpponent = !QFileInfo(opponentFolder).isDir();
-    if (!QDir().mkpath(opponentFolder)) return folderFailure(opponentFolder);
+    if (!MakePrivateFolder(opponentFolder)) return folderFailure(opponentFolder);
 
     const SaveResult record = saveTextFile(recordPath(folders.records, opponent, game),
                                            RegistrationHeaderLine(today, conditions) + u'\n');
@@ -86,7 +87,7 @@ std::optional<Notice> WriteAddressTemplateIfMissing(const QString& appFolder, co
     const QString address = AddressFilePath(appFolder, opponent);
     if (QFileInfo::exists(address)) return std::nullopt;
     const QString addressFolder = QFileInfo(address).path();
-    if (!QDir().mkpath(addressFolder))
+    if (!MakePrivateFolder(addressFolder))
         return Notice{folderFailure(addressFolder).prompt,
                       QStringLiteral("宛名ファイルを作れませんでした。")};
     const SaveResult written = saveTextFile(address, AddressTemplate(opponent));

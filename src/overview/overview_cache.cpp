@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include "store/private_folders.h"
 #include "store/text_file.h"
 
 namespace rupora {
@@ -112,7 +113,7 @@ void OverviewCache::save() {
     QString text = kFirstLine + u'\n';
     for (const auto& [key, e] : loaded_)
         text += LineOf(e.stamp, e.row) + u'\n';
-    QDir().mkpath(QFileInfo(file_).absolutePath());
+    MakePrivateFolder(QFileInfo(file_).absolutePath());
     // A write that fails is tried again at the next save.
     changed_ = !saveFileBytes(file_, text.toUtf8()).ok();
 }

@@ -21,6 +21,7 @@
 #include "reply/message_files.h"
 #include "reply/reply_text.h"
 #include "store/cp932.h"
+#include "store/private_folders.h"
 
 namespace rupora {
 
@@ -370,7 +371,7 @@ void Form4::Command2_Click() {
         tell({QStringLiteral("対局者が選ばれていません。メイン画面で対局者を選んでください。"), kTitle});
         return;
     }
-    QDir().mkpath(MessageFolder(state_.AppFolder));
+    MakePrivateFolder(MessageFolder(state_.AppFolder));
     platform_.editor.open(MessageHistoryPath(state_.AppFolder, opponent_));
 }
 

@@ -5,6 +5,7 @@
 
 #include "reply/reply_text.h"
 #include "store/cp932.h"
+#include "store/private_folders.h"
 
 namespace rupora {
 namespace {
@@ -87,7 +88,7 @@ QStringList FiledLines(const QString& replyText) {
 
 SaveResult FileMessageHistory(const QString& appFolder, const QString& opponent, const QString& replyText) {
     const QString path = MessageHistoryPath(appFolder, opponent);
-    if (!QDir().mkpath(MessageFolder(appFolder)))
+    if (!MakePrivateFolder(MessageFolder(appFolder)))
         return SaveResult::fail(SaveResult::Status::IoError, MessageFolder(appFolder));
     return PutOnTop(path, FiledLines(replyText), kCrlfBytes, std::numeric_limits<qsizetype>::max(), {});
 }

@@ -15,6 +15,7 @@
 #include "store/cp932.h"
 #include "store/folder_lock.h"
 #include "store/folders.h"
+#include "store/private_folders.h"
 
 namespace rupora {
 
@@ -134,7 +135,7 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
                               "%1 さんの対局「%2」はすでにあります。--game で別の対局名を指定してください。")
                               .arg(opponent, game);
         }
-        if (refusal.isEmpty() && !QDir().mkpath(opponentFolder))
+        if (refusal.isEmpty() && !MakePrivateFolder(opponentFolder))
             refusal = QStringLiteral("対局者のフォルダを作れません（%1）")
                           .arg(QDir::toNativeSeparators(opponentFolder));
         if (refusal.isEmpty())

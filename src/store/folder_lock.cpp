@@ -1,5 +1,6 @@
 #include "store/folder_lock.h"
 
+#include "store/private_folders.h"
 #include "store/system_reason.h"
 
 #include <QDir>
@@ -153,7 +154,7 @@ void HeldLockFile::release() {
 }
 
 DataFolderLock LockDataFolder(const QString& appFolder) {
-    QDir().mkpath(appFolder);
+    MakePrivateFolder(appFolder);
     const QByteArray path = lockPath(appFolder);
     // Opened again when the file goes or is replaced between its opening and its locking.
     for (int attempt = 0; attempt < 5; ++attempt) {

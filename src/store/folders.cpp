@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "store/private_folders.h"
+
 namespace rupora {
 
 QString InstalledShareFolder(const QString& executableFolder) {
@@ -27,9 +29,9 @@ QString StarterSourceFolder(const QString& executableFolder) {
 }
 
 void MakeDataFolders(const QString& appFolder) {
-    QDir().mkpath(appFolder);
+    MakePrivateFolder(appFolder);
     for (const QString& name : {kInProgressName, kArchiveName, kAddressName})
-        QDir(appFolder).mkdir(name);
+        MakePrivateFolder(appFolder + u'/' + name);
 }
 
 } // namespace rupora

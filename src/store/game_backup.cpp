@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "store/private_folders.h"
+
 namespace rupora {
 
 namespace {
@@ -30,7 +32,8 @@ bool GameBackup::heldBy(const QByteArray& now) const {
 }
 
 SaveResult SaveGameBackup(const QString& path, const QByteArray& before, const QByteArray& written) {
-    if (!QDir().mkpath(QFileInfo(path).path())) return SaveResult::fail(SaveResult::Status::IoError, path);
+    if (!MakePrivateFolder(QFileInfo(path).path()))
+        return SaveResult::fail(SaveResult::Status::IoError, path);
     return saveFileBytes(path, kLead + HashOf(written) + "\r\n" + before);
 }
 
@@ -52,7 +55,7 @@ bool MoveGameBackup(const QString& from, const QString& to, const QString& oppon
     if (!QFileInfo::exists(source)) return true;
     const QString target = GameBackupPath(to, opponent, game);
     // A backup left under the game's name in the target belonged to a game that is no longer there.
-    if (!QDir().mkpath(QFileInfo(target).path())) return false;
+    if (!MakePrivateFolder(QFileInfo(target).path())) return false;
     QFile::remove(target);
     if (!QFile::rename(source, target)) return false;
     QDir().rmdir(OpponentBackupsFolder(from, opponent));

@@ -4,7 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rupora {
@@ -55,36 +60,89 @@ std::optional<QString> readTextFile(const QString& path) {
 
 namespace {
 
-// Brings the file's bytes to the disk. A thin-provisioned disk, NFS or a failing stick may report a
-// failed write only here or when the file is closed; closing a second handle of it asks the file system
-// for the same.
-bool syncedToDisk(int handle) {
-    if (fdatasync(handle) != 0) return false;
-    const int second = dup(handle);
-    return second >= 0 && close(second) == 0;
+constexpr QStringView kTemporaryMark = u".rupora-save-";
+constexpr int kPicked = 6; // the characters mkstemp picks for "XXXXXX"
+
+// Writes every byte to the file, without a buffer: a short write is continued, an error ends it.
+bool writtenWhole(int handle, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(handle, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        left -= n;
+    }
+    return true;
 }
 
 } // namespace
 
-PendingSave::PendingSave(const QString& path) : path_(path), file_(path) {}
+QString TemporarySaveTemplate(const QString& fileName) {
+    const QString picked(kPicked, u'X');
+    QString full = u'.' + fileName;
+    full += kTemporaryMark;
+    full += picked;
+    if (QFile::encodeName(full).size() <= NAME_MAX) return full;
+    return kTemporaryMark.toString() + picked;
+}
+
+bool IsTemporarySaveName(QStringView name) {
+    const qsizetype mark = name.size() - kPicked - kTemporaryMark.size();
+    if (mark < 0 || !name.startsWith(u'.') || name.mid(mark, kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (const QChar c : name.mid(mark + kTemporaryMark.size()))
+        if (c.unicode() >= 0x80 || !c.isLetterOrNumber()) return false;
+    return true;
+}
+
+PendingSave::PendingSave(const QString& path) : path_(path) {}
+
+PendingSave::~PendingSave() {
+    discard();
+}
+
+void PendingSave::discard() {
+    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    temporary_.clear();
+    written_ = false;
+}
 
 SaveResult PendingSave::write(const QByteArray& bytes) {
     const auto failed = [this] {
-        file_.cancelWriting();
+        discard();
         return SaveResult::fail(SaveResult::Status::IoError, path_);
     };
-    // QSaveFile would write through a link, a dangling one too, and put the file where the link points.
-    if (QFileInfo(path_).isSymLink()) return SaveResult::fail(SaveResult::Status::SymbolicLink, path_);
-    if (written_ || !file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
-    if (file_.write(bytes) != bytes.size() || !file_.flush() || file_.error() != QFileDevice::NoError ||
-        !syncedToDisk(int(file_.handle())))
-        return failed();
+    if (written_ || !temporary_.isEmpty()) return failed();
+    // A link is never written through, nor replaced: a dangling one would have the file made where it
+    // points.
+    struct stat old {};
+    const bool replaces = ::lstat(QFile::encodeName(path_).constData(), &old) == 0;
+    if (replaces && S_ISLNK(old.st_mode)) return SaveResult::fail(SaveResult::Status::SymbolicLink, path_);
+
+    const QFileInfo target(path_);
+    QByteArray name = QFile::encodeName(target.path() + u'/' + TemporarySaveTemplate(target.fileName()));
+    // mkstemp makes the file anew (never one that is there) and readable by its user alone.
+    const int handle = ::mkostemp(name.data(), O_CLOEXEC);
+    if (handle < 0) return failed();
+    temporary_ = name;
+    // A thin-provisioned disk, NFS or a failing stick may report a failed write only when the bytes are
+    // synced or the file is closed.
+    bool ok = writtenWhole(handle, bytes) && (!replaces || ::fchmod(handle, old.st_mode & 07777) == 0) &&
+              ::fdatasync(handle) == 0;
+    if (::close(handle) != 0) ok = false;
+    if (!ok) return failed();
     written_ = true;
     return {};
 }
 
 SaveResult PendingSave::commit() {
-    if (!written_ || !file_.commit()) return SaveResult::fail(SaveResult::Status::IoError, path_);
+    if (!written_ || std::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) {
+        discard();
+        return SaveResult::fail(SaveResult::Status::IoError, path_);
+    }
+    temporary_.clear();
     written_ = false;
     return {};
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Whole-file reads and atomic whole-file writes of the program's text files.
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <optional>
 
@@ -34,16 +33,19 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 std::optional<QString> readTextFile(const QString& path);
 
 // A whole-file write in two steps: `write` puts the bytes into a temporary file beside `path` and makes
-// sure every byte reached the disk; `commit` renames it over the old file. Until then the old file stays
-// as it is, and a PendingSave dropped without commit leaves no trace. A full disk or any other write
-// error is found in `write` (the file is opened unbuffered, so no byte waits in a buffer for the commit,
-// and it is synced and a close is tried before `write` returns: QSaveFile::commit passes over both
-// results) and the old file is kept. A symbolic link at `path`, even a dangling one, is never written
-// through (Status::SymbolicLink): the link and its target stay as they are. Every file the program
-// stores is written through this class.
+// sure every byte reached the disk; `commit` renames it over the old file, in one step of the file
+// system. Until then the old file stays as it is, and a PendingSave dropped without commit leaves no
+// trace. The temporary file has a name only this program makes (TemporarySaveTemplate), so that the
+// temporary file of a save cut off by a crash can be told from every file of the user's. A full disk or
+// any other write error is found in `write`: the bytes go to the file without a buffer, and the file is
+// synced and closed, each result checked, before `write` returns; the old file is kept. A new file is
+// readable and writable by its user alone (0600); a file replaced keeps its permission bits. A symbolic
+// link at `path`, even a dangling one, is never written through (Status::SymbolicLink): the link and its
+// target stay as they are. Every file the program stores is written through this class.
 class PendingSave {
 public:
     explicit PendingSave(const QString& path);
+    ~PendingSave();
     PendingSave(const PendingSave&) = delete;
     PendingSave& operator=(const PendingSave&) = delete;
 
@@ -51,10 +53,21 @@ public:
     SaveResult commit();
 
 private:
+    void discard();
+
     QString path_;
-    QSaveFile file_;
+    QByteArray temporary_; // the temporary file's path while it is there
     bool written_ = false;
 };
+
+// The temporary file's name for a file named `fileName`: ".<fileName>.rupora-save-XXXXXX", where the last
+// six characters stand for letters and digits the writer picks; ".rupora-save-XXXXXX" when the longer
+// name would not fit in a folder entry (255 bytes).
+QString TemporarySaveTemplate(const QString& fileName);
+
+// Whether `name` is that of a writer's temporary file (TemporarySaveTemplate with its six characters
+// picked). No other program makes such a name, and the program gives no file of its own one.
+bool IsTemporarySaveName(QStringView name);
 
 // Writes bytes through a temporary file renamed over the old one.
 SaveResult saveFileBytes(const QString& path, const QByteArray& bytes);

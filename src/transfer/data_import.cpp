@@ -19,6 +19,7 @@
 #include "store/cp932.h"
 #include "store/display_size.h"
 #include "store/folders.h"
+#include "store/private_folders.h"
 #include "store/record_file.h"
 #include "store/settings.h"
 
@@ -363,7 +364,7 @@ ImportOutcome RunImport(const ImportSource& source, const ImportPlan& plan, cons
             outcome.skipped << item.target;
             continue;
         }
-        if (!QDir().mkpath(QFileInfo(path).path())) {
+        if (!MakePrivateFolder(QFileInfo(path).path())) {
             outcome.failures << QStringLiteral("%1: フォルダを作れませんでした").arg(item.target);
             continue;
         }

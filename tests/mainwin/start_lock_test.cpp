@@ -200,15 +200,16 @@ TEST(StartLock, AFolderThatHoldsFilesIsNotRemoved) {
 TEST(StartLock, UnfinishedSavesAreRemovedOnlyUnderTheLock) {
     test::TempHome home;
     home.write(u"対戦記録.txt"_qs, u"old\r\n"_qs);
-    home.write(u"対戦記録.txt.QwErTy"_qs, u"new\r\n"_qs);
+    home.write(u".対戦記録.txt.rupora-save-QwErTy"_qs, u"new\r\n"_qs);
     FakeMessageBoxes boxes;
     {
         const DataFolderLock first = LockDataFolder(home.path());
         ASSERT_TRUE(first.isLocked());
         EXPECT_FALSE(LockForStart(home.path(), boxes));
-        EXPECT_TRUE(home.exists(u"対戦記録.txt.QwErTy"_qs)) << "another program may be saving it now";
+        EXPECT_TRUE(home.exists(u".対戦記録.txt.rupora-save-QwErTy"_qs))
+            << "another program may be saving it now";
     }
     EXPECT_TRUE(LockForStart(home.path(), boxes));
-    EXPECT_FALSE(home.exists(u"対戦記録.txt.QwErTy"_qs));
+    EXPECT_FALSE(home.exists(u".対戦記録.txt.rupora-save-QwErTy"_qs));
     EXPECT_EQ(home.text(u"対戦記録.txt"_qs), u"old\r\n"_qs);
 }

@@ -1,11 +1,11 @@
 // A save killed at its rename, for real: this program puts its own rename in place of the C library's,
-// ending the process there. The temporary file it leaves has the name the start removes.
+// ending the process there. The temporary file it leaves has the writer's own name, which the start
+// removes; a file of the user's beside it stays.
 #include "mainwin/start_lock.h"
 #include "platform/fakes.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <atomic>
 #include <fcntl.h>
@@ -52,6 +52,7 @@ QStringList killedSaveLeaves(const test::TempHome& home) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not reach its rename";
     QStringList names = QDir(home.path()).entryList(QDir::Files | QDir::Hidden);
     names.removeAll(u"対戦記録.txt"_qs);
+    names.removeAll(u"対戦記録.txt.Backup"_qs);
     return names;
 }
 
@@ -60,27 +61,18 @@ QStringList killedSaveLeaves(const test::TempHome& home) {
 TEST(CutOffSave, ItsTemporaryFileIsRemovedAtTheNextStart) {
     test::TempHome home;
     home.write(u"対戦記録.txt"_qs, u"old\r\n"_qs);
-    // Six random letters: one leftover in 32 has letters of one case only, and is kept (the user's name
-    // "第１局.txt.backup" looks the same); a few tries give one of both cases.
-    bool removed = false;
-    for (int tries = 0; tries < 20 && !removed; ++tries) {
-        // The save runs in a forked child, which inherits this process's random state: without a step
-        // here every try would give the child the same letters, and one run in 32 would never pass.
-        for (int i = 0; i < 8; ++i)
-            QRandomGenerator::global()->generate();
-        const QStringList left = killedSaveLeaves(home);
-        ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
-        ASSERT_TRUE(QRegularExpression(u"^対戦記録\\.txt\\.[A-Za-z]{6}$"_qs).match(left[0]).hasMatch())
-            << left[0].toStdString();
-        EXPECT_EQ(home.bytes(left[0]), "new\r\n");
+    // A file of the user's that an earlier clean-up took for a temporary file.
+    home.write(u"対戦記録.txt.Backup"_qs, u"mine\r\n"_qs);
+    const QStringList left = killedSaveLeaves(home);
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(u"^\\.対戦記録\\.txt\\.rupora-save-[A-Za-z0-9]{6}$"_qs).match(left[0]).hasMatch())
+        << left[0].toStdString();
+    EXPECT_EQ(home.bytes(left[0]), "new\r\n");
 
-        FakeMessageBoxes boxes;
-        ASSERT_TRUE(LockForStart(home.path(), boxes));
-        removed = !home.exists(left[0]);
-        if (!removed) {
-            ASSERT_TRUE(QFile::remove(home.file(left[0])));
-        }
-    }
-    EXPECT_TRUE(removed);
+    FakeMessageBoxes boxes;
+    ASSERT_TRUE(LockForStart(home.path(), boxes));
+    EXPECT_FALSE(home.exists(left[0]));
     EXPECT_EQ(home.text(u"対戦記録.txt"_qs), u"old\r\n"_qs) << "the old file stays";
+    EXPECT_EQ(home.text(u"対戦記録.txt.Backup"_qs), u"mine\r\n"_qs) << "the user's file stays";
 }

@@ -1,9 +1,11 @@
 // A program killed in the middle of saving leaves every file either as it was or as it was to become.
 #include "store/field_reader.h"
 #include "store/record_file.h"
+#include "store/unfinished_saves.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
+#include <QDirIterator>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -66,4 +68,20 @@ TEST(KillDuringSave, EveryFileIsOldOrNew) {
         if (readFileBytes(record).value() != before) ASSERT_TRUE(saveFileBytes(record, before).ok());
     }
     RecordProperty("killed_with_the_new_record", killedMidway);
+
+    // What the kills left beside the two files is the writer's temporary files, which the next start
+    // removes, and nothing else.
+    QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != record && path != backup)
+            EXPECT_TRUE(IsTemporarySaveName(it.fileName())) << path.toStdString();
+    }
+    RemoveUnfinishedSaves(home.path());
+    QStringList left;
+    QDirIterator remaining(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (remaining.hasNext())
+        left << remaining.next();
+    left.removeAll(backup);
+    EXPECT_EQ(left, QStringList{record});
 }

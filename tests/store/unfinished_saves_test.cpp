@@ -10,28 +10,32 @@ using namespace rupora;
 TEST(UnfinishedSaves, OnlyTheWritersTemporaryFilesAreRemoved) {
     test::TempHome home;
     const QStringList leftovers = {
-        u"対戦記録.txt.QwErTy"_qs,
-        u"NetoraSet.dat.aBcDeF"_qs,
-        u"対局中棋譜/山田/第１局.txt.XyZabc"_qs,
-        u"対局中棋譜/山田/第２局.TXT.Abcdef"_qs,
-        u"Message/山田.txt.kLmNoP"_qs,
-        u"export/山田/ﾊﾞｯｸﾃﾞｰﾀ/第１局.txt.RsTuVw"_qs,
+        u".対戦記録.txt.rupora-save-QwErTy"_qs,
+        u".NetoraSet.dat.rupora-save-abc123"_qs,
+        u"対局中棋譜/山田/.第１局.txt.rupora-save-XyZabc"_qs,
+        u"Message/.山田.txt.rupora-save-kLmNoP"_qs,
+        u"export/山田/ﾊﾞｯｸﾃﾞｰﾀ/.第１局.txt.rupora-save-RsTuVw"_qs,
+        u"対局中棋譜/山田/.rupora-save-ABCDEF"_qs, // the short form, for a file of a long name
     };
     const QStringList kept = {
         u"対戦記録.txt"_qs,
-        u"対局中棋譜/山田/第１局.txt.backup"_qs, // one case: a name the user gave
-        u"対局中棋譜/山田/第１局.txt.BACKUP"_qs,
-        u"対局中棋譜/山田/第１局.txt.AbCdE"_qs,   // five letters
-        u"対局中棋譜/山田/第１局.txt.AbCdEfG"_qs, // seven
-        u"対局中棋譜/山田/第１局.txt.AbCd12"_qs,  // digits
-        u"対局中棋譜/山田/memo.doc.AbCdEf"_qs,    // not a file this program stores
-        u"対局中棋譜/山田/.txt.AbCdEf"_qs,
-        u"a/b/c/d/第１局.txt.AbCdEf"_qs, // deeper than any folder of the program
+        // Names of the user's own: a stored kind, a dot and six letters of mixed case.
+        u"01.txt.Backup"_qs, u"対局中棋譜/山田/01.TXT.OldVer"_qs, u"資料/用語.txt.Sicher"_qs,
+        u"資料/棋譜/古い/棋譜.pdf.Drafts"_qs, u"対局中棋譜/山田/第１局.txt.backup"_qs,
+        // The shape of the temporary files of an earlier writer: the same as the user's names above.
+        u"対戦記録.txt.QwErTy"_qs, u"対局中棋譜/山田/第２局.TXT.Abcdef"_qs,
+        // Near the writer's shape, but not it.
+        u"対局中棋譜/山田/第１局.txt.rupora-save-AbCdEf"_qs,   // no leading dot
+        u"対局中棋譜/山田/.第１局.txt.rupora-save-AbCdE"_qs,   // five
+        u"対局中棋譜/山田/.第１局.txt.rupora-save-AbCdEfG"_qs, // seven
+        u"対局中棋譜/山田/.第１局.txt.rupora-save.AbCdEf"_qs,
+        u"a/b/c/d/.第１局.txt.rupora-save-AbCdEf"_qs, // deeper than any folder of the program
     };
     for (const QString& name : leftovers + kept)
         home.write(name, u"bytes\r\n"_qs);
-    ASSERT_TRUE(QFile::link(home.file(u"対戦記録.txt"_qs), home.file(u"対戦記録.txt.LiNkEd"_qs)));
-    ASSERT_TRUE(QDir().mkpath(home.file(u"対局中棋譜/山田.txt.FoLdEr"_qs)));
+    ASSERT_TRUE(
+        QFile::link(home.file(u"対戦記録.txt"_qs), home.file(u".対戦記録.txt.rupora-save-LiNkEd"_qs)));
+    ASSERT_TRUE(QDir().mkpath(home.file(u"対局中棋譜/.山田.txt.rupora-save-FoLdEr"_qs)));
 
     QStringList removed = RemoveUnfinishedSaves(home.path());
     removed.sort();
@@ -44,6 +48,7 @@ TEST(UnfinishedSaves, OnlyTheWritersTemporaryFilesAreRemoved) {
         EXPECT_FALSE(home.exists(name)) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_EQ(home.text(name), u"bytes\r\n"_qs) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(home.file(u"対戦記録.txt.LiNkEd"_qs)).isSymLink()) << "a link is not a save's file";
-    EXPECT_TRUE(QFileInfo(home.file(u"対局中棋譜/山田.txt.FoLdEr"_qs)).isDir());
+    EXPECT_TRUE(QFileInfo(home.file(u".対戦記録.txt.rupora-save-LiNkEd"_qs)).isSymLink())
+        << "a link is not a save's file";
+    EXPECT_TRUE(QFileInfo(home.file(u"対局中棋譜/.山田.txt.rupora-save-FoLdEr"_qs)).isDir());
 }
