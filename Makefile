@@ -14,7 +14,7 @@ PREFIX      ?= /usr/local
 .PHONY: run test build bench clean install uninstall deb installables format postal-data
 
 run: build
-	mkdir -p "$(RUPORA_HOME)"
+	mkdir -p -m 700 "$(RUPORA_HOME)"
 	RUPORA_HOME="$(RUPORA_HOME)" ./$(RUN_DIR)/src/rupora
 
 build:
