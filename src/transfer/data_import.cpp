@@ -202,7 +202,6 @@ void CheckContent(ImportItem& item, const SourceBytes& read) {
     }
     const QByteArray& bytes = *read.bytes;
     item.size = bytes.size();
-    item.digest = ImportDigest(bytes);
     if (item.kind == ImportKind::Game) {
         MoveTable table;
         const RecordReadResult parsed = ParseRecord(decodeCp932(bytes), table, 0, false);
@@ -220,6 +219,7 @@ void CheckContent(ImportItem& item, const SourceBytes& read) {
     if (item.kind != ImportKind::Settings || item.ownTarget.endsWith(QStringLiteral(".txt")) ||
         bytes.startsWith(kUtf8Mark))
         NoteText(item, bytes);
+    item.digest = ImportDigest(bytes);
 }
 
 // The item as the look at the source found it, before the data folder is looked at. Nothing of a look
@@ -424,8 +424,9 @@ QString PlanText(const ImportSource& source, const ImportPlan& plan) {
         int listed = 0, more = 0;
         for (const ImportItem& item : plan.items) {
             if (item.fate != section.fate) continue;
-            // What is not the program's is named only so far: a USB stick may hold thousands of files.
-            if (item.fate == ImportFate::Passed && ++listed > kPassedListed) {
+            // What is not the program's (left as it is, or not even readable: links, names pointing out of
+            // a zip) is named only so far: a USB stick may hold thousands of files.
+            if (item.kind == ImportKind::Other && ++listed > kPassedListed) {
                 ++more;
                 continue;
             }

@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "transfer/import_reasons.h"
+#include "transfer/zip_directory.h"
 
 namespace rupora {
 
@@ -353,6 +354,17 @@ ImportSource ReadFolderSource(const QString& folder, const QString& dataFolder) 
 
 ImportSource ReadZipSource(const QString& zipPath) {
     ImportSource source{zipPath, true, QString(), {}, {}};
+    if (const auto directory = ReadZipDirectory(zipPath);
+        directory &&
+        (directory->entries > quint64(kMostSourceFiles) || directory->bytes > kMostZipDirectoryBytes)) {
+        source.error =
+            QStringLiteral(
+                "この ZIP ファイルには %1 個のファイルがあり、多すぎるので読みません（%2 個まで）。"
+                "ルポラのデータのフォルダだけを ZIP にしたものか、展開したフォルダを選んでください。")
+                .arg(directory->entries)
+                .arg(kMostSourceFiles);
+        return source;
+    }
     OpenZip zip(zipPath);
     if (!zip.error.isEmpty()) {
         source.error = zip.error;

@@ -20,8 +20,11 @@ namespace rupora {
 // comes near this. Only one file is held at a time.
 constexpr qint64 kLargestImportedFile = 8 * 1024 * 1024;
 
-// The most files listed of one source: its list stays a few megabytes whatever the source holds.
-constexpr int kMostSourceFiles = 100000;
+// The most files listed of one source: its list and plan stay a few megabytes whatever the source holds.
+// A zip whose central directory lists more entries, or takes more than kMostZipDirectoryBytes, is not
+// read at all: libarchive would hold that whole directory in memory.
+constexpr int kMostSourceFiles = 50000;
+constexpr quint64 kMostZipDirectoryBytes = quint64(kMostSourceFiles) * 256;
 
 struct SourceFile {
     QByteArray rawPath; // the path inside the source, its parts joined by '/', as stored

@@ -84,6 +84,22 @@ TEST_F(ZipSourceTest, AFileThatIsNoZipIsTold) {
     EXPECT_TRUE(source.files.empty());
 }
 
+// libarchive holds a zip's whole list of entries in memory: a zip of more entries than an import lists is
+// refused before it is opened, from what the zip's last record says.
+TEST_F(ZipSourceTest, AZipOfTooManyEntriesIsRefusedBeforeItIsRead) {
+    std::vector<ZipEntry> entries(kMostSourceFiles + 1);
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].name = "photos/" + QByteArray::number(qulonglong(i)) + ".jpg";
+    entries.push_back(
+        {Sjis(kOldRoot + QStringLiteral("/対局中棋譜/山田/第１局.txt")), kYamadaFirst, false, false});
+    const ImportSource source = ReadZipSource(write(ZipBytes(entries)));
+    EXPECT_TRUE(source.files.empty());
+    EXPECT_TRUE(
+        source.error.startsWith(QStringLiteral("この ZIP ファイルには %1 個のファイルがあり、多すぎるので")
+                                    .arg(kMostSourceFiles + 2)))
+        << source.error.toStdString();
+}
+
 TEST(FolderSource, OnlyTextAndDataFilesAreReadAndOthersAreNamedInShort) {
     QTemporaryDir outside;
     const QByteArray folder = QFile::encodeName(outside.filePath(QStringLiteral("stick")));
