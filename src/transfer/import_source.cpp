@@ -101,13 +101,16 @@ struct FolderWalk {
     QString dataFolderShown;
     ImportSource& source;
 
+    bool cut = false; // the listing stopped at kMostSourceFiles
+
     void listFolder(const QByteArray& folder, const QByteArray& prefix, int depth);
     bool full() {
         if (source.files.size() < kMostSourceFiles) return false;
-        if (source.remarks.isEmpty() || !source.remarks.last().startsWith(u'※'))
-            source.remarks << QStringLiteral("※ ファイルが多すぎるので、%1 個より先は見ていません。"
+        if (!cut)
+            source.remarks << QStringLiteral("ファイルが多すぎるので、%1 個より先は見ていません。"
                                              "ルポラのデータのフォルダそのものを選んでください。")
                                   .arg(kMostSourceFiles);
+        cut = true;
         return true;
     }
 };
@@ -280,7 +283,7 @@ struct OpenZip {
 bool ReadZipFiles(const ImportSource& source, const std::vector<int>& wanted,
                   const std::function<bool(int, SourceBytes)>& take) {
     OpenZip zip(source.path);
-    QString failure = zip.error.isEmpty() ? QString() : zip.error;
+    QString failure = zip.error;
     archive_entry* entry = nullptr;
     int place = -1;
     for (const int index : wanted) {
@@ -380,7 +383,7 @@ ImportSource ReadZipSource(const QString& zipPath) {
             break;
         }
         if (source.files.size() >= kMostSourceFiles) {
-            source.remarks << QStringLiteral("※ ファイルが多すぎるので、%1 個より先は見ていません。")
+            source.remarks << QStringLiteral("ファイルが多すぎるので、%1 個より先は見ていません。")
                                   .arg(kMostSourceFiles);
             break;
         }
