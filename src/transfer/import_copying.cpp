@@ -17,13 +17,14 @@ bool Copies(const ImportItem& item) {
     return item.fate == ImportFate::Copy || item.fate == ImportFate::KeepBoth;
 }
 
-// Makes the folders of `folder` (below the data folder) that are missing; why one could not be made.
+// Makes the folders of `folder` (below the data folder) that are missing, private to the user (0700) as
+// every folder the program makes there; why one could not be made.
 QString MakeFolders(const QString& appFolder, const QString& folder) {
     QByteArray path = QFile::encodeName(appFolder);
     for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
         path += '/' + QFile::encodeName(part);
         // One there already is fine; a file in a folder's place is then told by the write.
-        if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST) return ImportSystemReason(errno);
+        if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return ImportSystemReason(errno);
     }
     return QString();
 }
