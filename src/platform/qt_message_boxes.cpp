@@ -4,8 +4,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace rupora {
 
@@ -44,6 +48,30 @@ void LeaveRoomForTheTitle(QMessageBox& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A prompt taller than two thirds of the screen (an outcome listing hundreds of files) is put into a
+// scrolling area of that height: the box, which Qt sizes to its whole text, would grow past the screen
+// and hide its buttons. The prompt stays the box's text.
+void ScrollALongPrompt(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen) return;
+    const QRect room = screen->availableGeometry();
+    const int most = room.height() * 2 / 3;
+    if (label->sizeHint().height() <= most) return;
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("rupora_prompt_scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delete grid->replaceWidget(label, scroll);
+    label->setWordWrap(true);
+    scroll->setWidget(label);
+    const int width = label->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumSize(std::min(width, room.width() * 4 / 5), most);
+    scroll->setMaximumHeight(most);
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgButtons buttons, MsgIcon icon,
@@ -56,6 +84,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
     QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
                     QMessageBox::NoButton, parent);
     LeaveRoomForTheTitle(box);
+    ScrollALongPrompt(box);
     if (buttons == MsgButtons::SaveDiscardCancel)
         return AskThreeWays(box, QStringLiteral("着手記録する"), MsgAnswer::Save,
                             QStringLiteral("記録しない"));

@@ -1,7 +1,10 @@
 #include "transfer/data_import.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
@@ -19,7 +22,6 @@
 #include "store/cp932.h"
 #include "store/display_size.h"
 #include "store/folders.h"
-#include "store/private_folders.h"
 #include "store/record_file.h"
 #include "store/settings.h"
 
@@ -70,13 +72,28 @@ bool IsTextName(const QString& name) {
     return name.size() > 4 && name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
 }
 
-bool TargetTaken(const QString& appFolder, const ImportItem& item, const QString& target) {
+// Whether a file the data folder holds at `target` (a game's record in any case of its extension) has
+// exactly the item's bytes. Links are not looked through.
+bool SameFileThere(const QString& appFolder, const ImportItem& item, const QString& target) {
+    QStringList paths;
     if (item.kind == ImportKind::Game) {
-        const QStringList parts = target.split(u'/');
-        return GameExists(appFolder + u'/' + parts[0], parts[1], parts[2].chopped(4));
+        const QString folder = appFolder + u'/' + target.section(u'/', 0, -2);
+        const QString game = target.section(u'/', -1).chopped(4);
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System, QDir::NoSort))
+            if (name.size() == game.size() + 4 && name.startsWith(game) && isRecordFileName(name))
+                paths << folder + u'/' + name;
+    } else {
+        paths << appFolder + u'/' + target;
     }
-    const QFileInfo info(appFolder + u'/' + target);
-    return info.exists() || info.isSymLink();
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile() || info.size() != item.size) continue;
+        QFile file(path);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly) && hash.addData(&file) && hash.result() == item.digest)
+            return true;
+    }
+    return false;
 }
 
 // The key under which two targets count as one file: a game's record in any case of its extension.
@@ -84,18 +101,33 @@ QString TargetKey(const QString& target) {
     return target.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? target.chopped(4) : target;
 }
 
-// "<stem>（２）<extension>", the first number from 2 that is free in the data folder and in the plan.
-QString KeepBothTarget(const QString& appFolder, const ImportItem& item, const QSet<QString>& planned) {
+// A taken name with "両方残す": "<stem>（２）<extension>", the first number from 2 that is free in the data
+// folder and in the plan (`planned`: each target's key and the digest of its bytes). The item stays left
+// out when a file of its very bytes is found on the way, or when no such name can be a game's.
+void KeepBoth(const QString& appFolder, ImportItem& item, const QHash<QString, QByteArray>& planned) {
     const qsizetype dot = item.target.lastIndexOf(u'.');
     const QString stem = item.target.left(dot), extension = item.target.mid(dot);
     for (int n = 2; n < 1000; ++n) {
         const QString candidate = stem + u'（' + FullWidthNumber(n) + u'）' + extension;
         const QString name = candidate.section(u'/', -1).chopped(extension.size());
-        if (item.kind == ImportKind::Game && CheckRecordName(name, NameKind::Game)) return QString();
-        if (!planned.contains(TargetKey(candidate)) && !TargetTaken(appFolder, item, candidate))
-            return candidate;
+        if (item.kind == ImportKind::Game && CheckRecordName(name, NameKind::Game)) return;
+        const auto inPlan = planned.constFind(TargetKey(candidate));
+        const bool taken = inPlan != planned.cend() || ImportTargetTaken(appFolder, item, candidate);
+        const bool same = inPlan != planned.cend() ? *inPlan == item.digest
+                                                   : taken && SameFileThere(appFolder, item, candidate);
+        if (same) {
+            item.notes << QStringLiteral("同じ中身の「%1」があるので、別の名前でも取り込みません")
+                              .arg(candidate.section(u'/', -1));
+            return;
+        }
+        if (taken) continue;
+        item.fate = ImportFate::KeepBoth;
+        item.notes << QStringLiteral("同じ名前があるので「%1」として取り込みます").arg(candidate);
+        if (item.kind != ImportKind::Game)
+            item.notes << QStringLiteral("この名前ではルポラは使いません。中身を見て手で移してください");
+        item.target = candidate;
+        return;
     }
-    return QString();
 }
 
 // Why a name taken from the source cannot be an opponent's or a game's; empty when it can.
@@ -108,27 +140,28 @@ QString NameFaultText(const QString& name, NameKind kind) {
 // Notes on the bytes of a file the program reads as code page 932 text.
 void NoteText(ImportItem& item, const QByteArray& bytes) {
     if (bytes.startsWith(kUtf8Mark))
-        item.notes << QStringLiteral("先頭に UTF-8 の印（BOM）があります。ルポラはシフトJIS で読むので、"
-                                     "このままでは文字化けします（中身は変えずに取り込みます）");
+        item.foundNotes << QStringLiteral("先頭に UTF-8 の印（BOM）があります。ルポラはシフトJIS で読むので、"
+                                          "このままでは文字化けします（中身は変えずに取り込みます）");
     else if (!isCp932Text(bytes))
-        item.notes << QStringLiteral("シフトJIS でない文字があります。ルポラでは文字化けします"
-                                     "（中身は変えずに取り込みます）");
+        item.foundNotes << QStringLiteral("シフトJIS でない文字があります。ルポラでは文字化けします"
+                                          "（中身は変えずに取り込みます）");
 }
 
-// Sorts one file of the data folder (its path `rel` below the data folder's root) into an item.
-ImportItem ClassifyFile(const QStringList& rel, const SourceFile& file) {
-    ImportItem item;
+// Sorts one file of the data folder (its path `rel` below the data folder's root) by its name: what it
+// is, where it would go, and whether its name can go there. A file that can is found to be copied
+// (`found` is Copy) until its content says otherwise.
+void ClassifyName(const QStringList& rel, const SourceFile& file, ImportItem& item) {
     const QString last = rel.last();
     if (rel.size() == 3 && (rel[0] == kInProgressName || rel[0] == kArchiveName) && isRecordFileName(last)) {
         item.kind = ImportKind::Game;
         item.opponent = rel[1];
         const QString game = last.chopped(4);
-        item.target = rel[0] + u'/' + rel[1] + u'/' + game + QStringLiteral(".txt");
+        item.ownTarget = rel[0] + u'/' + rel[1] + u'/' + game + QStringLiteral(".txt");
         QString fault = NameFaultText(rel[1], NameKind::Opponent);
         if (fault.isEmpty()) fault = NameFaultText(game, NameKind::Game);
         if (!fault.isEmpty()) {
-            item.fate = ImportFate::Unreadable;
-            item.notes << fault;
+            item.found = ImportFate::Unreadable;
+            item.foundNotes << fault;
         }
     } else if (rel.size() == 2 && IsTextName(last) &&
                (rel[0].compare(kAddressName, Qt::CaseInsensitive) == 0 ||
@@ -136,44 +169,65 @@ ImportItem ClassifyFile(const QStringList& rel, const SourceFile& file) {
         const bool address = rel[0].compare(kAddressName, Qt::CaseInsensitive) == 0;
         item.kind = address ? ImportKind::Address : ImportKind::Message;
         item.opponent = last.chopped(4);
-        item.target =
+        item.ownTarget =
             (address ? kAddressName : kMessageFolderName) + u'/' + item.opponent + QStringLiteral(".txt");
         if (const QString fault = NameFaultText(item.opponent, NameKind::Opponent); !fault.isEmpty()) {
-            item.fate = ImportFate::Unreadable;
-            item.notes << fault;
+            item.found = ImportFate::Unreadable;
+            item.foundNotes << fault;
         }
     } else if (rel.size() == 1 && !KnownDataFile(last).isEmpty()) {
         item.kind = ImportKind::Settings;
-        item.target = KnownDataFile(last);
+        item.ownTarget = KnownDataFile(last);
     } else {
-        return item; // Other, passed over
+        return; // Other, passed over
     }
-    if (item.fate == ImportFate::Unreadable) return item;
-    if (!file.bytes) {
-        item.fate = ImportFate::Unreadable;
-        item.notes << file.problem;
-        return item;
+    if (item.found == ImportFate::Unreadable) return;
+    if (!file.problem.isEmpty()) {
+        item.found = ImportFate::Unreadable;
+        item.foundNotes << file.problem;
+        return;
     }
-    item.fate = ImportFate::Copy;
-    if (item.target.section(u'/', -1) != last)
-        item.notes << QStringLiteral("名前を「%1」にします").arg(item.target.section(u'/', -1));
+    item.found = ImportFate::Copy;
+    if (item.ownTarget.section(u'/', -1) != last)
+        item.foundNotes << QStringLiteral("名前を「%1」にします").arg(item.ownTarget.section(u'/', -1));
+}
+
+// What the content of a file found to be copied says: unreadable, a record whose conditions cannot be
+// read, text the program will show garbled.
+void CheckContent(ImportItem& item, const SourceBytes& read) {
+    if (!read.bytes) {
+        item.found = ImportFate::Unreadable;
+        item.foundNotes << read.problem;
+        return;
+    }
+    const QByteArray& bytes = *read.bytes;
+    item.size = bytes.size();
     if (item.kind == ImportKind::Game) {
         MoveTable table;
-        const RecordReadResult read = ParseRecord(decodeCp932(*file.bytes), table, 0, false);
-        if (read.headerUnread() || !read.found) {
-            item.fate = ImportFate::Unreadable;
-            item.notes << QStringLiteral("一行目（対局の条件）を読めません（%1）").arg(read.problem);
-            return item;
+        const RecordReadResult parsed = ParseRecord(decodeCp932(bytes), table, 0, false);
+        if (parsed.headerUnread() || !parsed.found) {
+            item.found = ImportFate::Unreadable;
+            item.foundNotes << QStringLiteral("一行目（対局の条件）を読めません（%1）").arg(parsed.problem);
+            return;
         }
-        if (!read.whole && !read.undecodable)
-            item.notes << QStringLiteral("%1 行目から先の一部を読めません（%2）。中身は変えずに取り込みます")
-                              .arg(read.problemLine)
-                              .arg(read.problem);
+        if (!parsed.whole && !parsed.undecodable)
+            item.foundNotes << QStringLiteral(
+                                   "%1 行目から先の一部を読めません（%2）。中身は変えずに取り込みます")
+                                   .arg(parsed.problemLine)
+                                   .arg(parsed.problem);
     }
-    if (item.kind != ImportKind::Settings || item.target.endsWith(QStringLiteral(".txt")) ||
-        file.bytes->startsWith(kUtf8Mark))
-        NoteText(item, *file.bytes);
-    return item;
+    if (item.kind != ImportKind::Settings || item.ownTarget.endsWith(QStringLiteral(".txt")) ||
+        bytes.startsWith(kUtf8Mark))
+        NoteText(item, bytes);
+    item.digest = ImportDigest(bytes);
+}
+
+// The item as the look at the source found it, before the data folder is looked at. Nothing of a look
+// that was stopped is copied.
+void ShowFound(ImportItem& item, bool stopped) {
+    item.fate = stopped && item.found == ImportFate::Copy ? ImportFate::Unreadable : item.found;
+    item.target = item.ownTarget;
+    item.notes = item.foundNotes;
 }
 
 // The parts of a raw path decoded; `converted` tells whether any part was read as code page 932.
@@ -234,7 +288,20 @@ QString DecodeFileName(const QByteArray& raw, bool* converted) {
     return cp932 ? decodeCp932(raw) : text;
 }
 
-ImportPlan PlanImport(const ImportSource& source, const QString& appFolder, bool keepBoth) {
+bool ImportTargetTaken(const QString& appFolder, const ImportItem& item, const QString& target) {
+    if (item.kind == ImportKind::Game) {
+        const QStringList parts = target.split(u'/');
+        return GameExists(appFolder + u'/' + parts[0], parts[1], parts[2].chopped(4));
+    }
+    const QFileInfo info(appFolder + u'/' + target);
+    return info.exists() || info.isSymLink();
+}
+
+QByteArray ImportDigest(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+ImportPlan SurveyImport(const ImportSource& source, const ImportProgress& progress) {
     ImportPlan plan;
     // The data folder's root: the shallowest folder holding a records folder.
     std::vector<QStringList> decoded;
@@ -253,41 +320,50 @@ ImportPlan PlanImport(const ImportSource& source, const QString& appFolder, bool
             }
     }
     plan.found = rootDepth >= 0;
-    QSet<QString> planned;
+    std::vector<int> wanted;
     for (size_t i = 0; i < source.files.size(); ++i) {
         const SourceFile& file = source.files[i];
         const QStringList& parts = decoded[i];
         ImportItem item;
+        item.file = static_cast<int>(i);
         item.sourceName = parts.join(u'/');
         if (converted[i]) item.rawName = ShownPath(file.rawPath);
         const bool underRoot = plan.found && parts.size() > rootDepth &&
                                QStringList(parts.mid(0, rootDepth)).join(u'/') == plan.root;
-        if (underRoot) {
-            const ImportItem sorted = ClassifyFile(parts.mid(rootDepth), file);
-            item.kind = sorted.kind;
-            item.fate = sorted.fate;
-            item.target = sorted.target;
-            item.opponent = sorted.opponent;
-            item.notes = sorted.notes;
+        if (underRoot) ClassifyName(parts.mid(rootDepth), file, item);
+        if (item.found == ImportFate::Passed && !file.problem.isEmpty()) {
+            item.found = ImportFate::Unreadable; // unsafe or unreadable, whatever it is
+            item.foundNotes << file.problem;
         }
-        if (item.fate == ImportFate::Passed && !file.problem.isEmpty()) {
-            item.fate = ImportFate::Unreadable; // unsafe or unreadable, whatever it is
-            item.notes << file.problem;
-        }
-        item.file = static_cast<int>(i);
-        if (item.fate == ImportFate::Copy &&
-            (planned.contains(TargetKey(item.target)) || TargetTaken(appFolder, item, item.target))) {
+        if (item.found == ImportFate::Copy) wanted.push_back(item.file);
+        plan.items.push_back(std::move(item));
+    }
+    // Only the program's own files are read, one at a time: whatever else the source holds is never
+    // opened.
+    const int total = static_cast<int>(wanted.size());
+    int done = 0;
+    plan.stopped = !ReadSourceFiles(source, wanted, [&](int file, SourceBytes read) {
+        CheckContent(plan.items[static_cast<size_t>(file)], read);
+        return !progress || progress(++done, total);
+    });
+    for (ImportItem& item : plan.items)
+        ShowFound(item, plan.stopped);
+    return plan;
+}
+
+void PlaceImport(ImportPlan& plan, const QString& appFolder, bool keepBoth) {
+    QHash<QString, QByteArray> planned; // the key of each target copied so far, and its bytes' digest
+    for (ImportItem& item : plan.items) {
+        ShowFound(item, plan.stopped);
+        if (item.fate != ImportFate::Copy) continue;
+        const auto inPlan = planned.constFind(TargetKey(item.target));
+        if (inPlan != planned.cend() || ImportTargetTaken(appFolder, item, item.target)) {
             item.fate = ImportFate::Exists;
-            if (keepBoth) {
-                if (const QString other = KeepBothTarget(appFolder, item, planned); !other.isEmpty()) {
-                    item.fate = ImportFate::KeepBoth;
-                    item.notes << QStringLiteral("同じ名前があるので「%1」として取り込みます").arg(other);
-                    if (item.kind != ImportKind::Game)
-                        item.notes << QStringLiteral(
-                            "この名前ではルポラは使いません。中身を見て手で移してください");
-                    item.target = other;
-                }
-            }
+            if (inPlan != planned.cend() ? *inPlan == item.digest
+                                         : SameFileThere(appFolder, item, item.target))
+                item.notes << QStringLiteral("中身も同じです");
+            else if (keepBoth)
+                KeepBoth(appFolder, item, planned);
         }
         // Every name was checked; this keeps a file that slipped through inside the data folder anyway.
         if ((item.fate == ImportFate::Copy || item.fate == ImportFate::KeepBoth) &&
@@ -297,9 +373,14 @@ ImportPlan PlanImport(const ImportSource& source, const QString& appFolder, bool
             item.notes << QStringLiteral("データのフォルダの外を指す名前です");
         }
         if (item.fate == ImportFate::Copy || item.fate == ImportFate::KeepBoth)
-            planned.insert(TargetKey(item.target));
-        plan.items.push_back(std::move(item));
+            planned.insert(TargetKey(item.target), item.digest);
     }
+}
+
+ImportPlan PlanImport(const ImportSource& source, const QString& appFolder, bool keepBoth,
+                      const ImportProgress& progress) {
+    ImportPlan plan = SurveyImport(source, progress);
+    PlaceImport(plan, appFolder, keepBoth);
     return plan;
 }
 
@@ -307,6 +388,13 @@ QString PlanText(const ImportSource& source, const ImportPlan& plan) {
     QStringList lines;
     lines << QStringLiteral("取り込み元: %1").arg(QDir::toNativeSeparators(source.path));
     if (!source.error.isEmpty()) lines << source.error;
+    if (!source.error.isEmpty() && source.files.empty()) return lines.join(u'\n');
+    lines << source.remarks;
+    if (plan.stopped) {
+        lines << QStringLiteral(
+            "取り込み元を調べるのを途中でやめました。取り込むには、もう一度選んでください。");
+        return lines.join(u'\n');
+    }
     if (!plan.found) {
         lines << QStringLiteral("%1 も %2 も見つかりませんでした。ルポラのデータのフォルダ（またはそれを含む"
                                 "フォルダや ZIP ファイル）を選んでください。")
@@ -336,8 +424,9 @@ QString PlanText(const ImportSource& source, const ImportPlan& plan) {
         int listed = 0, more = 0;
         for (const ImportItem& item : plan.items) {
             if (item.fate != section.fate) continue;
-            // What is not the program's is named only so far: a USB stick may hold thousands of files.
-            if (item.fate == ImportFate::Passed && ++listed > kPassedListed) {
+            // What is not the program's (left as it is, or not even readable: links, names pointing out of
+            // a zip) is named only so far: a USB stick may hold thousands of files.
+            if (item.kind == ImportKind::Other && ++listed > kPassedListed) {
                 ++more;
                 continue;
             }
@@ -352,42 +441,6 @@ QString PlanText(const ImportSource& source, const ImportPlan& plan) {
         if (part.isEmpty()) continue;
         lines << QString() << section.heading << part;
     }
-    return lines.join(u'\n');
-}
-
-ImportOutcome RunImport(const ImportSource& source, const ImportPlan& plan, const QString& appFolder) {
-    ImportOutcome outcome;
-    for (const ImportItem& item : plan.items) {
-        if (item.fate != ImportFate::Copy && item.fate != ImportFate::KeepBoth) continue;
-        const QString path = appFolder + u'/' + item.target;
-        if (TargetTaken(appFolder, item, item.target)) {
-            outcome.skipped << item.target;
-            continue;
-        }
-        if (!MakePrivateFolder(QFileInfo(path).path())) {
-            outcome.failures << QStringLiteral("%1: フォルダを作れませんでした").arg(item.target);
-            continue;
-        }
-        const SaveResult saved = saveFileBytes(path, *source.files[static_cast<size_t>(item.file)].bytes);
-        if (saved.ok())
-            ++outcome.copied;
-        else
-            outcome.failures << QStringLiteral("%1: %2").arg(item.target, saved.message());
-    }
-    return outcome;
-}
-
-QString OutcomeText(const ImportPlan& plan, const ImportOutcome& outcome) {
-    QStringList lines{QStringLiteral("%1 個のファイルを取り込みました。").arg(outcome.copied)};
-    if (!outcome.failures.isEmpty())
-        lines << QString() << QStringLiteral("書き込めなかったもの:") << outcome.failures;
-    if (!outcome.skipped.isEmpty())
-        lines << QString() << QStringLiteral("取り込みの間に同じ名前ができたので、取り込まなかったもの:")
-              << outcome.skipped;
-    if (plan.count(ImportKind::Settings, true) > 0)
-        lines << QString()
-              << QStringLiteral("設定のファイルは、次にルポラを起動したときから使われます。"
-                                "今は設定を変えずにルポラを終了して、起動し直してください。");
     return lines.join(u'\n');
 }
 

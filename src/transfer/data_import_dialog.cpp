@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -83,7 +84,7 @@ void DataImportDialog::repairNames() {
 
 void DataImportDialog::chooseFolder() {
     const QString folder = platform_.files.folderPath(QStringLiteral("取り込むデータのフォルダ"));
-    if (!folder.isEmpty()) readSource(ReadFolderSource(folder));
+    if (!folder.isEmpty()) readSource(ReadFolderSource(folder, appFolder_));
 }
 
 void DataImportDialog::chooseZip() {
@@ -93,12 +94,15 @@ void DataImportDialog::chooseZip() {
 
 void DataImportDialog::readSource(ImportSource source) {
     source_ = std::move(source);
+    plan_ = ImportPlan();
+    withProgress(QStringLiteral("取り込み元を調べています…"),
+                 [this](const ImportProgress& progress) { plan_ = SurveyImport(source_, progress); });
     showPlan();
 }
 
 void DataImportDialog::showPlan() {
     if (source_.path.isEmpty()) return;
-    plan_ = PlanImport(source_, appFolder_, KeepBoth->isChecked());
+    PlaceImport(plan_, appFolder_, KeepBoth->isChecked());
     const QString repairs = RepairText(repairs_);
     PlanView->setPlainText(PlanText(source_, plan_) +
                            (repairs.isEmpty() ? QString() : QStringLiteral("\n\n") + repairs));
@@ -108,11 +112,29 @@ void DataImportDialog::showPlan() {
     ImportButton->setEnabled(anything);
 }
 
+void DataImportDialog::withProgress(const QString& label,
+                                    const std::function<void(const ImportProgress&)>& work) {
+    QProgressDialog bar(label, QStringLiteral("キャンセル"), 0, 0, this);
+    bar.setWindowTitle(kDataImportTitle);
+    bar.setWindowModality(Qt::WindowModal);
+    bar.setMinimumDuration(ProgressDelay);
+    bar.setAutoReset(false);
+    bar.setValue(0);
+    work([&bar](int done, int total) {
+        bar.setMaximum(total);
+        bar.setValue(done); // shows the bar once the work is seen to take long, and takes キャンセル
+        return !bar.wasCanceled();
+    });
+}
+
 void DataImportDialog::runImport() {
     if (!ImportButton->isEnabled()) return;
-    // The plan is made again at the click: the data folder may have changed since it was shown.
-    plan_ = PlanImport(source_, appFolder_, KeepBoth->isChecked());
-    const ImportOutcome outcome = RunImport(source_, plan_, appFolder_);
+    // The plan is placed again at the click: the data folder may have changed since it was shown.
+    PlaceImport(plan_, appFolder_, KeepBoth->isChecked());
+    ImportOutcome outcome;
+    withProgress(QStringLiteral("取り込んでいます…"), [&](const ImportProgress& progress) {
+        outcome = RunImport(source_, plan_, appFolder_, progress);
+    });
     if (outcome.copied > 0) Q_EMIT imported();
     platform_.boxes.show(OutcomeText(plan_, outcome), kDataImportTitle, MsgButtons::Ok,
                          outcome.failures.isEmpty() ? MsgIcon::None : MsgIcon::Warning, this);

@@ -3,8 +3,10 @@
 // folder and what not (transfer/data_import.h), and copies it with "取り込む". Opened from the games
 // overview, over it, without blocking it. Names in the data folder itself that are still code page 932
 // (copied in by hand) are shown at the opening and renamed with "名前を直す" (transfer/name_repair.h). The
-// running program holds the data folder's lock, so the import writes under it.
+// running program holds the data folder's lock, so the import writes under it. Looking at a source and
+// copying it show a progress bar with キャンセル when they take longer than a second.
 #include <QDialog>
+#include <functional>
 
 #include "platform/platform.h"
 #include "transfer/data_import.h"
@@ -30,6 +32,8 @@ public:
     QPushButton* ImportButton = nullptr; // 取り込む
     QPushButton* CloseButton = nullptr;  // 閉じる
     QPushButton* RepairButton = nullptr; // 名前を直す: the data folder's code page 932 names
+    // How long the work runs before its progress bar shows, in milliseconds (a test sets 0).
+    int ProgressDelay = 1000;
 
     void chooseFolder();
     void chooseZip();
@@ -44,7 +48,11 @@ Q_SIGNALS:
 
 private:
     void readSource(ImportSource source);
+    // Places the plan in the data folder as it now stands and shows it.
     void showPlan();
+    // Runs `work` (given the progress to report) under a progress bar with キャンセル, shown once the work
+    // has run `ProgressDelay`.
+    void withProgress(const QString& label, const std::function<void(const ImportProgress&)>& work);
     void findRepairs();
 
     Platform& platform_;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "transfer/data_import.h"
+#include "transfer/import_reasons.h"
 
 namespace rupora {
 
@@ -65,15 +65,17 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     const QByteArray root = QFile::encodeName(appFolder);
     std::vector<NameRepair> found;
     // A whole data folder unzipped here: its records folders sit beside the program's own, under the same
-    // names, so they cannot be renamed; their games are brought in by importing from this folder.
+    // names, so they cannot be renamed. The data folder is never a source of the import: such a folder is
+    // moved out of it by the user, and brought in from there.
     for (const auto& [name, isFolder] : Entries(root)) {
         const QString decoded = DecodeFileName(name);
         if (isFolder && !IsUtf8(name) && (decoded == kInProgressName || decoded == kArchiveName))
             found.push_back(
                 {name, ShownPath(name), QString(),
-                 QStringLiteral("同じ名前のフォルダがあります。「フォルダを選ぶ」でこのデータのフォルダ"
-                                "（%1）を選ぶと、中の対局を取り込めます")
-                     .arg(appFolder)});
+                 QStringLiteral(
+                     "同じ名前のフォルダがあるので直せません。このフォルダを、データのフォルダの"
+                     "外に作った新しいフォルダ（デスクトップなど）へ移してから、「データの取り込み」"
+                     "の「フォルダを選ぶ」でその新しいフォルダを選ぶと、中の対局を取り込めます")});
     }
     for (const QString& records : {kInProgressName, kArchiveName}) {
         const QByteArray folder = QFile::encodeName(records);
@@ -111,9 +113,10 @@ RepairOutcome RepairNames(const QString& appFolder, const std::vector<NameRepair
             ++outcome.renamed;
             continue;
         }
-        const QString why = errno == EEXIST ? QStringLiteral("その名前がすでにあります")
-                                            : QStringLiteral("名前を変えられませんでした（%1）")
-                                                  .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        const QString why =
+            errno == EEXIST
+                ? QStringLiteral("その名前がすでにあります")
+                : QStringLiteral("名前を変えられませんでした（%1）").arg(ImportSystemReason(errno));
         outcome.failures << QStringLiteral("%1 → %2: %3").arg(repair.shown, repair.newName, why);
     }
     return outcome;

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -73,6 +76,36 @@ TEST(QtMessageBoxes, IsWideEnoughForItsTitle) {
     });
     boxes.show(QStringLiteral("可"), QStringLiteral("データフォルダの確認"), MsgButtons::Ok, MsgIcon::None);
     EXPECT_GE(width, titleWidth + 2 * 3 * 24);
+}
+
+// An outcome of hundreds of lines: the box stays on the screen with its buttons, the prompt scrolls
+// inside it, whole.
+TEST(QtMessageBoxes, ALongPromptScrollsInsideABoxThatFitsTheScreen) {
+    QStringList lines{QStringLiteral("300 個のファイルを書き込めませんでした。")};
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("対局中棋譜/山田/第%1局.txt: ディスクの空きがありません").arg(i);
+    const QString prompt = lines.join(u'\n');
+    QRect box, screen;
+    QString text, scrolled;
+    bool okShown = false;
+    WhenBoxOpens([&](QMessageBox* b) {
+        box = b->frameGeometry();
+        screen = b->screen()->availableGeometry();
+        text = b->text();
+        if (auto* area = b->findChild<QScrollArea*>())
+            if (auto* label = qobject_cast<QLabel*>(area->widget())) scrolled = label->text();
+        okShown = b->button(QMessageBox::Ok)->isVisible() &&
+                  b->rect().contains(b->button(QMessageBox::Ok)->geometry());
+        b->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(
+        QtMessageBoxes().show(prompt, QStringLiteral("データの取り込み"), MsgButtons::Ok, MsgIcon::Warning),
+        MsgAnswer::Ok);
+    EXPECT_LE(box.height(), screen.height());
+    EXPECT_LE(box.width(), screen.width());
+    EXPECT_EQ(text, prompt);
+    EXPECT_EQ(scrolled, prompt);
+    EXPECT_TRUE(okShown);
 }
 
 TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {

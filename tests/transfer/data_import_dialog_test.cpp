@@ -4,15 +4,19 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "mainwin/form1.h"
 #include "overview/games_overview_window.h"
+#include "store/folders.h"
 #include "support/program_world.h"
 #include "transfer/data_import_dialog.h"
 #include "transfer/old_data_folder.h"
@@ -152,4 +156,63 @@ TEST_F(DataImportWindowTest, CodePage932NamesInTheDataFolderAreShownAndRenamedOn
     EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
     QTest::mouseClick(dialog.CloseButton, Qt::LeftButton);
     EXPECT_GE(rowOf(overview, QStringLiteral("山田"), QStringLiteral("第１局")), 0);
+}
+
+// The data folder chosen as the source, as a user who means "import what is here" would: refused with a
+// message, nothing to import.
+TEST_F(DataImportWindowTest, ChoosingTheDataFolderItselfIsRefused) {
+    GamesOverview& overview = openOverview();
+    DataImportDialog& dialog = openImport(overview);
+    for (const QString& chosen : {home.path(), home.file(kInProgressName)}) {
+        files.folderAnswers = {chosen};
+        QTest::mouseClick(dialog.FolderButton, Qt::LeftButton);
+        const QString plan = dialog.PlanView->toPlainText();
+        EXPECT_TRUE(
+            plan.contains(QStringLiteral("ルポラが今使っているデータのフォルダ（%1）").arg(home.path())))
+            << plan.toStdString();
+        EXPECT_FALSE(dialog.ImportButton->isEnabled());
+    }
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/鈴木/01（２）.txt")));
+}
+
+// A long import shows a progress bar (here at once); キャンセル on it stops the import between two files,
+// and the outcome names what was copied, each file whole, and what not.
+TEST_F(DataImportWindowTest, CancelOnTheProgressBarStopsTheImportAndTellsWhatWasCopied) {
+    GamesOverview& overview = openOverview();
+    DataImportDialog& dialog = openImport(overview);
+    dialog.ProgressDelay = 0;
+    files.zipAnswers = {zipPath};
+    QTest::mouseClick(dialog.ZipButton, Qt::LeftButton);
+    ASSERT_TRUE(dialog.ImportButton->isEnabled());
+    bool barShown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* bar = dialog.findChild<QProgressDialog*>();
+        ASSERT_NE(bar, nullptr);
+        barShown = bar->isVisible();
+        EXPECT_EQ(bar->labelText(), QStringLiteral("取り込んでいます…"));
+        bar->cancel();
+    });
+    QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
+    EXPECT_TRUE(barShown);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString told = boxes.shown[0].prompt;
+    ASSERT_TRUE(told.startsWith(QStringLiteral("取り込みを途中でやめました。"))) << told.toStdString();
+    const auto listed = [&told](const QString& heading) {
+        return told.section(heading + u'\n', 1).section(QStringLiteral("\n\n"), 0, 0).split(u'\n');
+    };
+    const QStringList copied = listed(QStringLiteral("取り込んだもの:"));
+    const QStringList rest = listed(QStringLiteral("やめたので取り込まなかったもの:"));
+    ASSERT_FALSE(rest.isEmpty());
+    const std::map<QString, QByteArray> old = {{"対局中棋譜/山田/第１局.txt", kYamadaFirst},
+                                               {"対局中棋譜/山田/第２局.txt", kYamadaSecond},
+                                               {"退避後棋譜/能登/第１局.txt", kSatoArchived},
+                                               {"Address/山田.txt", kYamadaAddress},
+                                               {"Message/山田.txt", kYamadaMessages}};
+    EXPECT_EQ(copied.size() + rest.size(), 5) << told.toStdString();
+    for (const QString& target : copied)
+        EXPECT_EQ(home.bytes(target), old.at(target)) << target.toStdString();
+    for (const QString& target : rest)
+        EXPECT_FALSE(home.exists(target)) << target.toStdString();
+    // Shown again: what was not copied can be copied now.
+    EXPECT_TRUE(dialog.ImportButton->isEnabled());
 }

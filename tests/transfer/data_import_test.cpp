@@ -35,7 +35,7 @@ protected:
             const QByteArray folder = QFile::encodeName(outside.filePath(QStringLiteral("stick")));
             ::mkdir(folder.constData(), 0755);
             WriteOldFolder(folder, files);
-            return ReadFolderSource(QFile::decodeName(folder));
+            return ReadFolderSource(QFile::decodeName(folder), home.path());
         }
         const QString zip = outside.filePath(QStringLiteral("old.zip"));
         QFile file(zip);
@@ -140,6 +140,55 @@ TEST_P(DataImportTest, KeepingBothCopiesATakenNameBesideTheFileHere) {
               QStringList({"01", "01（２）"}));
     EXPECT_EQ(home.bytes(QStringLiteral("Address/山田.txt")), "here");
     EXPECT_EQ(home.bytes(QStringLiteral("Address/山田（２）.txt")), kYamadaAddress);
+}
+
+// "両方残す" never makes a second copy of a file that is there byte for byte, under its own name or
+// under a name an earlier import gave it: clicking "取り込む" again, or bringing the same stick in twice,
+// adds nothing.
+TEST_P(DataImportTest, KeepingBothNeverCopiesAFileThatIsThereByteForByte) {
+    home.writeBytes(QStringLiteral("Address/山田.txt"), kYamadaAddress); // the same as the old one
+    const ImportSource src = source(OldDataFiles());
+    const ImportPlan plan = PlanImport(src, home.path(), true);
+    const auto address = fates(plan)[Old("Address/山田.txt")];
+    EXPECT_EQ(address.first, ImportFate::Exists);
+    EXPECT_EQ(fates(plan)[Old("対局中棋譜/鈴木/01.txt")].first, ImportFate::KeepBoth); // other bytes here
+    EXPECT_EQ(RunImport(src, plan, home.path()).copied, 6);
+    EXPECT_FALSE(home.exists(QStringLiteral("Address/山田（２）.txt")));
+    EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/鈴木/01（２）.txt")), kSuzukiOld);
+
+    for (int click = 2; click <= 3; ++click) {
+        const ImportPlan again = PlanImport(src, home.path(), true);
+        for (const ImportItem& item : again.items)
+            EXPECT_NE(item.fate, ImportFate::KeepBoth)
+                << item.sourceName.toStdString() << " at click " << click;
+        EXPECT_EQ(RunImport(src, again, home.path()).copied, 0) << "click " << click;
+        EXPECT_TRUE(PlanText(src, again).contains(QStringLiteral("同じ中身の「01（２）.txt」があるので")));
+    }
+    EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/鈴木/01（３）.txt")));
+}
+
+// Settings copied beside the data folder's own under a new name are read by nothing: the outcome says so
+// and promises nothing of them; copied under their own name, they are in force from the next start.
+TEST_P(DataImportTest, OnlySettingsCopiedUnderTheirOwnNameAreSaidToBeUsed) {
+    const QString promise = QStringLiteral("次にルポラを起動したときから使われます");
+    const struct {
+        bool settingsHere;
+        QString copiedAs;
+        bool promised;
+    } cases[] = {{false, "NetoraSet.dat", true}, {true, "NetoraSet（２）.dat", false}};
+    for (const auto& c : cases) {
+        TempHome here;
+        if (c.settingsHere) here.writeBytes(QStringLiteral("NetoraSet.dat"), "0\r\n");
+        const ImportSource src = source(OldDataFiles());
+        const ImportPlan plan = PlanImport(src, here.path(), true);
+        const ImportOutcome outcome = RunImport(src, plan, here.path());
+        EXPECT_EQ(here.bytes(c.copiedAs), kOldSettings) << c.copiedAs.toStdString();
+        const QString text = OutcomeText(plan, outcome);
+        EXPECT_EQ(text.contains(promise), c.promised) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("ルポラは使いません")), !c.promised) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.copiedAs)) << text.toStdString();
+        RemoveRawTree(QFile::encodeName(outside.filePath(QStringLiteral("stick"))));
+    }
 }
 
 // The plan was shown; before "取り込む" another program (or the user) made one of its files.

@@ -1,7 +1,9 @@
 // Code page 932 names copied into the data folder by hand: found, renamed to UTF-8 so that the lists show
 // them and their games open, and never renamed over a name that is there.
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "games/game_listing.h"
 #include "platform/fakes.h"
@@ -87,8 +89,9 @@ TEST_F(NameRepairTest, ANameThatIsNoCodePage932EitherIsOnlyListed) {
 }
 
 // A whole old data folder unzipped into this one: its 対局中棋譜 (in code page 932) beside the program's
-// own. It cannot be renamed; importing from the data folder itself brings its games in.
-TEST_F(NameRepairTest, ARecordsFolderUnzippedBesideTheProgramsOwnIsBroughtInByAnImportFromHere) {
+// own. It cannot be renamed, and the data folder is never a source of the import (its files would be
+// copied into themselves): moved out of it, as the list advises, the folder brings its games in.
+TEST_F(NameRepairTest, ARecordsFolderUnzippedBesideTheProgramsOwnIsBroughtInOnceMovedOut) {
     home.writeBytes(kSuzukiHerePath, kSuzukiHere);
     WriteRawFile(root, Sjis(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
     WriteRawFile(root, Sjis(QStringLiteral("対局中棋譜/鈴木/01.txt")), kSuzukiOld);
@@ -96,15 +99,25 @@ TEST_F(NameRepairTest, ARecordsFolderUnzippedBesideTheProgramsOwnIsBroughtInByAn
     ASSERT_EQ(repairs.size(), 1u);
     EXPECT_EQ(repairs[0].shown, QStringLiteral("\\x91\\xce\\x8b\\xc7\\x92\\x86\\x8a\\xfb\\x95\\x88"));
     EXPECT_TRUE(repairs[0].newName.isEmpty());
-    EXPECT_TRUE(repairs[0].problem.contains(QStringLiteral("フォルダを選ぶ")));
+    EXPECT_TRUE(repairs[0].problem.contains(QStringLiteral("外に作った新しいフォルダ")))
+        << repairs[0].problem.toStdString();
+    EXPECT_FALSE(repairs[0].problem.contains(home.path())) << "the data folder is no place to choose";
+    EXPECT_FALSE(ReadFolderSource(home.path(), home.path()).error.isEmpty());
 
-    const ImportSource source = ReadFolderSource(home.path());
+    QTemporaryDir outside;
+    const QByteArray moved = QFile::encodeName(outside.filePath(QStringLiteral("移した")));
+    ASSERT_EQ(::mkdir(moved.constData(), 0700), 0);
+    const QByteArray records = '/' + Sjis(QStringLiteral("対局中棋譜"));
+    ASSERT_EQ(::rename((root + records).constData(), (moved + records).constData()), 0);
+    const ImportSource source = ReadFolderSource(QFile::decodeName(moved), home.path());
     const ImportOutcome outcome = RunImport(source, PlanImport(source, home.path(), false), home.path());
     EXPECT_EQ(outcome.copied, 1);
     EXPECT_EQ(readFileBytes(
                   recordPath(home.file(kInProgressName), QStringLiteral("山田"), QStringLiteral("第１局"))),
               kYamadaFirst);
     EXPECT_EQ(home.bytes(kSuzukiHerePath), kSuzukiHere);
+    EXPECT_TRUE(FindUnreadableNames(home.path()).empty());
+    RemoveRawTree(moved);
 }
 
 } // namespace

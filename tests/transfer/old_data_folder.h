@@ -14,6 +14,7 @@
 
 #include "store/cp932.h"
 #include "support/zip_writer.h"
+#include "transfer/import_source.h"
 
 namespace rupora::test {
 
@@ -96,6 +97,19 @@ inline QByteArray OldZip(const std::vector<OldFile>& files) {
     for (const OldFile& f : files)
         entries.push_back({Sjis(f.path), f.bytes, false, false, true});
     return ZipBytes(entries);
+}
+
+// Every file of a source as ReadSourceFiles reads it, by the files' indices.
+inline std::vector<SourceBytes> ReadEveryFile(const ImportSource& source) {
+    std::vector<SourceBytes> read(source.files.size());
+    std::vector<int> all(source.files.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    ReadSourceFiles(source, all, [&](int file, SourceBytes bytes) {
+        read[static_cast<size_t>(file)] = std::move(bytes);
+        return true;
+    });
+    return read;
 }
 
 } // namespace rupora::test

@@ -29,7 +29,7 @@ protected:
     static QStringList names(const ImportSource& source) {
         QStringList out;
         for (const SourceFile& f : source.files)
-            out << DecodeFileName(f.rawPath) + (f.bytes ? QString() : QStringLiteral(" ✗"));
+            out << DecodeFileName(f.rawPath) + (f.problem.isEmpty() ? QString() : QStringLiteral(" ✗"));
         return out;
     }
 };
@@ -48,9 +48,10 @@ TEST_F(ZipSourceTest, TheUtf8FlagDecidesHowANameIsRead) {
     EXPECT_TRUE(source.error.isEmpty()) << source.error.toStdString();
     ASSERT_EQ(source.files.size(), 4u);
     EXPECT_EQ(names(source).mid(0, 3), QStringList({"山田/a.txt", "鈴木/b.txt", "plain.txt"}));
-    EXPECT_EQ(source.files[0].bytes, QByteArray("1"));
-    EXPECT_EQ(source.files[1].bytes, QByteArray("2"));
-    EXPECT_FALSE(source.files[3].bytes.has_value());
+    const std::vector<SourceBytes> read = ReadEveryFile(source);
+    EXPECT_EQ(read[0].bytes, QByteArray("1"));
+    EXPECT_EQ(read[1].bytes, QByteArray("2"));
+    EXPECT_FALSE(read[3].bytes.has_value());
     EXPECT_FALSE(source.files[3].problem.isEmpty());
 }
 
@@ -83,20 +84,34 @@ TEST_F(ZipSourceTest, AFileThatIsNoZipIsTold) {
     EXPECT_TRUE(source.files.empty());
 }
 
+// libarchive holds a zip's whole list of entries in memory: a zip of more entries than an import lists is
+// refused before it is opened, from what the zip's last record says.
+TEST_F(ZipSourceTest, AZipOfTooManyEntriesIsRefusedBeforeItIsRead) {
+    std::vector<ZipEntry> entries(kMostSourceFiles + 1);
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].name = "photos/" + QByteArray::number(qulonglong(i)) + ".jpg";
+    entries.push_back(
+        {Sjis(kOldRoot + QStringLiteral("/対局中棋譜/山田/第１局.txt")), kYamadaFirst, false, false});
+    const ImportSource source = ReadZipSource(write(ZipBytes(entries)));
+    EXPECT_TRUE(source.files.empty());
+    EXPECT_TRUE(
+        source.error.startsWith(QStringLiteral("この ZIP ファイルには %1 個のファイルがあり、多すぎるので")
+                                    .arg(kMostSourceFiles + 2)))
+        << source.error.toStdString();
+}
+
 TEST(FolderSource, OnlyTextAndDataFilesAreReadAndOthersAreNamedInShort) {
     QTemporaryDir outside;
     const QByteArray folder = QFile::encodeName(outside.filePath(QStringLiteral("stick")));
     WriteRawFile(folder, Sjis(kOldRoot + QStringLiteral("/対局中棋譜/山田/第１局.TXT")), kYamadaFirst);
     for (int i = 0; i < 40; ++i)
         WriteRawFile(folder, QStringLiteral("写真/%1.jpg").arg(i, 2, 10, QChar(u'0')).toUtf8(), "photo");
-    const ImportSource source = ReadFolderSource(QFile::decodeName(folder));
+    const ImportSource source = ReadFolderSource(QFile::decodeName(folder), QString());
     ASSERT_EQ(source.files.size(), 41u);
-    int read = 0;
-    for (const SourceFile& f : source.files)
-        read += f.bytes ? 1 : 0;
-    EXPECT_EQ(read, 1);
+    EXPECT_EQ(source.bytesRead, 0) << "listing reads no file";
     TempHome home;
     const QString text = PlanText(source, PlanImport(source, home.path(), false));
+    EXPECT_EQ(source.bytesRead, kYamadaFirst.size()) << "the plan reads the record alone";
     EXPECT_TRUE(text.contains(QStringLiteral("写真/29.jpg")));
     EXPECT_FALSE(text.contains(QStringLiteral("写真/30.jpg")));
     EXPECT_TRUE(text.contains(QStringLiteral("ほか 10 個")));
@@ -121,7 +136,7 @@ TEST(FolderSource, ALinkInTheFolderIsNotFollowed) {
                         link.constData()),
               0);
     TempHome home;
-    const ImportSource source = ReadFolderSource(QFile::decodeName(folder));
+    const ImportSource source = ReadFolderSource(QFile::decodeName(folder), QString());
     const ImportPlan plan = PlanImport(source, home.path(), false);
     EXPECT_EQ(RunImport(source, plan, home.path()).copied, 1);
     EXPECT_FALSE(home.exists(kInProgressName + QStringLiteral("/山田/第２局.txt")));
