@@ -101,7 +101,7 @@ TEST(PrivateData, AnImportedOpponentsFolderIsTheUsersAlone) {
     test::TempHome source, data;
     source.write(u"対局中棋譜/田中/第１局.txt"_qs, u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs);
     MakeDataFolders(data.path());
-    const ImportSource read = ReadFolderSource(source.path());
+    const ImportSource read = ReadFolderSource(source.path(), data.path());
     const ImportPlan plan = PlanImport(read, data.path(), false);
     ASSERT_EQ(RunImport(read, plan, data.path()).copied, 1);
     expectPrivate(data.path(), {u"対局中棋譜/田中"_qs, u"対局中棋譜/田中/第１局.txt"_qs});
