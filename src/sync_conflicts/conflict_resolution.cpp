@@ -134,13 +134,16 @@ QString FreeGameName(const QString& recordsFolder, const QString& opponent, cons
     }
 }
 
-Notice ConflictOfferQuestion(const QString& game, const QString& copyFile) {
+Notice ConflictOfferQuestion(const QString& game, const QString& copyFile, int others) {
+    const QString more = others > 0
+                             ? QStringLiteral("（ほかにも %1 つあります。1 つずつ比べます。）\n").arg(others)
+                             : QString();
     return {QStringLiteral(
                 "対局「%1」には、同期ソフト（Syncthing、Dropbox など）が残したもう一つの記録があります。\n"
-                "%2\n"
+                "%2\n%3"
                 "2 台のパソコンで同じ対局を記録したときにできるものです。\n"
                 "2 つの記録を比べて、どちらを残すか選びますか？")
-                .arg(game, copyFile),
+                .arg(game, copyFile, more),
             kConflictTitle};
 }
 

@@ -43,8 +43,9 @@ ConflictOutcome KeepCopyAsGame(const ConflictPair& pair);
 // rule allows; when the game's name is too long for that, the first free "第N局".
 QString FreeGameName(const QString& recordsFolder, const QString& opponent, const QString& game);
 
-// Asked when a game with a copy is chosen: whether to compare the two.
-Notice ConflictOfferQuestion(const QString& game, const QString& copyFile);
+// Asked when a game with a copy is chosen: whether to compare the two. `others`: how many more copies
+// the game has, compared one after the other.
+Notice ConflictOfferQuestion(const QString& game, const QString& copyFile, int others = 0);
 
 inline const QString kConflictTitle = QStringLiteral("同期の競合");
 

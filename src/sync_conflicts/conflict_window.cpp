@@ -29,7 +29,7 @@ QListWidget* MakeEntryList(QWidget* parent, const QString& name) {
     auto* list = new QListWidget(parent);
     list->setAccessibleName(name);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setMinimumSize(Px(5400), Px(4200));
+    list->setMinimumSize(Px(5000), Px(4200));
     return list;
 }
 
@@ -53,6 +53,11 @@ ConflictWindow::ConflictWindow(Platform& platform, const QString& recordsFolder,
     Summary->setWordWrap(true);
     RecordCaption = new QLabel(this);
     CopyCaption = new QLabel(this);
+    // A copy's name can be long: the caption wraps rather than widening the window.
+    for (QLabel* caption : {RecordCaption, CopyCaption}) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
     RecordEntries = MakeEntryList(this, QStringLiteral("この記録の記入"));
     CopyEntries = MakeEntryList(this, QStringLiteral("もう一方の記入"));
     RecordCaption->setBuddy(RecordEntries);

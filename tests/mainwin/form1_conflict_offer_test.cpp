@@ -46,6 +46,8 @@ TEST_F(ConflictOffer, TheGameIsListedOnceWithTheMarkAndTheOfferComesOnce) {
     EXPECT_EQ(EntryMark(form->List2->item(0)), u"（競合）"_qs);
     EXPECT_EQ(form->List2->item(0)->data(Qt::AccessibleTextRole).toString(), u"01（競合）"_qs);
     EXPECT_TRUE(EntryMark(form->List2->item(1)).isEmpty());
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        form->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/conflict_list.png"));
 
     boxes.answers = {MsgAnswer::Cancel};
     chooseGame(0);
@@ -77,4 +79,25 @@ TEST_F(ConflictOffer, OkOpensTheComparisonAndTheChosenVersionIsShown) {
     EXPECT_EQ(form->chosenGame(), u"01"_qs);
     EXPECT_TRUE(EntryMark(form->List2->currentItem()).isEmpty());
     EXPECT_EQ(form->board().board().at(3, 3), 4);
+}
+
+// Two copies: one offer for both; after the first is resolved the game is chosen again and offers the
+// second.
+TEST_F(ConflictOffer, ASecondCopyIsOfferedAfterTheFirstIsResolved) {
+    const QString second = u"01.sync-conflict-20240502-101010-ABCDEFG"_qs;
+    writeGame(u"山田"_qs, second, RecordText({kHeader, RecordLine(u"01-10-2024"_qs, 1, 3, 3)}));
+    chooseOpponent(0);
+    boxes.answers = {MsgAnswer::Ok};
+    chooseGame(0);
+    ASSERT_EQ(offers().size(), 1);
+    EXPECT_TRUE(offers()[0].contains(u"ほかにも 1 つあります"_qs)) << offers()[0].toStdString();
+    auto* window = form->findChild<ConflictWindow*>();
+    ASSERT_NE(window, nullptr);
+    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Cancel}; // remove the first copy; not now for the second
+    window->KeepRecordButton->click();
+    EXPECT_FALSE(home.exists(gameFile(u"山田"_qs, kCopy)));
+    ASSERT_EQ(offers().size(), 3); // the first offer, the removal's question, the second offer
+    EXPECT_TRUE(offers()[2].contains(second + u".txt"_qs)) << offers()[2].toStdString();
+    EXPECT_EQ(EntryMark(form->List2->currentItem()), u"（競合）"_qs);
+    EXPECT_TRUE(home.exists(gameFile(u"山田"_qs, second)));
 }

@@ -74,6 +74,9 @@ TEST_F(ConflictWindowTest, ShowsBothFromWhereTheyPart) {
     EXPECT_EQ(Entries(w->CopyEntries),
               (QStringList{u"3 黒 １６・十六　2002/07/13"_qs, u"4 白 ３・三　2002/07/13"_qs}));
     EXPECT_TRUE(w->CancelButton->isDefault());
+    // Kept for looking at with $RUPORA_SHOT_DIR.
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/conflict_window.png"));
 }
 
 TEST_F(ConflictWindowTest, EachResolutionLeavesTheFilesAsTheUserChose) {
