@@ -7,10 +7,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "archive/archive_notices.h"
 #include "games/imported_game_name.h"
 #include "games/record_names.h"
 #include "store/record_file.h"
+#include "store/system_reason.h"
 #include "store/text_file.h"
 
 namespace rupora {
@@ -75,9 +75,10 @@ ConflictOutcome KeepRecord(const ConflictPair& pair) {
          {std::pair(pair.recordFile(), pair.recordBytes), std::pair(pair.copyFile(), pair.copyBytes)})
         if (auto changed = ChangedSince(path, shown)) return *changed;
     if (!RemoveFile(pair.copyFile())) {
-        const QString reason = FailureReason(errno);
-        return Outcome(Status::Failed, QStringLiteral("%1 を削除できませんでした。%2\n記録はそのままです。")
-                                           .arg(FileName(pair.copyFile()), reason));
+        const QString reason = SystemReason(errno);
+        return Outcome(Status::Failed,
+                       QStringLiteral("%1 を削除できませんでした（%2）。\n記録はそのままです。")
+                           .arg(FileName(pair.copyFile()), reason));
     }
     return Outcome(Status::Done);
 }
@@ -91,9 +92,9 @@ ConflictOutcome KeepCopy(const ConflictPair& pair) {
                        saved.message() +
                            QStringLiteral("\n記録も %1 もそのままです。").arg(FileName(pair.copyFile())));
     if (!RemoveFile(pair.copyFile())) {
-        const QString reason = FailureReason(errno);
+        const QString reason = SystemReason(errno);
         return Outcome(Status::Done,
-                       QStringLiteral("記録をもう一方の内容にしましたが、%1 を削除できませんでした。%2\n"
+                       QStringLiteral("記録をもう一方の内容にしましたが、%1 を削除できませんでした（%2）。\n"
                                       "2 つのファイルは今は同じ内容です。")
                            .arg(FileName(pair.copyFile()), reason));
     }
@@ -119,9 +120,9 @@ ConflictOutcome KeepCopyAsGame(const ConflictPair& pair) {
         if (error != EEXIST) break;
     }
     const QString reason =
-        error == EEXIST ? QStringLiteral("同じ名前のファイルがあります。") : FailureReason(error);
+        error == EEXIST ? QStringLiteral("同じ名前のファイルがあります") : SystemReason(error);
     return Outcome(Status::Failed,
-                   QStringLiteral("%1 の名前を変えられませんでした。%2\nどのファイルもそのままです。")
+                   QStringLiteral("%1 の名前を変えられませんでした（%2）。\nどのファイルもそのままです。")
                        .arg(FileName(pair.copyFile()), reason));
 }
 
