@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "games/game_listing.h"
+#include "platform/entry_mark.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -34,6 +35,7 @@ RecordLists MakeRecordLists(QWidget* window) {
     SetFont(lists.List2, kGothic, 11.25, true);
     lists.List1->setAccessibleName(QStringLiteral("対局者"));
     lists.List2->setAccessibleName(QStringLiteral("対局"));
+    lists.List2->setItemDelegate(new EntryMarks(lists.List2));
     for (QListWidget* list : {lists.List1, lists.List2}) {
         SetColours(list, Qt::white, Qt::black);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +91,13 @@ void FillOpponentList(QListWidget* list, const QString& recordsFolder) {
 
 void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent) {
     list->clear();
-    list->addItems(ListGameNames(recordsFolder, opponent));
+    for (const GameListEntry& game : ListGames(recordsFolder, opponent)) {
+        auto* item = new QListWidgetItem(game.name, list);
+        if (!game.conflictCopies.isEmpty())
+            SetEntryMark(item, kConflictMark,
+                         QStringLiteral("同期ソフトが作った別の版（競合コピー）があります：%1")
+                             .arg(game.conflictCopies.join(QStringLiteral("、"))));
+    }
 }
 
 } // namespace rupora

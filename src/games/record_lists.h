@@ -44,7 +44,9 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
 
 // ListOpponents: the opponents of `recordsFolder` into List1, nothing chosen.
 void FillOpponentList(QListWidget* list, const QString& recordsFolder);
-// ListGames: the games of `opponent` (with none, the records folder itself) into List2, nothing chosen.
+// ListGames: the games of `opponent` (with none, the records folder itself) into List2, nothing chosen. A
+// game with conflict copies carries kConflictMark (platform/entry_mark.h: the entry's text stays the
+// game's name); the list's delegate must show marks (EntryMarks).
 void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent);
 
 } // namespace rupora

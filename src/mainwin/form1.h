@@ -9,6 +9,7 @@
 //   form1_layout.cpp     the board area, the menu and lists, the game panel, the guide label
 //   board_host.cpp       what the board asks of the window, LoadRecord and the game header
 //   lists.cpp            opponents, games, the records-folder choice
+//   conflict_offer.cpp   a sync client's conflict copy of the chosen game
 //   recording_panel.cpp  the recording panel, board clicks, saving new moves
 //   corrections.cpp      "指定以降" and "復 元"
 //   comments.cpp         the comment box, the phrase lists, the move description
@@ -236,6 +237,14 @@ public:
     void Option2_Click();
     void Combo1_Click();
     void List2_Click();
+
+    // --- Conflict copies of the chosen game (conflict_offer.cpp) ---------------------------------
+    // A sync client's copy of the chosen game's record not offered yet in this run is told, with the
+    // offer to compare the two in the window "同期の競合" (sync_conflicts/conflict_window.h).
+    void OfferConflictComparison();
+    // The lists filled again and `game` chosen in them, as a click would (nothing when it is gone).
+    void ChooseListedGame(const QString& game);
+    QSet<QString> conflictsOffered_; // the copies offered in this run, by path
 
     // --- Recording panel (recording_panel.cpp) ---------------------------------------------------
     void Command1_Click(int Index);

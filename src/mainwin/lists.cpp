@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "games/game_listing.h"
+#include "games/record_lists.h"
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
 #include "platform/widget_look.h"
@@ -42,8 +43,7 @@ void Form1::ListOpponents() {
 
 void Form1::ListGames() {
     const QSignalBlocker quiet(List2);
-    List2->clear();
-    List2->addItems(ListGameNames(state_.RecordsFolder, chosenOpponent()));
+    FillGameList(List2, state_.RecordsFolder, chosenOpponent());
     List2->setCurrentRow(-1);
     gameRow_ = -1;
 }
@@ -131,6 +131,7 @@ void Form1::List2_Click() {
     backupCopyWritten_.reset();
     Command1[Restore]->setEnabled(HasGameBackup());
     if (auto notice = PartialReadNotice(lastRead_, recordFile())) tell(*notice);
+    OfferConflictComparison();
 }
 
 } // namespace rupora

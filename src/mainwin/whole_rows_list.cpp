@@ -1,7 +1,8 @@
 #include "mainwin/whole_rows_list.h"
 
-#include <QStyledItemDelegate>
 #include <algorithm>
+
+#include "platform/entry_mark.h"
 
 namespace rupora {
 
@@ -11,12 +12,13 @@ int RowHeight(const QFontMetrics& metrics) {
     return metrics.height();
 }
 
-// Rows exactly as high as the font: the style's own padding would leave room for one row fewer.
-class FontHighRows : public QStyledItemDelegate {
+// Rows exactly as high as the font: the style's own padding would leave room for one row fewer. A game's
+// mark shows after its name.
+class FontHighRows : public EntryMarks {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using EntryMarks::EntryMarks;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QSize size = EntryMarks::sizeHint(option, index);
         size.setHeight(RowHeight(option.fontMetrics));
         return size;
     }

@@ -69,8 +69,9 @@ std::vector<OverviewRow> BuildOverview(const QString& recordsFolder, const QDate
     std::vector<OverviewRow> rows;
     MoveTable table; // large: one for every record read
     for (const QString& opponent : ListOpponentNames(recordsFolder))
-        for (const QString& game : ListGameNames(recordsFolder, opponent)) {
-            OverviewRow row = cachedRowOf(recordsFolder, opponent, game, table, cache);
+        for (const GameListEntry& game : ListGames(recordsFolder, opponent)) {
+            OverviewRow row = cachedRowOf(recordsFolder, opponent, game.name, table, cache);
+            row.conflictCopies = game.conflictCopies;
             row.daysSince = row.lastDate.isValid() ? int(row.lastDate.daysTo(today)) : -1;
             rows.push_back(std::move(row));
         }

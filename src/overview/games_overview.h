@@ -1,8 +1,9 @@
 #pragma once
-// The overview of every game in progress across all opponents: one row per record file, with the
-// game's conditions, how far it has gone, when it was last recorded and whose move it is.
+// The overview of every game in progress across all opponents: one row per game (its conflict copies
+// with it), with the game's conditions, how far it has gone, when it was last recorded and whose move it is.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace rupora {
@@ -24,6 +25,9 @@ struct OverviewRow {
     bool userToMove = false;
     bool headerRead = true; // false: nothing of the record could be read (mark kUnreadableMark)
     bool readWhole = true;  // false: part of the record could not be read (mark kPartlyReadMark)
+    // The conflict copies of the record (games/game_listing.h); the row shows kConflictMark after the
+    // game's name. Not kept in the cache: the folder's listing tells them at every showing.
+    QStringList conflictCopies;
 
     QString whoseMove() const;
     QString mark() const;

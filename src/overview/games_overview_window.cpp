@@ -192,7 +192,7 @@ void GamesOverview::fillTable() {
             r.lastDate.isValid() ? r.lastDate.toString(QStringLiteral("yyyy/MM/dd")) : QString();
         QTableWidgetItem* cells[ColumnCount] = {
             new SortedItem(r.opponent, r.opponent),
-            new SortedItem(r.game, r.game),
+            new SortedItem(r.conflictCopies.isEmpty() ? r.game : r.game + kConflictMark, r.game),
             new SortedItem(r.handicap, r.handicap),
             new SortedItem(r.komi, r.komi),
             new SortedItem(r.userColour, r.userColour),

@@ -65,3 +65,38 @@ TEST(ListGameNames, NoOpponentListsTheRecordsFolderItself) {
     EXPECT_EQ(ListGameNames(home.path(), QString()), QStringList{QStringLiteral("loose")});
     EXPECT_TRUE(ListGameNames(home.path(), QStringLiteral("佐藤")).isEmpty());
 }
+
+// A sync client's conflict copies go with their game, which is listed once; a copy whose game is not
+// there is listed as a game, so that nothing in the folder is hidden.
+TEST(ListGames, ConflictCopiesGoWithTheirGame) {
+    TempHome home;
+    for (const char16_t* name :
+         {u"01.txt", u"01.sync-conflict-20270101-123456-ABCDEFG.txt", u"01 (conflicted copy 2027-01-01).txt",
+          u"01 (山田's conflicted copy 2027-01-01).TXT", u"02.txt",
+          u"02 (conflicted copy 2027-01-01 123456).sync-conflict-20270102-080000-ZZZZZZZ.txt",
+          u"02 (conflicted copy 2027-01-01 123456).txt", u"03 (conflicted copy 2027-01-01).txt",
+          u"03 (conflicted copy 2027-01-01).sync-conflict-20270102-080000-ZZZZZZZ.txt", u"第1局 (2).txt",
+          u"conflicted.txt", u"04.sync-conflict-20270101-123456-ABCDEFG.sgf"})
+        home.writeBytes(u"山田/"_qs + QString::fromUtf16(name), "x");
+    const std::vector<GameListEntry> games = ListGames(home.path(), QStringLiteral("山田"));
+    QStringList names;
+    for (const GameListEntry& game : games)
+        names << game.name;
+    EXPECT_EQ(names, (QStringList{u"01"_qs, u"02"_qs, u"03 (conflicted copy 2027-01-01)"_qs, u"conflicted"_qs,
+                                  u"第1局 (2)"_qs}));
+    ASSERT_EQ(games.size(), 5u);
+    EXPECT_EQ(games[0].conflictCopies, (QStringList{u"01 (conflicted copy 2027-01-01)"_qs,
+                                                    u"01 (山田's conflicted copy 2027-01-01)"_qs,
+                                                    u"01.sync-conflict-20270101-123456-ABCDEFG"_qs}));
+    // A copy of a copy goes with the game at its root.
+    EXPECT_EQ(
+        games[1].conflictCopies,
+        (QStringList{u"02 (conflicted copy 2027-01-01 123456)"_qs,
+                     u"02 (conflicted copy 2027-01-01 123456).sync-conflict-20270102-080000-ZZZZZZZ"_qs}));
+    // Game 03 is not there: its copy is listed as a game, and carries the copy made of it.
+    EXPECT_EQ(games[2].conflictCopies,
+              QStringList{u"03 (conflicted copy 2027-01-01).sync-conflict-20270102-080000-ZZZZZZZ"_qs});
+    for (size_t i : {3u, 4u})
+        EXPECT_TRUE(games[i].conflictCopies.isEmpty());
+    EXPECT_EQ(ListGameNames(home.path(), QStringLiteral("山田")), names);
+}

@@ -118,6 +118,21 @@ TEST_F(OverviewWindowTest, DoubleClickChoosesTheGameOnTheMainWindow) {
     EXPECT_FALSE(form->board().board().hasStone(1, 1));
 }
 
+// A game with a sync client's conflict copy is one row, its name marked; the copy is no row of its own.
+// Opening it on the main window offers the comparison there.
+TEST_F(OverviewWindowTest, AGameWithAConflictCopyIsOneMarkedRow) {
+    home.writeBytes(u"対局中棋譜/鈴木/01.sync-conflict-20240501-101010-ABCDEFG.txt"_qs,
+                    home.bytes(u"対局中棋譜/鈴木/01.txt"_qs));
+    GamesOverview& w = open();
+    EXPECT_EQ(games(w),
+              QStringList({"山田/02", "鈴木/01（競合）", "鈴木/02", "山田/01", "田中/一部", "田中/壊れ"}));
+    boxes.answers = {MsgAnswer::Cancel};
+    doubleClick(w, 1);
+    EXPECT_EQ(form->chosenGame(), QStringLiteral("01"));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().title, QStringLiteral("同期の競合"));
+}
+
 TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
     GamesOverview& w = open();
     // Nothing chosen: told.
