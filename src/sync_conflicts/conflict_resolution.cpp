@@ -1,5 +1,7 @@
 #include "sync_conflicts/conflict_resolution.h"
 
+#include "store/game_backup.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -87,6 +89,13 @@ ConflictOutcome KeepCopy(const ConflictPair& pair) {
     for (const auto& [path, shown] :
          {std::pair(pair.recordFile(), pair.recordBytes), std::pair(pair.copyFile(), pair.copyBytes)})
         if (auto changed = ChangedSince(path, shown)) return *changed;
+    // The game's backup of its last change first: "復 元" then brings this record's entries back.
+    const QString backup = GameBackupPath(pair.recordsFolder, pair.opponent, pair.game);
+    if (const SaveResult kept = SaveGameBackup(backup, pair.recordBytes, pair.copyBytes); !kept.ok())
+        return Outcome(Status::Failed,
+                       kept.message() +
+                           QStringLiteral("\n記録の控えを残せないため、記録も %1 もそのままです。")
+                               .arg(FileName(pair.copyFile())));
     if (const SaveResult saved = saveFileBytes(pair.recordFile(), pair.copyBytes); !saved.ok())
         return Outcome(Status::Failed,
                        saved.message() +

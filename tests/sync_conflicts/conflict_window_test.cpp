@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "store/game_backup.h"
 #include "support/program_world.h"
 #include "support/qt_print.h"
 #include "support/record_builder.h"
@@ -118,6 +119,18 @@ TEST_F(ConflictWindowTest, EachResolutionLeavesTheFilesAsTheUserChose) {
     }
     EXPECT_EQ(boxes.shown.back().prompt,
               u"もう一方（"_qs + kCopy + u".txt）を、対局「01-3」として残しました。"_qs);
+}
+
+// Keeping the other one replaces this record: the game's backup of its last change keeps this record's
+// entries, so that "復 元" brings them back.
+TEST_F(ConflictWindowTest, KeepingTheOtherOneLeavesThisRecordForRestoring) {
+    auto w = open();
+    boxes.answers = {MsgAnswer::Ok};
+    w->KeepCopyButton->click();
+    const auto backup = ReadGameBackup(GameBackupPath(home.file(u"対局中棋譜"_qs), u"山田"_qs, u"01"_qs));
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->before, record);
+    EXPECT_TRUE(backup->heldBy(copy));
 }
 
 TEST_F(ConflictWindowTest, CancelChangesNothing) {
