@@ -15,6 +15,10 @@ QString ResultLogLine(const QString& opponent, const QString& game, qint64 handi
            QStringLiteral("] ") + today.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
+QString UncountedResultText(const QString& userColour, const QString& result) {
+    return userColour.trimmed() + result;
+}
+
 SaveResult AppendResultLine(const QString& path, const QString& line) {
     QString bad;
     const std::optional<QByteArray> encoded =
