@@ -51,6 +51,7 @@ std::variant<TypedPoint, TypedPointRefusal> ReadTypedPoint(const QString& text) 
         QStringLiteral("^(\\d{1,2})\\s*[-・,、.]?\\s*([一二三四五六七八九十]{1,3})$"));
     static const QRegularExpression kDigitsThenDigits(
         QStringLiteral("^(\\d{1,2})\\s*(?:[-・,、.]|\\s)\\s*(\\d{1,2})$"));
+    static const QRegularExpression kDigitsOnly(QStringLiteral("^\\d{2,4}$"));
     int column = 0, row = 0;
     if (const auto m = kDigitsThenKanji.match(typed); m.hasMatch()) {
         column = m.captured(1).toInt();
@@ -61,6 +62,13 @@ std::variant<TypedPoint, TypedPointRefusal> ReadTypedPoint(const QString& text) 
     } else if (const auto d = kDigitsThenDigits.match(typed); d.hasMatch()) {
         column = d.captured(1).toInt();
         row = d.captured(2).toInt();
+    } else if (kDigitsOnly.match(typed).hasMatch()) {
+        // "4 3" typed with the input method on: its space converts the "４" being composed and is gone.
+        // Digits run together are not guessed at ("111" is 1十一 or 11一).
+        return TypedPointRefusal{QStringLiteral("「%1」は座標として読めません。横の数と縦の数の間を「-」か"
+                                                "「・」で区切ってください（日本語入力がオンのときは、空白が"
+                                                "変換に使われて消えることがあります）。")
+                                     .arg(text.trimmed())};
     } else {
         return TypedPointRefusal{QStringLiteral("「%1」は座標として読めません。").arg(text.trimmed()) +
                                  kExamples};

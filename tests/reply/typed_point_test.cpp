@@ -103,6 +103,9 @@ TEST(TypedPoint, TextThatIsNoPointOrLiesOffTheBoard) {
     } cases[] = {
         {u"", u"座標として読めません"},
         {u"164", u"座標として読めません"},
+        // "4 3" typed with the input method on, its space taken by the conversion
+        {u"４３", u"間を「-」か「・」で区切ってください"},
+        {u"1111", u"間を「-」か「・」で区切ってください"},
         {u"四16", u"座標として読めません"},
         {u"abc", u"座標として読めません"},
         {u"16", u"座標として読めません"},
