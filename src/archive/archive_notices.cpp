@@ -1,5 +1,6 @@
 #include "archive/archive_notices.h"
 
+#include "games/game_words.h"
 #include "store/system_reason.h"
 
 #include <cerrno>
@@ -35,7 +36,7 @@ QString Changed(const QString& changed) {
 } // namespace
 
 QString GameOfText(const QString& opponent, const QString& game) {
-    return opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局");
+    return OpponentsGameText(opponent, game);
 }
 QString FolderLeftText(const QString& folder) {
     return QStringLiteral("作った空のフォルダーを削除できずに残しました。\n%1").arg(folder);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "games/game_words.h"
 #include "store/cp932.h"
 #include "store/field_reader.h"
 #include "store/folders.h"
@@ -45,9 +46,9 @@ std::optional<Notice> CheckNewGame(const QString& recordsFolder, const QString& 
                                    const QString& game) {
     if (!QFileInfo::exists(recordPath(recordsFolder, opponent, game))) return std::nullopt;
     return Notice{
-        opponent + QStringLiteral(" さんの ") + game +
+        OpponentsGameText(opponent, game) +
             QStringLiteral(
-                " 局はすでに登録されています。登録を変更するときは、「リスト」で対局者と対局名を選んでから"
+                "はすでに登録されています。登録を変更するときは、「リスト」で対局者と対局名を選んでから"
                 "「登録の実行」をクリックしてください。"),
         QStringLiteral("登録済みの対局です。")};
 }
@@ -56,8 +57,8 @@ std::optional<Notice> CheckChange(const QString& recordsFolder, const QString& o
                                   const QString& game) {
     if (QFileInfo(recordPath(recordsFolder, opponent, game)).isFile()) return std::nullopt;
     return Notice{
-        opponent + QStringLiteral(" さんの ") + game +
-            QStringLiteral(" 局は登録されていません。「リスト」で対局者と対局名を選び直してください。"),
+        OpponentsGameText(opponent, game) +
+            QStringLiteral("は登録されていません。「リスト」で対局者と対局名を選び直してください。"),
         QStringLiteral("登録されていない対局です。")};
 }
 
@@ -121,12 +122,12 @@ std::optional<Notice> ChangeRegistration(const QString& recordsFolder, const QSt
 }
 
 Notice RegisteredNotice(const QString& opponent, const QString& game) {
-    return {opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局を登録しました。"),
+    return {OpponentsGameText(opponent, game) + QStringLiteral("を登録しました。"),
             QStringLiteral("対局の登録をしました。")};
 }
 
 Notice ChangedNotice(const QString& opponent, const QString& game) {
-    return {opponent + QStringLiteral(" さんの ") + game + QStringLiteral(" 局を登録変更しました。"),
+    return {OpponentsGameText(opponent, game) + QStringLiteral("を登録変更しました。"),
             QStringLiteral("対局の登録変更をしました。")};
 }
 

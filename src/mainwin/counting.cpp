@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "games/game_words.h"
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
+#include "mainwin/result_choice_dialog.h"
 #include "mainwin/results_log.h"
 #include "mainwin/territory_count.h"
 #include "platform/picture_box.h"
@@ -37,25 +39,39 @@ void Form1::CountTerritory(int reach) {
     }
 }
 
-// Appends the result shown to the results log and opens the log in the text editor; without a result
-// only opens it. A log that cannot be written is told, and the result stays on the screen.
+// Appends the result shown to the results log and opens the log in the text editor. Without a count the
+// user chooses how the game ended (resigned, on time, a draw, adjourned) and that is logged in a line of
+// the same shape; キャンセル, or no game chosen, only opens the log. A log that cannot be written is told,
+// and the result stays on the screen.
 void Form1::AppendResultLog() {
     const QString path = state_.AppFolder + u'/' + kResultsLogName;
-    if (Label12->text().trimmed().isEmpty()) {
-        tell({QStringLiteral("「計算結果」が実行されていないため、対戦記録の表示のみをします。"),
-              QStringLiteral("対戦記録を表示します。")});
-    } else {
-        const MoveRow& header = board_->moves()[0];
-        const QString line =
-            ResultLogLine(chosenOpponent(), chosenGame(), header.x, board_->moves().userColour(), header.y,
-                          Label12->text(), platform_.clock.today());
+    const QString opponent = chosenOpponent(), game = chosenGame();
+    const MoveRow header = board_->moves()[0];
+    const QString colour = board_->moves().userColour();
+    const QDate today = platform_.clock.today();
+    const auto logAndOpen = [this, path, opponent, game, header, colour, today](const QString& result) {
+        const QString line = ResultLogLine(opponent, game, header.x, colour, header.y, result, today);
         if (const SaveResult saved = AppendResultLine(path, line); !saved.ok()) {
             tell({QStringLiteral("対戦記録に書き込めませんでした。\n") + saved.message(),
                   QStringLiteral("対戦記録")});
             return;
         }
+        platform_.editor.open(path);
+    };
+    if (!Label12->text().trimmed().isEmpty()) {
+        logAndOpen(Label12->text());
+        return;
     }
-    platform_.editor.open(path);
+    if (game.isEmpty()) {
+        tell({QStringLiteral("「計算結果」が実行されていないため、対戦記録の表示のみをします。"),
+              QStringLiteral("対戦記録を表示します。")});
+        platform_.editor.open(path);
+        return;
+    }
+    AskUncountedResult(
+        OpponentsGameText(opponent, game), colour, this,
+        [logAndOpen, colour](const QString& result) { logAndOpen(UncountedResultText(colour, result)); },
+        [this, path] { platform_.editor.open(path); });
 }
 
 } // namespace rupora

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "games/game_words.h"
 #include "store/code_tables.h"
 #include "store/cp932.h"
 
@@ -9,9 +10,13 @@ namespace rupora {
 
 QString ResultLogLine(const QString& opponent, const QString& game, qint64 handicapCode,
                       const QString& userColour, qint64 komiCode, const QString& result, const QDate& today) {
-    return opponent + u' ' + game + QStringLiteral("局 ") + HandicapName(handicapCode) + u'(' +
-           userColour.trimmed() + QStringLiteral(") ") + KomiName(komiCode) + u' ' + u'[' + result +
+    return opponent + u' ' + GameWithKyoku(game, KyokuSpacing::Joined) + u' ' + HandicapName(handicapCode) +
+           u'(' + userColour.trimmed() + QStringLiteral(") ") + KomiName(komiCode) + u' ' + u'[' + result +
            QStringLiteral("] ") + today.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString UncountedResultText(const QString& userColour, const QString& result) {
+    return userColour.trimmed() + result;
 }
 
 SaveResult AppendResultLine(const QString& path, const QString& line) {

@@ -19,8 +19,8 @@ struct TypedPointRefusal {
 };
 
 // The point a text names, or why it names none: text that is no point, or a column or row outside 1…19.
-// Full-width digits, blanks and hyphens read as their ASCII forms; a column and a row both in digits need
-// something between them.
+// Full-width digits and blanks read as their ASCII forms, and every dash an input method types (ー, －, ‐,
+// −, ―) as "-"; a column and a row both in digits need something between them.
 std::variant<TypedPoint, TypedPointRefusal> ReadTypedPoint(const QString& text);
 
 } // namespace rupora

@@ -287,6 +287,13 @@ TEST(ArchiveNotices, QuestionsAndAnswersAsTheWindowShowsThem) {
          {u"A さんを復帰します。よろしいですか？"_qs, u"対局者復帰の確認"_qs}},
         {OpponentMovedNotice(ArchiveDirection::Archive, o),
          {u"A さんを退避しました。"_qs, u"対局者を退避しました。"_qs}},
+        // A name that ends in 局 gets no second one.
+        {DeleteGameQuestion(o, u"第３局"_qs),
+         {u"A さんの 第３局を消去します。よろしいですか？"_qs, u"棋譜データ消去の確認"_qs}},
+        {GameDeletedNotice(o, u"第３局"_qs),
+         {u"A さんの 第３局を消去しました。"_qs, u"棋譜データを消去しました。"_qs}},
+        {MoveGameQuestion(ArchiveDirection::Restore, o, u"第３局"_qs),
+         {u"A さんの 第３局を復帰します。よろしいですか？"_qs, u"棋譜データ復帰の確認"_qs}},
     };
     for (const auto& [made, expected] : cases)
         EXPECT_EQ(made, expected) << expected.prompt.toStdString();

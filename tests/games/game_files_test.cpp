@@ -225,6 +225,24 @@ TEST(RegistrationNotices, ConfirmationsNameTheOpponentAndTheGame) {
                       QStringLiteral("対局の登録変更をしました。")}));
 }
 
+// A game named "第１局" is not called "第１局 局" by any of the registration's messages.
+TEST(RegistrationNotices, AGameWhoseNameEndsInKyokuGetsNoSecond) {
+    Home home;
+    const QString opponent = QStringLiteral("高橋"), game = QStringLiteral("第１局");
+    ASSERT_FALSE(RegisterNewGame(home.folders(), opponent, game, {1, 31, QStringLiteral("黒")}, kJuly13));
+    const std::optional<Notice> taken = CheckNewGame(home.records(), opponent, game);
+    const std::optional<Notice> missing = CheckChange(home.records(), opponent, QStringLiteral("第２局"));
+    ASSERT_TRUE(taken && missing);
+    const std::pair<QString, QString> cases[] = {
+        {RegisteredNotice(opponent, game).prompt, QStringLiteral("高橋 さんの 第１局を登録しました。")},
+        {ChangedNotice(opponent, game).prompt, QStringLiteral("高橋 さんの 第１局を登録変更しました。")},
+        {taken->prompt.section(u'。', 0, 0), QStringLiteral("高橋 さんの 第１局はすでに登録されています")},
+        {missing->prompt.section(u'。', 0, 0), QStringLiteral("高橋 さんの 第２局は登録されていません")},
+    };
+    for (const auto& [made, expected] : cases)
+        EXPECT_EQ(made, expected);
+}
+
 TEST(RegisterNewGame, LongestNamesThatAreTakenCanBeWrittenAndChanged) {
     Home home;
     const QString opponent(81, QChar(u'山')); // the longest names the name check takes

@@ -1,4 +1,5 @@
 // "終局後計算", "対戦記録" and the menu item "消去" on the real main window.
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -6,6 +7,7 @@
 
 #include "archive/form6.h"
 #include "form1_fixture.h"
+#include "mainwin/result_choice_dialog.h"
 #include "support/qt_print.h"
 
 using namespace rupora;
@@ -44,6 +46,16 @@ protected:
     // Inside the mark of the point (x, y) but off its grid lines, where a cleared mark shows the board.
     QColor shownBeside(int x, int y) const {
         return form->Picture1->pixmap().toImage().pixelColor(PixelOf(x, y) + QPoint(2, 2));
+    }
+    // The question "対戦記録" asks without a count, while it is open.
+    ResultChoiceDialog* resultQuestion() const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form->findChild<ResultChoiceDialog*>();
+    }
+    static void choose(ResultChoiceDialog* question, int row) {
+        QListWidgetItem* item = question->Results->item(row);
+        QTest::mouseClick(question->Results->viewport(), Qt::LeftButton, {},
+                          question->Results->visualItemRect(item).center());
     }
     QColor boardColour() const {
         const Colour c = Colour::fromStored(state.BoardColour);
@@ -98,8 +110,108 @@ TEST_F(Counting, EachLogPressAppendsTheResultShownAndOpensTheLog) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(Counting, WithoutACountTheLogIsOnlyOpened) {
+// A game that ended without a count (resigned, on time, a draw, adjourned) is logged with the result the
+// user chooses, in a line of the same shape as a counted one.
+TEST_F(Counting, WithoutACountEachChosenResultIsLoggedAsACountedOneIs) {
+    const struct {
+        int row;
+        const char16_t* line;
+    } cases[] = {
+        {0, u"山田 01局 互先(黒) コミなし [黒中押し勝ち] 2024/05/01\r\n"},
+        {1, u"山田 01局 互先(黒) コミなし [黒中押し負け] 2024/05/01\r\n"},
+        {2, u"山田 01局 互先(黒) コミなし [黒時間切れ勝ち] 2024/05/01\r\n"},
+        {3, u"山田 01局 互先(黒) コミなし [黒時間切れ負け] 2024/05/01\r\n"},
+        {4, u"山田 01局 互先(黒) コミなし [黒持碁] 2024/05/01\r\n"},
+        {5, u"山田 01局 互先(黒) コミなし [黒打ち掛け] 2024/05/01\r\n"},
+    };
+    QString logged;
+    for (const auto& c : cases) {
+        press(9);
+        ResultChoiceDialog* question = resultQuestion();
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->isVisible());
+        EXPECT_EQ(editor.opened.size(), c.row) << "the log opens after the answer";
+        choose(question, c.row);
+        QTest::mouseClick(question->LogButton, Qt::LeftButton);
+        logged += QString::fromUtf16(c.line);
+        EXPECT_EQ(home.text(kLog), logged) << c.row;
+        EXPECT_EQ(editor.opened.size(), c.row + 1);
+        EXPECT_EQ(resultQuestion(), nullptr) << "closed and gone";
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(home.bytes(kLog).left(4), QByteArray("\x8e\x52\x93\x63")) << "code page 932";
+}
+
+TEST_F(Counting, WithoutACountCancelWritesNothingAndOnlyOpensTheLog) {
+    home.write(kLog, u"高橋 第３局 互先(白) コミ黒６目半 [白中押し勝ち] 2024/04/01\r\n"_qs);
+    const QByteArray before = home.bytes(kLog);
     press(9);
+    ResultChoiceDialog* question = resultQuestion();
+    ASSERT_NE(question, nullptr);
+    choose(question, 0);
+    QTest::mouseClick(question->CancelButton, Qt::LeftButton);
+    EXPECT_EQ(home.bytes(kLog), before);
+    EXPECT_EQ(editor.opened, QStringList{home.file(kLog)});
+
+    press(9); // Esc is キャンセル
+    question = resultQuestion();
+    ASSERT_NE(question, nullptr);
+    choose(question, 4);
+    QTest::keyClick(question, Qt::Key_Escape);
+    EXPECT_EQ(resultQuestion(), nullptr);
+    EXPECT_EQ(home.bytes(kLog), before);
+    EXPECT_EQ(editor.opened.size(), 2);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// From the keyboard: the list has the focus and nothing chosen, so Enter alone logs nothing; the arrow keys
+// choose and Enter logs. Each control has a name for assistive technology.
+TEST_F(Counting, TheResultQuestionIsAnsweredFromTheKeyboard) {
+    press(9);
+    ResultChoiceDialog* question = resultQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->windowTitle(), u"対戦記録"_qs);
+    EXPECT_TRUE(question->Prompt->text().contains(u"山田 さんの 01 局（黒）"_qs))
+        << question->Prompt->text().toStdString();
+    EXPECT_EQ(question->Results->accessibleName(), u"結果"_qs);
+    EXPECT_EQ(question->LogButton->text(), u"記録する"_qs);
+    EXPECT_EQ(question->CancelButton->text(), u"キャンセル"_qs);
+    EXPECT_TRUE(question->isModal());
+    QStringList entries;
+    for (int i = 0; i < question->Results->count(); ++i)
+        entries << question->Results->item(i)->text();
+    EXPECT_EQ(entries, (QStringList{u"中押し勝ち"_qs, u"中押し負け"_qs, u"時間切れ勝ち"_qs,
+                                    u"時間切れ負け"_qs, u"持碁"_qs, u"打ち掛け"_qs}));
+
+    QApplication::setActiveWindow(question);
+    EXPECT_EQ(QApplication::focusWidget(), question->Results);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(resultQuestion(), question) << "nothing chosen: Enter logs nothing";
+    EXPECT_FALSE(home.exists(kLog));
+    QTest::keyClick(question->Results, Qt::Key_Down);
+    QTest::keyClick(question->Results, Qt::Key_Down);
+    QTest::keyClick(question->Results, Qt::Key_Return);
+    EXPECT_EQ(home.text(kLog), u"山田 01局 互先(黒) コミなし [黒中押し負け] 2024/05/01\r\n"_qs);
+    EXPECT_EQ(resultQuestion(), nullptr);
+}
+
+TEST_F(Counting, AChosenResultThatCannotBeWrittenIsTold) {
+    QDir(home.path()).mkdir(kLog); // a folder in the log's place
+    press(9);
+    ResultChoiceDialog* question = resultQuestion();
+    ASSERT_NE(question, nullptr);
+    choose(question, 0);
+    QTest::mouseClick(question->LogButton, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].prompt.startsWith(u"対戦記録に書き込めませんでした。"_qs));
+    EXPECT_TRUE(editor.opened.isEmpty());
+}
+
+TEST_F(Counting, WithoutACountOrAGameTheLogIsOnlyOpened) {
+    chooseOpponent(0); // the game list filled anew, no game chosen
+    ASSERT_TRUE(form->List2->selectedItems().isEmpty());
+    press(9);
+    EXPECT_EQ(resultQuestion(), nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, u"「計算結果」が実行されていないため、対戦記録の表示のみをします。"_qs);
     EXPECT_EQ(boxes.shown[0].title, u"対戦記録を表示します。"_qs);

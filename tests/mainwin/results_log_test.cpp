@@ -19,6 +19,9 @@ TEST(ResultLogLine, PiecesJoinedAsTheLogKeepsThem) {
     EXPECT_EQ(ResultLogLine(u"山田"_qs, u"02"_qs, 4, u" 白 "_qs, 20, u"白半目負け"_qs, QDate(2024, 1, 5)),
               u"山田 02局 ３子(白) コミなし [白半目負け] 2024/01/05"_qs)
         << "the colour trimmed, the date with leading zeros";
+    EXPECT_EQ(ResultLogLine(u"高橋"_qs, u"第３局"_qs, 1, u"白"_qs, 33, u"白中押し勝ち"_qs, QDate(2024, 1, 5)),
+              u"高橋 第３局 互先(白) コミ黒６目半 [白中押し勝ち] 2024/01/05"_qs)
+        << "a game whose name ends in 局 gets no second one";
 }
 
 TEST(AppendResultLine, MakesTheLogAndAppendsEachLineWithCrlf) {

@@ -97,6 +97,35 @@ TEST_F(TypedPoints, TextThatIsNoPointIsToldAndPlacesNothing) {
     }
 }
 
+// With the input method on, "4-3" is composed as "４ー３" and "4 3" as "４　３" before Enter commits them;
+// the Enter that commits is the input method's, the next one the field's.
+TEST_F(TypedPoints, APointComposedWithTheInputMethodOnIsPlaced) {
+    const struct {
+        const char16_t* composed;
+        int x, y;
+    } cases[] = {{u"１ー二", 1, 2}, {u"３‐２", 3, 2}, {u"５　１", 5, 1}};
+    int row = 6;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.composed);
+        QLineEdit* box = entry();
+        box->setFocus();
+        box->clear();
+        QInputMethodEvent preedit(text, {});
+        QApplication::sendEvent(box, &preedit);
+        EXPECT_TRUE(box->text().isEmpty()) << "composing: nothing typed yet";
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(box->text(), text);
+        QTest::keyClick(box, Qt::Key_Return);
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << text.toStdString() << ": " << shown.prompt.toStdString();
+        boxes.shown.clear();
+        EXPECT_EQ(form->board().board().at(c.x, c.y), row - 1) << text.toStdString();
+        EXPECT_EQ(form->board().currentRow(), ++row) << text.toStdString();
+    }
+}
+
 TEST_F(TypedPoints, OnlyOnTheRecordingScreen) {
     form->Label1_Click(1); // 検討
     EXPECT_FALSE(entry()->isVisible());
