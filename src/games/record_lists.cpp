@@ -35,8 +35,11 @@ RecordLists MakeRecordLists(QWidget* window) {
     SetFont(lists.List2, kGothic, 11.25, true);
     lists.List1->setAccessibleName(QStringLiteral("対局者"));
     lists.List2->setAccessibleName(QStringLiteral("対局"));
-    lists.List2->setItemDelegate(new EntryMarks(lists.List2));
+    // Both lists are narrow for their names (the game list is about 49 pixels wide): the names take the
+    // whole row, a name that still does not fit is cut in its middle, and the whole name is its tooltip
+    // and, as the entry's text, what assistive technology reads.
     for (QListWidget* list : {lists.List1, lists.List2}) {
+        list->setItemDelegate(new FittedEntryMarks(list));
         SetColours(list, Qt::white, Qt::black);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -87,6 +90,8 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
 void FillOpponentList(QListWidget* list, const QString& recordsFolder) {
     list->clear();
     list->addItems(ListOpponentNames(recordsFolder));
+    for (int i = 0; i < list->count(); ++i)
+        SetWholeNameTip(list->item(i));
 }
 
 void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent) {
@@ -97,6 +102,7 @@ void FillGameList(QListWidget* list, const QString& recordsFolder, const QString
             SetEntryMark(item, kConflictMark,
                          QStringLiteral("同期ソフトが作った別の版（競合コピー）があります：%1")
                              .arg(game.conflictCopies.join(QStringLiteral("、"))));
+        SetWholeNameTip(item);
     }
 }
 

@@ -1,7 +1,9 @@
 // The registration window's small board: the chosen game's final position, drawn when a game is chosen,
 // emptied when an opponent is chosen, drawn again at an option click.
 #include <QCheckBox>
+#include <QListWidget>
 
+#include "platform/entry_mark.h"
 #include "platform/picture_box.h"
 #include "registration/form2_fixture.h"
 #include "store/cp932.h"
@@ -154,6 +156,47 @@ TEST_F(Form2SmallBoard, AGameOfOneHundredAndTwentyMovesAsItLooks) {
     for (QPoint p : {QPoint(6240 / 15 - 2, 3480 / 15 + 100), QPoint(6240 / 15 + 100, (3480 + 5175) / 15 + 2),
                      QPoint((6240 + 5175) / 15 + 2, 3480 / 15 + 100)})
         EXPECT_EQ(image.pixelColor(p), QColor(128, 128, 255)) << p.x() << "," << p.y();
+}
+
+} // namespace
+
+namespace {
+
+// The game list is about 49 pixels wide: 第１局 and 第２局 are shown whole, told apart; a longer name is
+// cut in its middle, whole in its tooltip and for assistive technology.
+TEST_F(Form2SmallBoard, GameNamesUseTheListsRoomAndAreToldApart) {
+    home.writeBytes(recordName(u"山田"_qs, u"第１局"_qs), Record(0, {}));
+    home.writeBytes(recordName(u"山田"_qs, u"第２局"_qs), Record(0, {}));
+    home.writeBytes(recordName(u"山田"_qs, u"春の大会第１局"_qs), Record(0, {}));
+    Form2& f = open();
+    clickRow(f.List1, 0);
+    ASSERT_EQ(f.List2->count(), 3);
+    const QFontMetrics metrics(f.List2->font());
+    const int room = f.List2->viewport()->width() - 2;
+    for (const QString& name : {u"第１局"_qs, u"第２局"_qs}) {
+        ASSERT_FALSE(f.List2->findItems(name, Qt::MatchExactly).isEmpty());
+        EXPECT_EQ(FittedEntryText(metrics, name, QString(), room), name) << name.toStdString();
+    }
+    const QListWidgetItem* longer = f.List2->findItems(u"春の大会第１局"_qs, Qt::MatchExactly).value(0);
+    ASSERT_NE(longer, nullptr);
+    const QString shown = FittedEntryText(metrics, longer->text(), QString(), room);
+    EXPECT_TRUE(shown.startsWith(u'春') && shown.endsWith(u'局') && shown.contains(u'…'))
+        << shown.toStdString();
+    EXPECT_EQ(longer->toolTip(), longer->text());
+    if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
+        f.grab().save(QString::fromLocal8Bit(where) + QStringLiteral("/form2_game_names.png"));
+}
+
+TEST(FittedEntryText, NameFirstThenTheMarkThenTheMiddleCut) {
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(15);
+    const QFontMetrics m(font);
+    const QString name = u"第１局"_qs, mark = u"（競合）"_qs;
+    EXPECT_EQ(FittedEntryText(m, name, mark, 1000), name + mark);
+    const QString cutMark = FittedEntryText(m, name, mark, m.horizontalAdvance(name) + 2);
+    EXPECT_TRUE(cutMark.startsWith(name)) << cutMark.toStdString();
+    const QString cutName = FittedEntryText(m, u"春の大会第１局"_qs, QString(), m.horizontalAdvance(name));
+    EXPECT_TRUE(cutName.contains(u'…') && cutName.endsWith(u'局')) << cutName.toStdString();
 }
 
 } // namespace
