@@ -64,8 +64,8 @@ void Form6::connectControls() {
 
 // --- Showing and leaving ----------------------------------------------------------------------------
 
-// The window opens on "対局中の棋譜" whatever RecordsFolder is; an archive from the archived games
-// themselves is refused (MoveGame).
+// The options show the records folder in use at every showing (Form_Activate); an archive from the
+// archived games themselves is refused all the same (MoveGame).
 void Form6::Form_Load() {
     sizeAndPlace();
     // The fields on the left are read before the lists and buttons on the right.
@@ -75,7 +75,7 @@ void Form6::Form_Load() {
                                    "２．「退避の実行」は「対局中の棋譜」を退避します。\n\n"
                                    "３．「復帰の実行」は「退避後の棋譜」を復帰します。"));
     smallBoard_->DrawEmptySmallBoard();
-    showFolderChoice(false);
+    showFolderChoice(state_.archiveInUse());
 }
 
 void Form6::Form_Activate() {
@@ -84,10 +84,29 @@ void Form6::Form_Activate() {
     if (const QStringList mended = ResolveInterruptedMoves(state_.InProgressFolder, state_.ArchiveFolder);
         !mended.isEmpty())
         QTimer::singleShot(0, this, [this, mended] { tell(InterruptedMovesNotice(mended)); });
+    showFolderChoice(state_.archiveInUse());
     ListOpponents();
     ListGames();
-    ChooseRow(List1, state_.SelectedOpponentIndex);
-    ChooseRow(List2, state_.SelectedGameIndex);
+    ChooseOnOpening();
+}
+
+// The window shows only what it opens on: no name is left in the texts from an earlier visit, where an
+// archive would take it for the game chosen. The focus goes to the lists, so that Enter right after the
+// opening operates on nothing.
+void Form6::ChooseOnOpening() {
+    ClearChosenTexts();
+    smallBoard_->DrawEmptySmallBoard();
+    if (gameShown_) {
+        const GameShown shown = gameShown_();
+        if (ListHolds(List1, shown.opponent)) {
+            ChooseText(List1, shown.opponent);
+            ChooseText(List2, shown.game);
+        }
+    } else {
+        ChooseRow(List1, state_.SelectedOpponentIndex);
+        ChooseRow(List2, state_.SelectedGameIndex);
+    }
+    (ChosenRow(List2) >= 0 ? List2 : List1)->setFocus(Qt::OtherFocusReason);
 }
 
 void Form6::Command2_Click() {

@@ -7,7 +7,10 @@
 // For the main window:
 //   - Make it once, at its first showing: `new Form6(state, platform, this)`; it is a window of its own,
 //     placed at the main window's top left. Every showing refills its lists and chooses the opponent at
-//     SelectedOpponentIndex and the game at SelectedGameIndex (Form_Activate).
+//     SelectedOpponentIndex and the game at SelectedGameIndex (Form_Activate), unless the main window
+//     has told it the game it shows (openOnGameShown): then it chooses that opponent and that game, or
+//     nothing when the main window shows nothing. The focus is on the lists, never on an operation.
+//   - Every showing marks the option of the records folder in use.
 //   - "戻　る" (and closing its frame) hides it, brings the main window to the front and emits
 //     returned(): the main window then runs its activation, which lists what was moved or deleted.
 //   - Its two options set RecordsFolder for the whole program; leaving does not set it back.
@@ -15,6 +18,7 @@
 // Controls keep the names of the program's design and are public, as the tests reach them. Positions
 // and sizes are in twips (form6_layout.cpp).
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "archive/archive_operations.h"
@@ -91,6 +95,14 @@ public:
     QString chosenGame() const;
     const SmallBoard& smallBoard() const { return *smallBoard_; }
 
+    // The opponent and the game the main window shows (empty names for none).
+    struct GameShown {
+        QString opponent;
+        QString game;
+    };
+    // Every showing opens on the game `shown` gives, in place of the remembered indices.
+    void openOnGameShown(std::function<GameShown()> shown) { gameShown_ = std::move(shown); }
+
 private:
     void buildShownGameFrame();
     void buildButtonsAndNotes();
@@ -107,9 +119,12 @@ private:
     // emptied; a list out of date: lists refilled only; refused: nothing more; failed: lists refilled.
     void Conclude(const ArchiveResult& result, bool keepTexts);
     void ClearChosenTexts();
+    // Chooses the opponent and the game in the lists, as clicks would, and puts the focus on them.
+    void ChooseOnOpening();
 
     ProgramState& state_;
     std::unique_ptr<SmallBoard> smallBoard_;
+    std::function<GameShown()> gameShown_;
 };
 
 } // namespace rupora

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "mainwin/form1.h"
+#include "mainwin/records_folder_sign.h"
 #include "platform/picture_box.h"
 #include "store/game_header.h"
 
@@ -95,7 +96,7 @@ void Form1::DrawEmptyBoard() {
 
 void Form1::ShowEdgeNumbers() {
     const EdgeNumbersLayout layout = board_->ShowEdgeNumbers(tallScreen_);
-    setWindowTitle(layout.caption);
+    setWindowTitle(MainWindowTitle(layout.caption, state_.archiveInUse()));
     Picture6->setVisible(layout.showTopStrip);
     Picture2->setVisible(layout.showLeftStrip);
 }

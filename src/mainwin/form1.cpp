@@ -103,6 +103,7 @@ void Form1::Form_Load() {
         PlaceTw(Label2, 8940, 7080, 2861, 1755 - 360);
         MoveTw(PointEntry, 8940, 7080 + 1755 - 360);
         MoveTw(OverviewButton, 240, 8625);
+        MoveTw(RecordsFolderSign, 2160, 8625);
     }
 
     // 2. The review and print panels take the recording panel's place.

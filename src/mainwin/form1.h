@@ -173,6 +173,7 @@ public:
     QLabel* Label2 = nullptr;
     TypedPointEntry* PointEntry = nullptr; // 座標入力, below the guide on the recording screen
     QPushButton* OverviewButton = nullptr; // 対局一覧 (F2), below the board
+    QLabel* RecordsFolderSign = nullptr;   // beside it while the archived games are listed
 
     // --- What the board asks (BoardHost) -----------------------------------------------------------
     ScreenMode screenMode() const override { return screenMode_; }

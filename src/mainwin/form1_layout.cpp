@@ -13,6 +13,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "mainwin/position_words.h"
+#include "mainwin/records_folder_sign.h"
 #include "mainwin/startup.h"
 #include "mainwin/typed_point_entry.h"
 #include "mainwin/whole_rows_list.h"
@@ -185,6 +186,13 @@ void Form1::buildGuideLabel() {
     PlaceTw(OverviewButton, 240, 8880, 1800, 360);
     OverviewButton->setFont(ToQFont(MainWindowFont()));
     connect(OverviewButton, &QPushButton::clicked, this, [this] { ShowGamesOverview(); });
+    // Beside it, on every panel, while the archived games are listed (ShowRecordsFolderChoice): navy with
+    // white text, as the chosen folder option.
+    RecordsFolderSign = MakeLabel(this, ArchiveInUseSign(), 2160, 8880, 4200, 360);
+    RecordsFolderSign->setAlignment(Qt::AlignCenter);
+    RecordsFolderSign->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true}));
+    SetColours(RecordsFolderSign, QColor(0, 0, 128), Qt::white);
+    RecordsFolderSign->hide();
     // Below the guide, where the window has room; a short window puts it over the guide's foot.
     PointEntry = new TypedPointEntry(this);
     PlaceTw(PointEntry, 8940, 8865, 2861, 360);

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "board/edge_numbers.h"
 #include "games/game_listing.h"
 #include "games/record_lists.h"
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
+#include "mainwin/records_folder_sign.h"
 #include "platform/widget_look.h"
 
 namespace rupora {
@@ -62,12 +64,18 @@ void Form1::ClearGameTexts() {
 }
 
 void Form1::ShowRecordsFolderChoice() {
-    const bool archive = state_.RecordsFolder == state_.ArchiveFolder && !state_.ArchiveFolder.isEmpty();
+    const bool archive = state_.archiveInUse();
     QRadioButton* chosen = archive ? Option2 : Option1;
     QRadioButton* other = archive ? Option1 : Option2;
     chosen->setChecked(true);
     SetOptionColours(chosen, kChosenFolder, Qt::white);
     SetOptionColours(other, kOtherFolder, Qt::black);
+    // The options are on the recording panel only: the sign and the caption name the archive on all
+    // (from the start-up on; the window is still being made while the panel is).
+    if (!RecordsFolderSign) return;
+    RecordsFolderSign->setVisible(archive);
+    setWindowTitle(MainWindowTitle(
+        EdgeNumbers(tallScreen_, state_.ShowBoardNumbers, state_.AltTopPitch).caption, archive));
 }
 
 void Form1::Option1_Click() {

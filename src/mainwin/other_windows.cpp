@@ -45,10 +45,12 @@ void Form1::showRegistrationWindow() {
 }
 
 void Form1::showArchiveWindow() {
-    // The delete/archive/restore window, made and kept like the registration window.
+    // The delete/archive/restore window, made and kept like the registration window. It opens on the
+    // game this window shows, the one the user has in hand, not on the one last chosen over there.
     if (!form6_) {
         form6_ = new Form6(state_, platform_, this);
         connect(form6_, &Form6::returned, this, [this] { Form_Activate(); });
+        form6_->openOnGameShown([this] { return Form6::GameShown{chosenOpponent(), chosenGame()}; });
     }
     Bring(form6_);
 }

@@ -19,6 +19,7 @@
 #include "registration/netora_export.h"
 #include "store/code_tables.h"
 #include "store/cp932.h"
+#include "store/folders.h"
 #include "store/record_file.h"
 
 namespace rupora {
@@ -30,13 +31,23 @@ namespace {
 constexpr int kEnter = 13;
 
 inline const QString kHelpFileName = QStringLiteral("登録説明.txt");
+inline const QString kTitle = QStringLiteral("対局の登録／変更");
+inline const QString kRegisterCaption = QStringLiteral("登録の実行");
+// Where a game registered among the archived games went, told below the registration's message.
+inline const QString kArchiveLine =
+    QStringLiteral("\n登録先は ") + kArchiveName + QStringLiteral("（退避した対局）です。");
+
+Notice AmongArchivedGames(Notice notice, bool archive) {
+    if (archive) notice.prompt += kArchiveLine;
+    return notice;
+}
 
 } // namespace
 
 Form2::Form2(ProgramState& state, Platform& platform, QWidget* parent)
     : SecondaryWindow(platform, parent ? parent->window() : nullptr, parent), state_(state),
       exportFolder_(DefaultNetoraFolder()), settingsSaver_(state, platform.boxes) {
-    setWindowTitle(QStringLiteral("対局の登録／変更"));
+    setWindowTitle(kTitle);
     SetColours(this, kFormBlue, Qt::black);
     SetFont(this, kPGothic, 9, false);
     buildEntryFrame();
@@ -96,10 +107,20 @@ void Form2::Form_Load() {
 }
 
 void Form2::Form_Activate() {
+    showRecordsFolder();
     ListOpponents();
     ListGames();
     ChooseRow(List1, state_.SelectedOpponentIndex);
     ChooseRow(List2, state_.SelectedGameIndex);
+}
+
+// The records folder cannot change while the window is shown (the main window and the archive window,
+// which change it, take no input then): it is shown at every showing.
+void Form2::showRecordsFolder() {
+    const bool archive = state_.archiveInUse();
+    setWindowTitle(archive ? kTitle + QStringLiteral("　［") + kArchiveName + u'］' : kTitle);
+    Command1->setText(archive ? kRegisterCaption + QStringLiteral("\n（") + kArchiveName + u'）'
+                              : kRegisterCaption);
 }
 
 void Form2::Command2_Click() {
@@ -292,13 +313,13 @@ void Form2::Command1_Click() {
     if (IsOpponentListed() && IsGameListed()) {
         // The typed opponent need not be the one chosen in the list: a game of that name may be missing.
         if (auto refused = CheckChange(state_.RecordsFolder, opponent, game)) return tell(*refused);
-        tell(ChangedNotice(opponent, game));
+        tell(AmongArchivedGames(ChangedNotice(opponent, game), state_.archiveInUse()));
         if (auto failed = ChangeRegistration(state_.RecordsFolder, opponent, game, conditions(), today))
             tell(*failed);
     } else {
         // A record file that exists holds the game's moves; registering it anew would wipe them.
         if (auto refused = CheckNewGame(state_.RecordsFolder, opponent, game)) return tell(*refused);
-        tell(RegisteredNotice(opponent, game));
+        tell(AmongArchivedGames(RegisteredNotice(opponent, game), state_.archiveInUse()));
         if (auto failed = RegisterNewGame({state_.RecordsFolder, state_.AppFolder}, opponent, game,
                                           conditions(), today))
             tell(*failed);

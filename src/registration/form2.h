@@ -179,6 +179,8 @@ private:
     // An option box's click: the setting from the box, the settings saved, the chosen game shown again.
     void optionClicked(qint16& setting, const QCheckBox* box);
     void DrawEmptySmallBoard();
+    // The title and "登録の実行" name the archived games while they are the records folder in use.
+    void showRecordsFolder();
     // The handicap and the komi shown beside their bars; each bar's description says the same to assistive
     // technology, whose value of a bar is only its code.
     void showHandicap(const QString& text);

@@ -36,6 +36,8 @@ struct ProgramState : SettingsValues {
         ArchiveFolder = appFolder + u'/' + kArchiveName;
         RecordsFolder = InProgressFolder;
     }
+    // Whether the records folder in use is the archived games' (退避後棋譜).
+    bool archiveInUse() const { return !ArchiveFolder.isEmpty() && RecordsFolder == ArchiveFolder; }
     QString settingsPath() const { return AppFolder + u'/' + kSettingsFileName; }
     SettingsValues& settings() { return *this; }
     const SettingsValues& settings() const { return *this; }

@@ -348,16 +348,31 @@ TEST_F(Form6Test, NamesRemovedMeanwhileAreToldAndTheListsRefilled) {
     EXPECT_EQ(f.Text1->text(), u"山田"_qs) << "nothing else changes";
 }
 
-TEST_F(Form6Test, AnArchiveFromTheArchivedGamesThemselvesIsRefusedBeforeAnything) {
+// The main window may have chosen the archived games, or the games in progress again, since the last
+// showing: every showing marks the folder the lists show, so that 退避の実行 never offers to archive the
+// archived games themselves.
+TEST_F(Form6Test, EveryShowingMarksTheRecordsFolderInUse) {
     state.RecordsFolder = state.ArchiveFolder; // chosen on the main window
     Form6& f = open();
-    EXPECT_TRUE(f.Option1->isChecked()) << "the window opens on 対局中の棋譜 all the same";
+    EXPECT_TRUE(f.Option2->isChecked());
+    EXPECT_EQ(f.Option2->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(texts(f.List1), QStringList{u"田中"_qs});
+    EXPECT_FALSE(f.Command3->isEnabled());
+    EXPECT_TRUE(f.Command4->isEnabled());
     choose(u"田中"_qs, u"05"_qs);
     const auto before = Snapshot(home.path());
     click(f.Command3);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, u"退避できません。"_qs);
+    EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(Snapshot(home.path()), before);
+
+    f.hide();
+    state.RecordsFolder = state.InProgressFolder; // the main window's 対局中棋譜
+    f.show();
+    EXPECT_TRUE(f.Option1->isChecked());
+    EXPECT_EQ(f.Option1->palette().color(QPalette::Window), QColor(0, 0, 128));
+    EXPECT_EQ(texts(f.List1), (QStringList{u"山田"_qs, u"鈴木"_qs}));
+    EXPECT_TRUE(f.Command3->isEnabled());
+    EXPECT_FALSE(f.Command4->isEnabled());
 }
 
 TEST_F(Form6Test, ARecordOfTheSameNameAmongTheArchivedGamesIsNotReplaced) {

@@ -172,6 +172,43 @@ TEST_F(Form2Test, ChoosingAGameShowsItsConditionsAndAChangeKeepsItsMoves) {
     EXPECT_EQ(chosenRow(f.List1), -1);
 }
 
+// While the records folder in use is the archived games (chosen on the main window or the archive
+// window), the title and "登録の実行" say so, and the message of a registration or a change names them:
+// a game registered there is not among the games in progress.
+TEST_F(Form2Test, AmongTheArchivedGamesTheWindowAndItsMessagesSaySo) {
+    const QString archiveLine = QStringLiteral("\n登録先は 退避後棋譜（退避した対局）です。");
+    struct Case {
+        const char* name;
+        bool archive;
+        QString folder;
+    };
+    for (const Case& c : {Case{"games in progress", false, QStringLiteral("対局中棋譜")},
+                          Case{"archived games", true, QStringLiteral("退避後棋譜")}}) {
+        SCOPED_TRACE(c.name);
+        state.RecordsFolder = c.archive ? state.ArchiveFolder : state.InProgressFolder;
+        boxes.shown.clear();
+        Form2& f = open();
+        EXPECT_EQ(f.windowTitle(), c.archive ? QStringLiteral("対局の登録／変更　［退避後棋譜］")
+                                             : QStringLiteral("対局の登録／変更"));
+        EXPECT_EQ(f.Command1->text(),
+                  c.archive ? QStringLiteral("登録の実行\n（退避後棋譜）") : QStringLiteral("登録の実行"));
+        const QString tail = c.archive ? archiveLine : QString();
+
+        type(f.Text1, QStringLiteral("研究"));
+        type(f.Text2, QStringLiteral("メモ"));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        EXPECT_TRUE(home.exists(c.folder + QStringLiteral("/研究/メモ.txt")));
+        // Chosen in the lists, the game's registration is changed.
+        clickRow(f.List1, 0);
+        clickRow(f.List2, 0);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("研究 さんの メモ 局を登録しました。") + tail +
+                                            QStringLiteral(" / 対局の登録をしました。"),
+                                        QStringLiteral("研究 さんの メモ 局を登録変更しました。") + tail +
+                                            QStringLiteral(" / 対局の登録変更をしました。")}));
+    }
+}
+
 TEST_F(Form2Test, RefusedNamesAreToldAndNothingIsWritten) {
     struct Case {
         QString opponent, game;
