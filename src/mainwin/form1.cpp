@@ -167,14 +167,16 @@ void Form1::Form_Load() {
 }
 
 // Refills the lists and chooses again what was chosen: the opponent this window remembers and the game
-// at SelectedGameIndex (which another window may have changed). The board is left empty. Entries made
+// at SelectedGameIndex (which another window may have changed) when that window chose it among this
+// opponent's games. The board is left empty. Entries made
 // on this window while another one was open are settled first; "キャンセル" keeps the board and the lists
 // as they are.
 void Form1::Form_Activate() {
     if (!SettleUnsavedEntries(UnsavedRoad::Return)) return;
     // Choosing the same opponent again is no change of opponent: the reply the user is writing is kept.
     const bool replyNeedsRebuild = state_.ReplyNeedsRebuild;
-    const QString opponent = chosenOpponent();
+    const QString opponent = chosenOpponent(), game = chosenGame();
+    const int gameRow = gameRow_;
     ShowRecordsFolderChoice();
     ListOpponents();
     ListGames();
@@ -186,10 +188,20 @@ void Form1::Form_Activate() {
         Combo1_Click();
     }
     if (!opponent.isEmpty() && chosenOpponent() == opponent) state_.ReplyNeedsRebuild = replyNeedsRebuild;
-    if (state_.SelectedGameIndex >= 0 && state_.SelectedGameIndex < List2->count()) {
+    // SelectedGameIndex is a row of the game list of the window that chose last. Chosen in another window
+    // among this opponent's games, it is taken. Otherwise the game shown before stays chosen, by its name:
+    // the row could now hold another game (one added before it meanwhile), or be a row of another
+    // opponent's games, a game the user never chose here.
+    int row = state_.SelectedGameIndex;
+    const bool choseElsewhere = row != gameRow && state_.SelectedOpponentIndex == rememberedOpponent_;
+    if (!choseElsewhere) {
+        const QList<QListWidgetItem*> shown = List2->findItems(game, Qt::MatchExactly);
+        row = game.isEmpty() || shown.isEmpty() ? -1 : List2->row(shown.first());
+    }
+    if (row >= 0 && row < List2->count()) {
         {
             const QSignalBlocker quiet(List2);
-            List2->setCurrentRow(state_.SelectedGameIndex);
+            List2->setCurrentRow(row);
         }
         List2_Click();
     }

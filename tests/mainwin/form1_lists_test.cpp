@@ -129,14 +129,39 @@ TEST_F(Lists, ComingBackFromRegistrationChoosesAgainWithAnEmptyBoard) {
     EXPECT_FALSE(registration->isVisible());
     EXPECT_EQ(form->Combo1->currentIndex(), 1);
     EXPECT_EQ(Entries(form->List2), (QStringList{u"第０局"_qs, u"第１局"_qs}));
-    EXPECT_EQ(form->List2->currentRow(), 0) << "the entry at SelectedGameIndex";
-    EXPECT_EQ(form->Label14[0]->text(), u"第０局 (黒) 24/1/5"_qs) << "its header is shown";
+    EXPECT_EQ(form->chosenGame(), u"第１局"_qs) << "the game shown before, though a game came before it";
+    EXPECT_EQ(form->Label14[0]->text(), u"第１局 (黒) 24/1/5"_qs) << "its header is shown";
     EXPECT_EQ(form->Label14[1]->text(), u"(白) 鈴木"_qs);
     EXPECT_EQ(colourAt(4, 4), wood) << "the board is drawn empty last";
 
     // The same window is shown again at the next use.
     QTest::mouseClick(form->Label1[3], Qt::LeftButton);
     EXPECT_EQ(form->registrationWindow(), registration);
+}
+
+// A game chosen in the registration window among another opponent's games is no game of the opponent
+// the main window shows: coming back, the main window keeps its game. One chosen among its opponent's
+// games is taken.
+TEST_F(Lists, ComingBackChoosesOnlyAGameChosenAmongTheSameOpponentsGames) {
+    const auto clickRow = [](QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+    chooseOpponent(0); // 山田
+    chooseGame(1);     // 第２局
+    QTest::mouseClick(form->Label1[3], Qt::LeftButton);
+    Form2* registration = form->registrationWindow();
+    clickRow(registration->List1, 1); // 鈴木
+    clickRow(registration->List2, 0); // 第１局
+    QTest::mouseClick(registration->Command2, Qt::LeftButton);
+    EXPECT_EQ(form->chosenOpponent(), u"山田"_qs);
+    EXPECT_EQ(form->chosenGame(), u"第２局"_qs) << "not 山田's game in the row of 鈴木's 第１局";
+
+    QTest::mouseClick(form->Label1[3], Qt::LeftButton);
+    clickRow(registration->List1, 0); // 山田
+    clickRow(registration->List2, 0); // 第１局
+    QTest::mouseClick(registration->Command2, Qt::LeftButton);
+    EXPECT_EQ(form->chosenGame(), u"第１局"_qs) << "chosen there among 山田's games";
 }
 
 TEST_F(Lists, RecordNotReadWholeIsToldWhenChosenAndAskedBeforeSaving) {
