@@ -151,9 +151,13 @@ private:
     // (several: the list is offered).
     void postalBoxesTyped();
     QString typedPostalCode() const;
-    void offerPostalChoices(const std::vector<PostalPlace>& places, bool codes);
-    void setFirstAddressLine(const QString& text);
-    void setPostalBoxes(const QString& digits);
+    // The town of the code in the boxes into the first line; `asked`: by the button (the focus goes to
+    // the line). A list of several towns takes the focus when `listTakesFocus`.
+    void lookUpAddress(bool listTakesFocus, bool asked = false);
+    void offerPostalChoices(const std::vector<PostalPlace>& places, bool codes, bool takeFocus);
+    void putTownInFirstLine(const PostalPlace& place, bool moveFocus);
+    void putCodeInBoxes(const PostalPlace& place);
+    void replaceTyped(AddressBox* box, const QString& text);
 
     CardLayout layout_ = DefaultCardLayout();
     std::array<int, kPlaceCount> heights_{};
