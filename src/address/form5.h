@@ -147,9 +147,12 @@ private:
     QString pdfName() const;
 
     void buildPostalLookUp();
-    // After a box of the code was typed: with all seven filled and the first line empty, the town fills it
-    // (several: the list is offered).
+    // After the last box of the code was typed: with all seven filled and the first line empty, the town
+    // fills it (several: the list is offered, with the focus).
     void postalBoxesTyped();
+    // The focus went from `old` to `now`: leaving the boxes with a code and the first line empty looks
+    // the town up, the focus staying where it went.
+    void postalFocusChanged(QWidget* old, QWidget* now);
     QString typedPostalCode() const;
     // The town of the code in the boxes into the first line; `asked`: by the button (the focus goes to
     // the line). A list of several towns takes the focus when `listTakesFocus`.
@@ -166,6 +169,8 @@ private:
     bool vertical_ = false;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
+    bool passingFocus_ = false;          // the focus moves on from a postal box as a digit is typed
+    QMetaObject::Connection focusWatch_; // the application's focus changes, to postalFocusChanged
     std::vector<PostalPlace> postalChoices_;
     bool choosingCode_ = false; // the list offers codes for the first line (else towns for the code)
     // Files found there but unreadable when last read: replaced only when the user agrees.

@@ -4,10 +4,13 @@
 // and replace anything else only on the user's word, through the field's own undo so that Ctrl+Z brings it
 // back. Several towns or codes: a short list over the font and card kind lists; a click or Enter chooses,
 // Esc or another look-up closes it. Nothing found: a quiet note.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "address/address_box.h"
 #include "address/form5.h"
@@ -59,6 +62,19 @@ void Form5::buildPostalLookUp() {
             [this](QListWidgetItem* item) { PostalChoices_Click(PostalChoices->row(item)); });
     connect(PostalChoices, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { PostalChoices_Click(PostalChoices->row(item)); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget* old, QWidget* now) { postalFocusChanged(old, now); });
+}
+
+// The focus gone from the boxes to another control of this window (not to a message box or another
+// window): a code changed in the middle is complete now. Not for a button: it acts on the card as shown
+// (the look-up buttons look up themselves), and the focus stays where the user put it.
+void Form5::postalFocusChanged(QWidget* old, QWidget* now) {
+    const auto isBox = [this](QWidget* w) { return std::ranges::find(Text1, w) != Text1.end(); };
+    if (passingFocus_ || !now || now->window() != this || !isBox(old) || isBox(now)) return;
+    if (qobject_cast<QAbstractButton*>(now) || now == PostalChoices) return;
+    if (typedPostalCode().isEmpty() || !Text2[0]->text().trimmed().isEmpty()) return;
+    lookUpAddress(false);
 }
 
 QString Form5::typedPostalCode() const {
