@@ -154,9 +154,11 @@ private:
     // the town up, the focus staying where it went.
     void postalFocusChanged(QWidget* old, QWidget* now);
     QString typedPostalCode() const;
-    // The town of the code in the boxes into the first line; `asked`: by the button (the focus goes to
-    // the line). A list of several towns takes the focus when `listTakesFocus`.
-    void lookUpAddress(bool listTakesFocus, bool asked = false);
+    // Why the town of the code is looked up: "住所を引く" (the focus then goes to the first line), the last
+    // box typed, or the focus gone from the boxes to another control (the focus stays there, a list of
+    // several towns takes it not).
+    enum class LookUp { Asked, LastBoxTyped, FocusLeft };
+    void lookUpAddress(LookUp why);
     void offerPostalChoices(const std::vector<PostalPlace>& places, bool codes, bool takeFocus);
     void putTownInFirstLine(const PostalPlace& place, bool moveFocus);
     void putCodeInBoxes(const PostalPlace& place);

@@ -74,7 +74,7 @@ void Form5::postalFocusChanged(QWidget* old, QWidget* now) {
     if (passingFocus_ || !now || now->window() != this || !isBox(old) || isBox(now)) return;
     if (qobject_cast<QAbstractButton*>(now) || now == PostalChoices) return;
     if (typedPostalCode().isEmpty() || !Text2[0]->text().trimmed().isEmpty()) return;
-    lookUpAddress(false);
+    lookUpAddress(LookUp::FocusLeft);
 }
 
 QString Form5::typedPostalCode() const {
@@ -86,16 +86,16 @@ QString Form5::typedPostalCode() const {
 
 void Form5::postalBoxesTyped() {
     if (typedPostalCode().isEmpty() || !Text2[0]->text().trimmed().isEmpty()) return;
-    lookUpAddress(true);
+    lookUpAddress(LookUp::LastBoxTyped);
 }
 
 void Form5::CommandAddressOfCode_Click() {
-    lookUpAddress(true, true);
+    lookUpAddress(LookUp::Asked);
 }
 
-// The town of the code in the boxes. Asked for by the button, a first line that names one of the code's
-// towns already is left as it is, and said so.
-void Form5::lookUpAddress(bool listTakesFocus, bool asked) {
+// The town of the code in the boxes. A first line that names one of the code's towns already is left as it
+// is, and said so (asked for by the button; typing looks up only for an empty line).
+void Form5::lookUpAddress(LookUp why) {
     PostalChoices->hide();
     PostalNote->clear();
     const QString code = typedPostalCode();
@@ -115,9 +115,9 @@ void Form5::lookUpAddress(bool listTakesFocus, bool asked) {
             return;
         }
     if (places.size() == 1)
-        putTownInFirstLine(places.front(), asked);
+        putTownInFirstLine(places.front(), why == LookUp::Asked);
     else
-        offerPostalChoices(places, false, listTakesFocus);
+        offerPostalChoices(places, false, why != LookUp::FocusLeft);
 }
 
 void Form5::CommandCodeOfAddress_Click() {

@@ -39,10 +39,10 @@ const NewCode kNewCodes[] = {
 
 class Form5PostalTyping : public Form5Test {
 protected:
-    // 田中's card holds 〒100-0001 and no address yet; the window opens with the focus in the first box.
-    Form5& openForTanaka() {
+    // 田中's card holds `code` and no address yet; the window opens with the focus in the first box.
+    Form5& openForTanaka(const QString& code = u"1000001"_qs) {
         writeOpponents();
-        home.write(u"Address/田中.txt"_qs, u"1000001\r\n\r\n\r\n\r\n田中様\r\n\r\n"_qs);
+        home.write(u"Address/田中.txt"_qs, code + u"\r\n\r\n\r\n\r\n田中様\r\n\r\n"_qs);
         startShown();
         chooseOpponent(1);
         QTest::mouseClick(form->Label1[5], Qt::LeftButton);
@@ -112,6 +112,20 @@ TEST_F(Form5PostalTyping, ACodeChangedInTheMiddleIsLookedUpWhenTheFocusLeavesThe
     EXPECT_EQ(f.Text2[0]->text(), u"東京都千代田区内幸町"_qs);
     EXPECT_EQ(f.focusWidget(), f.Text2[1]);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Several towns: the list is offered beside, and the focus stays in the field the user went to.
+TEST_F(Form5PostalTyping, TheTownsOfACodeChangedInTheMiddleAreOfferedWithoutTakingTheFocus) {
+    Form5& f = openForTanaka(u"4411304"_qs);
+    f.Text1[5]->setFocus();
+    QTest::keyClicks(f.Text1[5], u"2"_qs); // 〒441-1324
+    f.Text2[1]->setFocus();
+    ASSERT_TRUE(f.PostalChoices->isVisible());
+    EXPECT_EQ(f.PostalChoices->count(), 3);
+    EXPECT_EQ(f.focusWidget(), f.Text2[1]);
+    EXPECT_TRUE(f.Text2[0]->text().isEmpty());
+    clickRow(f.PostalChoices, 0);
+    EXPECT_EQ(f.Text2[0]->text(), u"愛知県新城市井道"_qs);
 }
 
 } // namespace
