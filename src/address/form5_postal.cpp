@@ -206,15 +206,13 @@ void Form5::putCodeInBoxes(const PostalPlace& place) {
     }
 }
 
-// Through the box's own undo (setText would clear it): Ctrl+Z in the box brings back what it held.
+// Through the box's own undo (setText would clear it): Ctrl+Z in the box brings back what it held. Each
+// postal box takes one step, its digit changed or not, so that Ctrl+Z from the first box on (a box whose
+// digit comes back passes the focus on) brings back the code box by box.
 void Form5::replaceTyped(AddressBox* box, const QString& text) {
-    if (box->text() == text) return;
     settingText_ = true;
     box->selectAll();
-    if (text.isEmpty())
-        box->del();
-    else
-        box->insert(text);
+    box->insert(text);
     settingText_ = false;
 }
 

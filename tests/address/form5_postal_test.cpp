@@ -182,13 +182,15 @@ TEST_F(Form5Postal, TheCodeOfTheFirstLineOverTypedDigits) {
     boxes.answers.push_back(MsgAnswer::Ok);
     f.CommandCodeOfAddress->click();
     EXPECT_EQ(boxTexts(f).join(QString()), u"5300001"_qs);
+    // Ctrl+Z in each box from the first on: each digit comes back and passes the focus on.
     f.Text1[0]->setFocus();
-    QTest::keyClick(f.Text1[0], Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(f.Text1[0]->text(), u"1"_qs);
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(f.focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(boxTexts(f).join(QString()), u"1000001"_qs);
     EXPECT_EQ(f.Text2[0]->text(), u"大阪府大阪市北区梅田１丁目"_qs);
 
     // The line's own code: nothing to ask.
-    f.Text1[0]->setText(u"5"_qs);
+    typeCode(f, u"5300001"_qs);
     f.CommandCodeOfAddress->click();
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(f.PostalNote->text().contains(u"すでに"_qs)) << f.PostalNote->text().toStdString();
