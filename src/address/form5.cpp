@@ -104,6 +104,7 @@ void Form5::Form_Load() {
 void Form5::Form_Activate() {
     PostalChoices->hide();
     PostalNote->clear();
+    PostalNote->setToolTip(QString());
     // 1. The font and the card kind; choosing them applies the font and loads the card's layout.
     const AddressSettingsFile settings =
         ReadAddressSettings(state_.AppFolder + u'/' + kAddressSettingsFileName);

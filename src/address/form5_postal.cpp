@@ -98,6 +98,7 @@ void Form5::CommandAddressOfCode_Click() {
 void Form5::lookUpAddress(LookUp why) {
     PostalChoices->hide();
     PostalNote->clear();
+    PostalNote->setToolTip(QString());
     const QString code = typedPostalCode();
     if (code.isEmpty()) {
         PostalNote->setText(QStringLiteral("郵便番号の枠に 7 桁の数字を入れてから引いてください。"));
@@ -110,8 +111,9 @@ void Form5::lookUpAddress(LookUp why) {
     }
     for (const PostalPlace& p : places)
         if (CompareWithTown(Text2[0]->text(), p) == TownInLine::Whole) {
-            PostalNote->setText(QStringLiteral("住所の 1 行目は、すでに 〒%1 の「%2」で始まっています。")
-                                    .arg(WithHyphen(code), p.address()));
+            PostalNote->setText(
+                QStringLiteral("1 行目はすでに 〒%1 の町域で始まっています。").arg(WithHyphen(code)));
+            PostalNote->setToolTip(p.address());
             return;
         }
     if (places.size() == 1)
@@ -123,6 +125,7 @@ void Form5::lookUpAddress(LookUp why) {
 void Form5::CommandCodeOfAddress_Click() {
     PostalChoices->hide();
     PostalNote->clear();
+    PostalNote->setToolTip(QString());
     const std::vector<PostalPlace> places = PostalCodes::bundled().byAddress(Text2[0]->text());
     if (places.empty()) {
         PostalNote->setText(QStringLiteral("住所の 1 行目から郵便番号が見つかりません。"));
@@ -131,8 +134,9 @@ void Form5::CommandCodeOfAddress_Click() {
     const QString typed = typedPostalCode();
     for (const PostalPlace& p : places)
         if (p.code == typed) {
-            PostalNote->setText(QStringLiteral("郵便番号の枠は、すでに「%1」の 〒%2 です。")
-                                    .arg(p.address(), WithHyphen(p.code)));
+            PostalNote->setText(
+                QStringLiteral("枠はすでに 1 行目の住所の 〒%1 です。").arg(WithHyphen(p.code)));
+            PostalNote->setToolTip(p.address());
             return;
         }
     if (places.size() == 1)

@@ -12,6 +12,13 @@ namespace {
 
 class Form5Postal : public Form5Test {
 protected:
+    // The quiet note is one line under the buttons: what it says must fit there whole.
+    static void expectNote(const Form5& f, const QString& part) {
+        const QString note = f.PostalNote->text();
+        EXPECT_TRUE(note.contains(part)) << note.toStdString();
+        EXPECT_LE(f.PostalNote->fontMetrics().horizontalAdvance(note), f.PostalNote->width())
+            << note.toStdString();
+    }
     // 田中, who has no address yet, chosen before the address window opens.
     Form5& openForTanaka() {
         writeOpponents();
@@ -111,8 +118,7 @@ TEST_P(AddressOverTypedLine, AsksBeforeReplacing) {
     if (c.answer == MsgAnswer::Ok) boxes.answers.push_back(MsgAnswer::Ok);
     f.CommandAddressOfCode->click();
     EXPECT_EQ(f.Text2[0]->text(), c.line);
-    if (!c.note.isEmpty())
-        EXPECT_TRUE(f.PostalNote->text().contains(c.note)) << f.PostalNote->text().toStdString();
+    if (!c.note.isEmpty()) expectNote(f, c.note);
     if (!c.answer) {
         EXPECT_TRUE(boxes.shown.empty());
         return;
@@ -159,7 +165,7 @@ TEST_F(Form5Postal, ATownChosenFromTheListAsksToo) {
     typeInto(f.Text2[0], u"２"_qs);
     f.CommandAddressOfCode->click();
     EXPECT_FALSE(f.PostalChoices->isVisible());
-    EXPECT_TRUE(f.PostalNote->text().contains(u"すでに"_qs)) << f.PostalNote->text().toStdString();
+    expectNote(f, u"すでに"_qs);
     EXPECT_EQ(f.Text2[0]->text(), u"愛知県新城市奥井道２"_qs);
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
@@ -193,16 +199,22 @@ TEST_F(Form5Postal, TheCodeOfTheFirstLineOverTypedDigits) {
     typeCode(f, u"5300001"_qs);
     f.CommandCodeOfAddress->click();
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_TRUE(f.PostalNote->text().contains(u"すでに"_qs)) << f.PostalNote->text().toStdString();
+    expectNote(f, u"すでに"_qs);
 }
 
 TEST_F(Form5Postal, ACodeThatDoesNotExistIsSaidQuietly) {
     Form5& f = openForTanaka();
     typeCode(f, u"0000000"_qs);
     EXPECT_EQ(f.PostalNote->text(), u"郵便番号 000-0000 は見つかりません。"_qs);
+    expectNote(f, u"000-0000"_qs);
     EXPECT_EQ(boxTexts(f), QStringList({u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs}));
     EXPECT_TRUE(f.Text2[0]->text().isEmpty());
     EXPECT_TRUE(boxes.shown.empty()) << "no message box";
+    // Six digits are no code.
+    QTest::keyClick(f.Text1[6], Qt::Key_Backspace);
+    f.CommandAddressOfCode->click();
+    expectNote(f, u"7 桁"_qs);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Form5Postal, TheCodeOfTheFirstLine) {
@@ -228,4 +240,5 @@ TEST_F(Form5Postal, TheCodeOfTheFirstLine) {
     f.Text2[0]->setText(u"どこでもない所"_qs);
     f.CommandCodeOfAddress->click();
     EXPECT_EQ(f.PostalNote->text(), u"住所の 1 行目から郵便番号が見つかりません。"_qs);
+    expectNote(f, u"見つかりません"_qs);
 }
