@@ -47,7 +47,10 @@ Form5::Form5(ProgramState& state, Platform& platform, OpponentSource opponent, Q
     Form_Load();
 }
 
-Form5::~Form5() = default;
+// The focus moves while the window's controls are deleted, when it is no Form5 any more.
+Form5::~Form5() {
+    disconnect(focusWatch_);
+}
 
 void Form5::connectControls() {
     for (int i = 0; i < int(Command1.size()); ++i)
@@ -102,6 +105,7 @@ void Form5::Form_Load() {
 void Form5::Form_Activate() {
     PostalChoices->hide();
     PostalNote->clear();
+    PostalNote->setToolTip(QString());
     // 1. The font and the card kind; choosing them applies the font and loads the card's layout.
     const AddressSettingsFile settings =
         ReadAddressSettings(state_.AppFolder + u'/' + kAddressSettingsFileName);
@@ -315,22 +319,25 @@ bool Form5::acceptTyped(AddressBox* box, QString& accepted) {
 }
 
 // A typed character passes the focus on; a character deleted leaves it, so that another can be typed. A
-// full-width digit, as the input method types it, is the digit.
+// full-width digit, as the input method types it, is the digit. The town is looked up when the last box is
+// typed: before, the boxes may still hold digits of an old code after the new ones.
 void Form5::Text1_Change(int Index) {
     AddressBox* box = Text1[Index];
     const QString digits = HalfWidthNumberText(box->text());
     if (digits != box->text()) box->setText(digits);
     if (!acceptTyped(box, accepted_[Index]) || box->text().isEmpty()) return;
     focusAfterPostalBox(Index);
-    postalBoxesTyped();
+    if (Index == kPostalBoxCount - 1) postalBoxesTyped();
 }
 
 void Form5::focusAfterPostalBox(int Index) {
+    passingFocus_ = true;
     if (Index + 1 < kPostalBoxCount) {
         Text1[Index + 1]->setFocus();
         Text1[Index + 1]->selectAll();
     } else
         Text2[0]->setFocus();
+    passingFocus_ = false;
 }
 
 // "１０００００１" committed into the first box fills all seven, as typing the digits one by one does. The
@@ -352,7 +359,7 @@ void Form5::spreadPostalCode(int from, const QString& text) {
         accepted_[box] = Text1[box]->text();
     }
     if (box > from) focusAfterPostalBox(box - 1);
-    postalBoxesTyped();
+    if (box == kPostalBoxCount && box > from) postalBoxesTyped();
     if (used < chars.size())
         typingNotice_.post(
             {QStringLiteral("郵便番号の枠は%1つです。枠に入りきらない「%2」は入れませんでした。")

@@ -147,13 +147,22 @@ private:
     QString pdfName() const;
 
     void buildPostalLookUp();
-    // After a box of the code was typed: with all seven filled and the first line empty, the town fills it
-    // (several: the list is offered).
+    // After the last box of the code was typed: with all seven filled and the first line empty, the town
+    // fills it (several: the list is offered, with the focus).
     void postalBoxesTyped();
+    // The focus went from `old` to `now`: leaving the boxes with a code and the first line empty looks
+    // the town up, the focus staying where it went.
+    void postalFocusChanged(QWidget* old, QWidget* now);
     QString typedPostalCode() const;
-    void offerPostalChoices(const std::vector<PostalPlace>& places, bool codes);
-    void setFirstAddressLine(const QString& text);
-    void setPostalBoxes(const QString& digits);
+    // Why the town of the code is looked up: "住所を引く" (the focus then goes to the first line), the last
+    // box typed, or the focus gone from the boxes to another control (the focus stays there, a list of
+    // several towns takes it not).
+    enum class LookUp { Asked, LastBoxTyped, FocusLeft };
+    void lookUpAddress(LookUp why);
+    void offerPostalChoices(const std::vector<PostalPlace>& places, bool codes, bool takeFocus);
+    void putTownInFirstLine(const PostalPlace& place, bool moveFocus);
+    void putCodeInBoxes(const PostalPlace& place);
+    void replaceTyped(AddressBox* box, const QString& text);
 
     CardLayout layout_ = DefaultCardLayout();
     std::array<int, kPlaceCount> heights_{};
@@ -162,6 +171,8 @@ private:
     bool vertical_ = false;
     QString layoutFileName_ = CardLayoutFileName(0);
     bool settingText_ = false;
+    bool passingFocus_ = false;          // the focus moves on from a postal box as a digit is typed
+    QMetaObject::Connection focusWatch_; // the application's focus changes, to postalFocusChanged
     std::vector<PostalPlace> postalChoices_;
     bool choosingCode_ = false; // the list offers codes for the first line (else towns for the code)
     // Files found there but unreadable when last read: replaced only when the user agrees.

@@ -29,6 +29,17 @@ QString PostalDigits(QStringView typed) {
     return digits.size() == 7 ? digits : QString();
 }
 
+TownInLine CompareWithTown(QStringView line, const PostalPlace& place) {
+    QString written;
+    for (const QChar c : line)
+        if (!c.isSpace()) written += c;
+    const QString full = place.address();
+    const QString withoutPrefecture = place.city + place.town;
+    if (written.startsWith(full) || written.startsWith(withoutPrefecture)) return TownInLine::Whole;
+    if (full.startsWith(written) || withoutPrefecture.startsWith(written)) return TownInLine::Start;
+    return TownInLine::Other;
+}
+
 namespace {
 
 int Number(QByteArrayView digits) {

@@ -51,6 +51,15 @@ private:
     std::vector<Line> lines_; // sorted by code
 };
 
+// How an address line stands to a place's town, blanks between the parts not counted (the prefecture
+// may be left out, as the user writes it):
+//   Whole: the line begins with the town ("東京都千代田区千代田１－１　皇居内", "千代田区 千代田１－１" for
+//          〒100-0001): it names the place already.
+//   Start: the line is empty or only the start of the town ("東京都千代田区"): the town takes in all of it.
+//   Other: anything else ("東京都千代田区丸の内1-1"): putting the town there replaces what is written.
+enum class TownInLine { Whole, Start, Other };
+TownInLine CompareWithTown(QStringView line, const PostalPlace& place);
+
 // Seven ASCII digits from what the user typed ("１００－０００１" → "1000001"); empty when it is no code.
 QString PostalDigits(QStringView typed);
 

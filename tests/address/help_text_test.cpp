@@ -18,7 +18,7 @@ TEST(AddressHelpText, InstallsIntoTheProgramFolder) {
     for (const char16_t* mentioned :
          {u"「印字実行」", u"「PDF に保存」", u"「設定登録／変更」", u"「戻　る」", u"MyAddress.txt",
           u"AddressSet.dat", u"TextPos0.dat", u"100×148ミリ", u"〒No.枠あり", u"はがき用紙がないときは",
-          u"PDF に保存したものと同じ"})
+          u"PDF に保存したものと同じ", u"「住所を引く」", u"「〒を引く」", u"Ctrl+Z"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(mentioned)))
             << QString::fromUtf16(mentioned).toStdString();
     // A print is the card's page as the PDF is: nothing is shifted by a printer's margin.

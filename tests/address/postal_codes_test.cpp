@@ -99,3 +99,37 @@ TEST(PostalCodes, AReverseLookUpOfATownWrittenInFullPrefersTheLongestTown) {
     EXPECT_EQ(AddressesOf(broken.byCode(u"1000002"_qs)),
               QStringList{u"1000002 東京都千代田区千代田二丁目"_qs});
 }
+
+// How "住所を引く" treats the first line: one that names the code's town already is left alone, one that is
+// only its start is filled, anything else would be replaced.
+TEST(PostalCodes, AnAddressLineAndATown) {
+    const PostalPlace chiyoda = Table().byCode(u"1000001"_qs).front();
+    const PostalPlace sapporo = Table().byCode(u"0600000"_qs).front(); // a city without a town
+    using enum TownInLine;
+    struct Case {
+        const char16_t* line;
+        const PostalPlace& place;
+        TownInLine expected;
+    } cases[] = {
+        {u"東京都千代田区千代田", chiyoda, Whole},
+        {u"東京都千代田区千代田１－１　皇居内", chiyoda, Whole},
+        {u"千代田区千代田1-1", chiyoda, Whole},             // the prefecture left out
+        {u"東京都　千代田区 千代田１－１", chiyoda, Whole}, // blanks between the parts
+        {u"  東京都千代田区千代田", chiyoda, Whole},
+        {u"東京都千代田区", chiyoda, Start},
+        {u"千代田区", chiyoda, Start},
+        {u"東京都", chiyoda, Start},
+        {u"", chiyoda, Start},
+        {u"　", chiyoda, Start},
+        {u"東京都千代田区丸の内1-1", chiyoda, Other},
+        {u"大阪府大阪市北区梅田１丁目", chiyoda, Other},
+        {u"千代田1-1", chiyoda, Other},
+        {u"北海道札幌市中央区北1条西2丁目", sapporo, Whole},
+        {u"札幌市中央区", sapporo, Whole},
+        {u"北海道札幌市", sapporo, Start},
+        {u"北海道函館市", sapporo, Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareWithTown(QString::fromUtf16(c.line), c.place), c.expected)
+            << QString::fromUtf16(c.line).toStdString();
+}
