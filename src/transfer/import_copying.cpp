@@ -5,6 +5,7 @@
 #include <QHash>
 #include <cerrno>
 
+#include "store/system_reason.h"
 #include "store/text_file.h"
 #include "transfer/data_import.h"
 #include "transfer/import_reasons.h"
@@ -24,7 +25,7 @@ QString MakeFolders(const QString& appFolder, const QString& folder) {
     for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
         path += '/' + QFile::encodeName(part);
         // One there already is fine; a file in a folder's place is then told by the write.
-        if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return ImportSystemReason(errno);
+        if (::mkdir(path.constData(), S_IRWXU) != 0 && errno != EEXIST) return SystemReason(errno);
     }
     return QString();
 }

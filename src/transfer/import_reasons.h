@@ -1,13 +1,9 @@
 #pragma once
-// Why a file of the import could not be read or written, in Japanese: the system's reasons (errno) and
-// libarchive's come in English, and the import's messages are Japanese throughout.
+// Why a zip file of the import could not be read, in Japanese: libarchive's reasons come in English, and
+// the import's messages are Japanese throughout. The system's reasons are store/system_reason.h's.
 #include <QString>
 
 namespace rupora {
-
-// The reason an errno value stands for ("ファイルが見つかりません"); one without a Japanese text here is
-// given with a Japanese lead and the system's own words after it.
-QString ImportSystemReason(int error);
 
 // Why libarchive could not read a zip file or one of its entries, from its error number and text (a zip
 // that is damaged, cut off, encrypted, not a zip at all); the system's reason where libarchive passed

@@ -16,6 +16,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "store/system_reason.h"
 #include "transfer/import_reasons.h"
 #include "transfer/zip_directory.h"
 
@@ -29,7 +30,7 @@ const QString kLinkProblem = QStringLiteral("リンクなので取り込みま�
 const QString kTooLargeProblem = QStringLiteral("大きすぎます（ルポラのファイルではありません）");
 
 QString UnreadableProblem(int error) {
-    return QStringLiteral("読めません（%1）").arg(ImportSystemReason(error));
+    return QStringLiteral("読めません（%1）").arg(SystemReason(error));
 }
 
 struct FolderId {
@@ -119,7 +120,7 @@ void FolderWalk::listFolder(const QByteArray& folder, const QByteArray& prefix, 
     DIR* dir = ::opendir(folder.constData());
     if (!dir) {
         source.files.push_back(
-            {prefix, -1, QStringLiteral("このフォルダを読めません（%1）").arg(ImportSystemReason(errno))});
+            {prefix, -1, QStringLiteral("このフォルダを読めません（%1）").arg(SystemReason(errno))});
         return;
     }
     std::vector<QByteArray> names;
@@ -332,8 +333,8 @@ ImportSource ReadFolderSource(const QString& folder, const QString& dataFolder) 
     const int error = ::stat(root.constData(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
     DIR* dir = error == 0 ? ::opendir(root.constData()) : nullptr;
     if (!dir) {
-        source.error = QStringLiteral("フォルダを開けませんでした（%1）。")
-                           .arg(ImportSystemReason(error ? error : errno));
+        source.error =
+            QStringLiteral("フォルダを開けませんでした（%1）。").arg(SystemReason(error ? error : errno));
         return source;
     }
     ::closedir(dir);

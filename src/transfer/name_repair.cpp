@@ -13,6 +13,7 @@
 #include "reply/message_files.h"
 #include "store/folders.h"
 #include "store/record_file.h"
+#include "store/system_reason.h"
 #include "transfer/data_import.h"
 #include "transfer/import_reasons.h"
 
@@ -113,10 +114,9 @@ RepairOutcome RepairNames(const QString& appFolder, const std::vector<NameRepair
             ++outcome.renamed;
             continue;
         }
-        const QString why =
-            errno == EEXIST
-                ? QStringLiteral("その名前がすでにあります")
-                : QStringLiteral("名前を変えられませんでした（%1）").arg(ImportSystemReason(errno));
+        const QString why = errno == EEXIST
+                                ? QStringLiteral("その名前がすでにあります")
+                                : QStringLiteral("名前を変えられませんでした（%1）").arg(SystemReason(errno));
         outcome.failures << QStringLiteral("%1 → %2: %3").arg(repair.shown, repair.newName, why);
     }
     return outcome;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "store/system_reason.h"
 #include "transfer/import_reasons.h"
 #include "transfer/import_source.h"
 #include "transfer/old_data_folder.h"
@@ -28,10 +29,9 @@ bool Japanese(const QString& text) {
 TEST(ImportReasons, TheSystemsCommonReasonsAreJapaneseAndAnyOtherKeepsItsWordsAfterAJapaneseLead) {
     for (const int error : {ENOENT, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EIO, ENOTDIR, EISDIR, EEXIST,
                             ENAMETOOLONG, ELOOP, EMFILE, ENOMEM, EBUSY, EINVAL, EILSEQ})
-        EXPECT_TRUE(Japanese(ImportSystemReason(error)))
-            << error << ": " << ImportSystemReason(error).toStdString();
-    const QString other = ImportSystemReason(EPROTO);
-    EXPECT_TRUE(other.startsWith(QStringLiteral("システムのエラーです"))) << other.toStdString();
+        EXPECT_TRUE(Japanese(SystemReason(error))) << error << ": " << SystemReason(error).toStdString();
+    const QString other = SystemReason(EPROTO);
+    EXPECT_TRUE(other.startsWith(QStringLiteral("システムのエラー: "))) << other.toStdString();
     EXPECT_TRUE(other.contains(QString::fromLocal8Bit(std::strerror(EPROTO)))) << other.toStdString();
 }
 
