@@ -80,8 +80,10 @@ void Form1::KeepGameBackup(const QByteArray& before, const QByteArray& written) 
 }
 
 bool Form1::HasGameBackup() const {
-    return gameChosen() &&
-           QFileInfo::exists(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()));
+    if (!gameChosen()) return false;
+    const std::optional<GameBackup> backup =
+        ReadGameBackup(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()));
+    return backup && backup->madeHere;
 }
 
 // The backup copy is put back only over what the last save or erase wrote: entries added since on
@@ -122,7 +124,7 @@ void Form1::RestoreFromGameBackup() {
     const std::optional<GameBackup> backup =
         ReadGameBackup(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()));
     Command1[Restore]->setEnabled(false);
-    if (backup) {
+    if (backup && backup->madeHere) {
         const std::optional<QByteArray> now = readFileBytes(record);
         if (!now) {
             tell(RestoreFailedNotice(SaveResult::fail(SaveResult::Status::Missing, record)));

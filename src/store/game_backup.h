@@ -2,7 +2,8 @@
 // One backup per game of its last change ("着手記録", "指定以降"), so that "復 元" undoes the last change
 // of a game whatever was chosen since: "<records folder>/.rupora-backups/<opponent>/<game>.txt", a hidden
 // folder that no list shows. The file's first line is "rupora backup <SHA-256 of the bytes the change
-// wrote>", the rest the record's bytes before the change. The backup is put back only while the record
+// wrote> <who wrote it: a tag of the computer and the data folder>", the rest the record's bytes before
+// the change. The backup is put back only while the record
 // still holds the bytes the change wrote: what came after (another computer's moves, a later change) is
 // never taken away. It moves, and goes, with its game (archive/archive_operations.h).
 #include <QByteArray>
@@ -21,6 +22,10 @@ QString OpponentBackupsFolder(const QString& recordsFolder, const QString& oppon
 struct GameBackup {
     QByteArray before;      // the record before the change
     QByteArray writtenHash; // SHA-256 of what the change wrote, in hex
+    // Whether this program wrote it, on this computer into this data folder. The backups travel with a
+    // synced data folder: another computer's backup undoes that computer's change, which "復 元" here must
+    // never take away.
+    bool madeHere = false;
     // Whether a record holding `now` is still what the change wrote.
     bool heldBy(const QByteArray& now) const;
 };

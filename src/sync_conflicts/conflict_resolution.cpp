@@ -148,12 +148,15 @@ Notice ConflictOfferQuestion(const QString& game, const QString& copyFile, int o
     const QString more = others > 0
                              ? QStringLiteral("（ほかにも %1 つあります。1 つずつ比べます。）\n").arg(others)
                              : QString();
+    // `more` is put in by concatenation: an argument marker right before the "2" that follows would
+    // read as "%32".
     return {QStringLiteral(
                 "対局「%1」には、同期ソフト（Syncthing、Dropbox など）が残したもう一つの記録があります。\n"
-                "%2\n%3"
-                "2 台のパソコンで同じ対局を記録したときにできるものです。\n"
-                "2 つの記録を比べて、どちらを残すか選びますか？")
-                .arg(game, copyFile, more),
+                "%2\n")
+                    .arg(game, copyFile) +
+                more +
+                QStringLiteral("2 台のパソコンで同じ対局を記録したときにできるものです。\n"
+                               "2 つの記録を比べて、どちらを残すか選びますか？"),
             kConflictTitle};
 }
 

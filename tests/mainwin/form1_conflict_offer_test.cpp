@@ -53,6 +53,7 @@ TEST_F(ConflictOffer, TheGameIsListedOnceWithTheMarkAndTheOfferComesOnce) {
     chooseGame(0);
     ASSERT_EQ(offers().size(), 1);
     EXPECT_TRUE(offers()[0].contains(kCopy + u".txt"_qs)) << offers()[0].toStdString();
+    EXPECT_TRUE(offers()[0].contains(u"\n2 台のパソコンで"_qs)) << offers()[0].toStdString();
     EXPECT_EQ(form->findChild<ConflictWindow*>(), nullptr);
     EXPECT_EQ(form->chosenGame(), u"01"_qs);
     EXPECT_EQ(form->board().board().at(4, 16), 2) << "the game is shown as its record holds it";

@@ -1,10 +1,14 @@
 // A record changed on disk while the window shows it: another computer's moves brought in by a sync
 // client, a line cut off by a sync that stopped, a file rewritten or shortened there. No button writes
 // over what the user has not seen.
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
 #include "form1_fixture.h"
+#include "store/game_backup.h"
+#include "support/temp_home.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;
@@ -220,6 +224,29 @@ TEST_F(SaveAfterOtherMoves, ABackupCopyThatIsNotThisWindowsIsNeverPutBack) {
     EXPECT_EQ(record(), RecordText(kSavedLines)) << "the game's own backup undid the save of black 3";
     EXPECT_EQ(home.text(u"Tmp.txt"_qs), otherGame) << "the other computer's copy is left alone";
     EXPECT_NE(saved, record());
+}
+
+} // namespace
+
+namespace {
+
+// The backups travel with a synced data folder: another computer's backup of its change to this game is
+// never put back here, which would take that computer's move away without a word.
+TEST_F(SaveAfterOtherMoves, AnotherComputersBackupOfTheGameIsNotRestoredHere) {
+    // The other computer recorded black 3; its backup of that change came here with the record.
+    const QByteArray before = home.bytes(gameFile(kOpponent, kGame));
+    writeGame(kOpponent, kGame, record() + RecordText({RecordLine(u"01-06-2027"_qs, 3, 16, 4)}));
+    const QString withTheirMove = record();
+    test::TempHome other;
+    const QString theirs = GameBackupPath(other.file(u"対局中棋譜"_qs), kOpponent, kGame);
+    ASSERT_TRUE(SaveGameBackup(theirs, before, home.bytes(gameFile(kOpponent, kGame))).ok());
+    const QString here = GameBackupPath(home.file(u"対局中棋譜"_qs), kOpponent, kGame);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(here).path()));
+    ASSERT_TRUE(QFile::copy(theirs, here));
+    chooseGame(0);
+    EXPECT_FALSE(form->Command1[5]->isEnabled());
+    form->Command1_Click(Form1::Restore);
+    EXPECT_EQ(record(), withTheirMove);
 }
 
 } // namespace
