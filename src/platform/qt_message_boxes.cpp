@@ -15,6 +15,22 @@ namespace rupora {
 
 namespace {
 
+// A box that gives the keyboard back to the window that asked as the box goes, however it is left: the
+// window asks to be active while the box still is. Keys typed at once then reach the window's focused
+// control without waiting for the desktop: the offscreen platform and an X server without a window
+// manager make no window active after a box, and under Wayland Qt asks the compositor (xdg-activation)
+// with the focused window's surface and last key or click, which is the box's only until it is hidden.
+class ReturningBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override {
+        if (!visible && isVisible())
+            if (QWidget* asker = parentWidget()) asker->window()->activateWindow();
+        QMessageBox::setVisible(visible);
+    }
+};
+
 // A question with a default answer (`first`, also Enter), a second answer that drops something
 // (Discard), and Cancel, which Esc and closing the box through its frame give too.
 MsgAnswer AskThreeWays(QMessageBox& box, const QString& first, MsgAnswer firstAnswer, const QString& second) {
@@ -81,8 +97,8 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
     QWidget* parent = nullptr;
     if (const auto* widget = qobject_cast<const QWidget*>(asker)) parent = widget->window();
     if (!parent) parent = QApplication::activeWindow();
-    QMessageBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
-                    QMessageBox::NoButton, parent);
+    ReturningBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
+                     QMessageBox::NoButton, parent);
     LeaveRoomForTheTitle(box);
     ScrollALongPrompt(box);
     if (buttons == MsgButtons::SaveDiscardCancel)

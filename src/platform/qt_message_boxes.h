@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes on screen: QMessageBox over the window that asks (else the active one), buttons in
-// Japanese (the Qt translation loaded at start-up).
+// Japanese (the Qt translation loaded at start-up); once a box is left, that window has the keyboard again.
 #include "platform/message_boxes.h"
 
 namespace rupora {

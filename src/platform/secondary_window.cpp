@@ -58,6 +58,9 @@ void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void SecondaryWindow::leave() {
+    // Asked while this window still has the keyboard, as a message box does (QtMessageBoxes): under
+    // Wayland only then can the compositor be asked to hand it to the main window; X11 is asked again.
+    if (mainWindow_) mainWindow_->activateWindow();
     hide();
     if (mainWindow_) {
         mainWindow_->show();

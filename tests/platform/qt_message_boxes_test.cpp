@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -270,5 +271,44 @@ TEST(QtMessageBoxes, TheRevertQuestionGoesBackOnEnterAndStaysOnEscape) {
             expected);
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("キャンセル"), QStringLiteral("戻す")}));
+    }
+}
+
+// However the box is left, the keyboard goes back to the window that asked, to the control that had it,
+// without waiting for the desktop: keys typed right after the box reach that control (the offscreen
+// platform, like an X server without a window manager, makes no window active by itself).
+TEST(QtMessageBoxes, TheAskingWindowHasTheKeyboardAgainOnceTheBoxIsLeft) {
+    struct Case {
+        const char* name;
+        MsgButtons buttons;
+        std::function<void(QMessageBox*)> leave;
+        bool otherWindowActive;
+    };
+    const auto key = [](Qt::Key k) {
+        return [k](QMessageBox* b) { QTest::keyClick(b->focusWidget() ? b->focusWidget() : b, k); };
+    };
+    const auto clickLast = [](QMessageBox* b) { b->buttons().constLast()->click(); };
+    const Case cases[] = {
+        {"Enter", MsgButtons::Ok, key(Qt::Key_Return), false},
+        {"Esc", MsgButtons::OkCancel, key(Qt::Key_Escape), false},
+        {"a click", MsgButtons::SaveDiscardCancel, clickLast, false},
+        {"the frame's close button", MsgButtons::OkCancelSafe, [](QMessageBox* b) { b->close(); }, false},
+        {"Enter, asked while another window was active", MsgButtons::Ok, key(Qt::Key_Return), true},
+    };
+    QWidget asking, other;
+    new QLineEdit(&asking); // where the window's focus would go on its own
+    auto* second = new QLineEdit(&asking);
+    second->move(0, 40);
+    asking.show();
+    other.show();
+    for (const Case& c : cases) {
+        QApplication::setActiveWindow(c.otherWindowActive ? &other : &asking);
+        second->setFocus();
+        WhenBoxOpens(c.leave);
+        QtMessageBoxes().show(QStringLiteral("対局を選択してください。"), QStringLiteral("着手記録"),
+                              c.buttons, MsgIcon::None, second);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &asking) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), second) << c.name;
     }
 }
