@@ -205,6 +205,12 @@ void Form1::Form_Activate() {
         }
         List2_Click();
     }
+    // No game chosen now (the game was archived or deleted there, the records folder changed): nothing
+    // of the game shown before stays in the labels, and there is nothing to restore.
+    if (!gameChosen()) {
+        ClearGameTexts();
+        Command1[Restore]->setEnabled(false);
+    }
     DrawEmptyBoard();
     ShowEdgeNumbers();
 }

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "board/edge_numbers.h"
 #include "games/game_listing.h"
@@ -126,7 +127,14 @@ void Form1::List2_Click() {
     if (wanted < 0) return;
     if (HasUnsavedEntries()) {
         SetRowQuietly(List2, gameRow_);
-        if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) return;
+        if (!SettleUnsavedEntries(UnsavedRoad::OtherGame)) {
+            // A mouse press asked from inside the list's own handling: once the box returns, the list
+            // still selects the pressed row. The game shown is chosen again after that.
+            QTimer::singleShot(0, this, [this] {
+                if (gameRow_ >= 0) SetRowQuietly(List2, gameRow_);
+            });
+            return;
+        }
         SetRowQuietly(List2, wanted);
     }
     gameRow_ = wanted;

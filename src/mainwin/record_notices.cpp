@@ -64,7 +64,7 @@ Notice EraseQuestion(const MoveTable& table, int stoneNo) {
     for (int r = 1; r <= table.lastSavedRow; ++r)
         if (table[r].isPlacement() && table[r].stoneNo >= stoneNo) ++moves;
     return {QStringLiteral("第 %1 手から後の %2 手を記録から消します。\n"
-                           "消した後でも、ほかの対局を選ぶ前なら「復 元」で元に戻せます。")
+                           "消した後でも「復 元」で元に戻せます（ほかの対局を選んだ後でも一度だけ）。")
                 .arg(stoneNo)
                 .arg(moves),
             kEraseTitle};

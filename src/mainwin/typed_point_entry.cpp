@@ -31,6 +31,7 @@ void TypedPointEntry::readTyped() {
     if (text().trimmed().isEmpty()) return; // Enter on an empty entry does nothing
     const auto read = ReadTypedPoint(text());
     if (const auto* refusal = std::get_if<TypedPointRefusal>(&read)) {
+        selectAll(); // what is typed next replaces the refused text, not adds to it
         Q_EMIT refused(Notice{refusal->message, QStringLiteral("座標入力")});
         return;
     }

@@ -167,3 +167,25 @@ TEST_F(RecordsFolderTest, RegisteringAfterTheArchiveWasChosenSaysWhereTheGameGoe
     EXPECT_FALSE(registration->windowTitle().contains(u"退避後棋譜"_qs));
     EXPECT_EQ(registration->Command1->text(), u"登録の実行"_qs);
 }
+
+namespace {
+
+// The game shown was archived in 消去 and the archive chosen there: back in the main window no game is
+// chosen, so nothing of the archived game stays in the labels and 復 元 has nothing to undo.
+TEST_F(RecordsFolderTest, AfterTheGameShownWasArchivedNoneOfItStays) {
+    chooseOpponent(2); // 高橋
+    chooseGame(0);
+    ASSERT_FALSE(form->Label14[0]->text().isEmpty());
+    Form6* archive = openArchiveWindow();
+    boxes.answers = {MsgAnswer::Ok};
+    QTest::mouseClick(archive->Command3, Qt::LeftButton); // 退避の実行
+    ASSERT_TRUE(home.exists(u"退避後棋譜/高橋/第１局.txt"_qs));
+    QTest::mouseClick(archive->Option2, Qt::LeftButton);
+    QTest::mouseClick(archive->Command2, Qt::LeftButton);
+    ASSERT_FALSE(form->gameChosen());
+    for (const QLabel* label : form->Label14)
+        EXPECT_TRUE(label->text().isEmpty()) << label->text().toStdString();
+    EXPECT_FALSE(form->Command1[Form1::Restore]->isEnabled());
+}
+
+} // namespace

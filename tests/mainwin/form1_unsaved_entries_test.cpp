@@ -239,3 +239,20 @@ TEST_F(UnsavedEntries, ShowAgainDropsTheTriedStonesAndWritesNothing) {
         form.reset();
     }
 }
+
+// キャンセル on the question a press in the game list asked: the list shows the game the board holds, as
+// chosen and as current, once the press is over.
+TEST_F(UnsavedEntries, CancelKeepsTheListOnTheGameShown) {
+    startShown();
+    chooseOpponent(0);
+    chooseGame(0);
+    clickBoard(10, 10);
+    boxes.answers = {MsgAnswer::Cancel};
+    chooseGame(1);
+    afterTheEvent();
+    EXPECT_EQ(form->chosenGame(), u"01"_qs);
+    EXPECT_EQ(form->List2->currentRow(), 0);
+    const QList<QListWidgetItem*> selected = form->List2->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first()->text(), u"01"_qs);
+}

@@ -94,6 +94,7 @@ TEST_F(TypedPoints, TextThatIsNoPointIsToldAndPlacesNothing) {
         ASSERT_EQ(boxes.shown.size(), 1u) << text.toStdString();
         EXPECT_EQ(boxes.shown[0].title, u"座標入力"_qs);
         EXPECT_EQ(entry()->text(), text) << "kept for mending";
+        EXPECT_EQ(entry()->selectedText(), text) << "and chosen whole: the next typing replaces it";
     }
 }
 
