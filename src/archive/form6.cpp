@@ -199,7 +199,10 @@ void Form6::Conclude(const ArchiveResult& result, bool keepTexts) {
     if (result.status == ArchiveResult::Status::Refused) return;
     ListOpponents();
     ListGames();
-    if (result.done() && !keepTexts) ClearChosenTexts();
+    if (result.done() && !keepTexts) {
+        ClearChosenTexts();
+        smallBoard_->DrawEmptySmallBoard(); // the game shown there is no longer in this list
+    }
 }
 
 // Deletes the game chosen in the lists or, when the chosen opponent has no games, the opponent.

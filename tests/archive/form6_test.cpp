@@ -199,6 +199,7 @@ TEST_F(Form6Test, TheOptionsChooseTheRecordsFolderForTheWholeProgram) {
 
 TEST_F(Form6Test, DeletingAGameAsksAndThenTellsAndEmptiesTheTexts) {
     Form6& f = open();
+    const QImage emptyBoard = f.Picture1->pixmap().toImage();
     choose(u"山田"_qs);
     click(f.Command1);
     EXPECT_EQ(shown(), QStringList{u"対局名を選択してください。 / 対局名が指定されていません。"_qs});
@@ -224,6 +225,7 @@ TEST_F(Form6Test, DeletingAGameAsksAndThenTellsAndEmptiesTheTexts) {
                 f.Label5->text().isEmpty());
     EXPECT_TRUE(f.List3->selectedItems().isEmpty());
     EXPECT_EQ(chosen(f.List1), QString()) << "the lists are filled again, nothing chosen";
+    EXPECT_TRUE(f.Picture1->pixmap().toImage() == emptyBoard) << "nor is the deleted game drawn";
 }
 
 TEST_F(Form6Test, DeletingAnOpponentWithoutGamesAsksWithAWarning) {
