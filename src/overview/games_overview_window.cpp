@@ -17,6 +17,7 @@
 #include "overview/sgf_bulk_import.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "sgf/export_info.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_user_name.h"
@@ -256,10 +257,10 @@ void GamesOverview::ExportChosenGame() {
     const QString path = platform_.files.sgfSavePath(QDir::homePath() + u'/' + chosen->opponent + u'_' +
                                                      chosen->game + QStringLiteral(".sgf"));
     if (path.isEmpty()) return;
-    SgfGameInfo info{chosen->opponent, chosen->game};
     const QString userName = exportUserName();
-    if (!userName.isEmpty()) info.userName = userName;
-    const SgfExportResult sgf = ExportSgf(table, info);
+    const SgfExportResult sgf =
+        ExportSgf(table, SgfExportInfo(state_.InProgressFolder, chosen->opponent, chosen->game, userName,
+                                       ResultsLog::read(state_.AppFolder)));
     const SaveResult saved = saveFileBytes(path, sgf.text.toUtf8());
     if (!saved.ok()) {
         tell({saved.message(), kExportTitle});
@@ -297,9 +298,9 @@ void GamesOverview::ExportAllGames() {
                                             : QStringLiteral("%1 さんの対局を書き出すフォルダ").arg(chosen));
     if (folder.isEmpty()) return;
     const QString userName = exportUserName();
-    const std::vector<BulkExportLine> lines =
-        ExportGamesToFolder(state_.InProgressFolder, opponents, everyone, folder,
-                            userName.isEmpty() ? kDefaultUserName : userName);
+    const std::vector<BulkExportLine> lines = ExportGamesToFolder(
+        state_.InProgressFolder, opponents, everyone, folder,
+        userName.isEmpty() ? kDefaultUserName : userName, ResultsLog::read(state_.AppFolder));
     Notice notice = BulkExportNotice(folder, lines);
     notice.prompt += keepUserName(userName);
     tell(notice);
@@ -369,11 +370,14 @@ void GamesOverview::importOneFile(const QString& opponent, const QString& path) 
               kImportTitle});
         return;
     }
-    if (auto refused = SaveImportedGame(state_.InProgressFolder, opponent, game, imported)) {
+    QString infoProblem;
+    if (auto refused = SaveImportedGame(state_.InProgressFolder, opponent, game, imported, &infoProblem)) {
         tell(*refused);
         return;
     }
-    tell(ImportedNotice(opponent, game, imported));
+    Notice notice = ImportedNotice(opponent, game, imported);
+    if (!infoProblem.isEmpty()) notice.prompt += QStringLiteral("\n\n") + infoProblem;
+    tell(notice);
     ImportGame->clear();
     Form_Activate();
 }

@@ -24,7 +24,10 @@ namespace {
 const QByteArray kFourMoves = "(;GM[1]FF[4]SZ[19]KM[6.5]PB[黒田]PW[白井];B[pd];W[dp];B[pp]C[三手目];W[dd])";
 const QByteArray kTwoMoves = "(;GM[1]FF[4]SZ[19];B[qd];W[dc])";
 const QByteArray kNineBoard = "(;GM[1]FF[4]SZ[9];B[ee];W[cc])";
-const QByteArray kPassInMidGame = "(;GM[1]FF[4]SZ[19];B[pd];W[];B[dd])";
+// More moves after the pass than a game's last ten.
+const QByteArray kPassInMidGame =
+    "(;GM[1]FF[4]SZ[19];B[pd];W[];B[dd];W[dp];B[pp];W[qq];B[cc];W[dc];B[cd];W[ee];B[ff];"
+    "W[gg];B[hh])";
 const QByteArray kNotSgf = "これは SGF ではありません";
 
 struct Outcome {
