@@ -405,3 +405,53 @@ TEST_F(OverviewWindowTest, EnterOpensTheCurrentRowsGameAndEscapeCloses) {
     EXPECT_EQ(form->chosenOpponent(), QStringLiteral("鈴木"));
     EXPECT_EQ(form->chosenGame(), QStringLiteral("01"));
 }
+
+// A name typed under "読み込み先" that is no opponent yet registers one, after asking, as
+// `rupora-sgf import --opponent` does; the SGF column then shows what the file said of the game.
+TEST_F(OverviewWindowTest, ImportingIntoANewOpponentRegistersItAndShowsTheFilesInformation) {
+    GamesOverview& w = open();
+    home.writeBytes(QStringLiteral("dl/対局.sgf"),
+                    QStringLiteral("(;CA[UTF-8]PB[柯洁]PW[井山]RE[W+R]DT[2017-05-23];B[pd];W[dd])").toUtf8());
+    const QString folder = home.file(QStringLiteral("対局中棋譜/新人"));
+
+    // Cancel: nothing is made, no file is asked for.
+    w.ImportOpponent->setEditText(QStringLiteral("新人"));
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_TRUE(
+        boxes.shown.back().prompt.startsWith(QStringLiteral("対局者「新人」はまだ登録されていません。")));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // A file that is refused leaves no opponent behind either.
+    home.writeBytes(QStringLiteral("dl/pass.sgf"), "(;B[pd];W[]" + kElevenMoves + ")");
+    w.ImportOpponent->setEditText(QStringLiteral("新人"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("dl/pass.sgf")));
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.back().prompt.startsWith(QStringLiteral("この SGF ファイルは読み込めません。")));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    w.ImportOpponent->setEditText(QStringLiteral("新人"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("dl/対局.sgf")));
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    const QString prompt = boxes.shown.back().prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("新しい対局者「新人」さんを登録しました。\n\n"
+                                                 "新人 さんとの対局「対局」として読み込みました。")))
+        << prompt.toStdString();
+    EXPECT_TRUE(home.exists(QStringLiteral("対局中棋譜/新人/対局.txt")));
+    EXPECT_TRUE(home.exists(QStringLiteral("Address/新人.txt")));
+    const QStringList shown = games(w);
+    ASSERT_TRUE(shown.contains(QStringLiteral("新人/対局")));
+    const int row = int(shown.indexOf(QStringLiteral("新人/対局")));
+    EXPECT_EQ(w.Table->item(row, GamesOverview::SgfInfo)->text(),
+              QStringLiteral("黒 柯洁 − 白 井山  W+R  2017-05-23"));
+    EXPECT_TRUE(
+        w.Table->item(row, GamesOverview::Game)->toolTip().contains(QStringLiteral("結果（RE）: W+R")));
+    EXPECT_EQ(column(w, GamesOverview::LastDate)[row], QStringLiteral("2017/05/23"));
+    EXPECT_EQ(w.ImportOpponent->currentText(), QStringLiteral("新人"));
+
+    // Chosen on the main window, its header tells the same.
+    doubleClick(w, row);
+    EXPECT_EQ(form->Label14[1]->text(), QStringLiteral("(白) 新人"));
+    EXPECT_TRUE(form->Label14[1]->toolTip().contains(QStringLiteral("黒（PB）: 柯洁\n白（PW）: 井山")))
+        << form->Label14[1]->toolTip().toStdString();
+}
