@@ -118,6 +118,16 @@ bool mostlyUtf8(const Utf8Shape& shape) {
     return (shape.onlyCuts && shape.whole >= shape.broken) || shape.whole >= 8 * shape.broken;
 }
 
+// UTF-8, each broken sequence one U+FFFD.
+SgfText asUtf8(QByteArrayView bytes, const QString& charset) {
+    SgfText text = withQt(QStringDecoder::Utf8, bytes, charset);
+    if (!text.clean) {
+        text.text.clear();
+        utf8Shape(bytes, &text.text);
+    }
+    return text;
+}
+
 bool hasHalfwidthKatakana(const QString& text) {
     for (QChar c : text)
         if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) return true;
@@ -141,13 +151,11 @@ SgfText guessed(const QByteArray& bytes) {
     if (bytes.contains("\x1b$B") || bytes.contains("\x1b$@"))
         if (auto jis = withIconv("ISO-2022-JP", bytes, QStringLiteral("ISO-2022-JP")); jis && jis->clean)
             return *jis;
-    SgfText utf8 = withQt(QStringDecoder::Utf8, bytes, QStringLiteral("UTF-8"));
+    SgfText utf8 = asUtf8(bytes, QStringLiteral("UTF-8"));
     if (utf8.clean) return utf8;
     // A character cut in a name must not turn the reading of the whole file: another character set
     // would pair its first byte with the "]" after it, and the values around it would run together.
     if (const Utf8Shape shape = utf8Shape(bytes); mostlyUtf8(shape)) {
-        utf8.text.clear();
-        utf8Shape(bytes, &utf8.text);
         utf8.mostlyUtf8 = true;
         utf8.note =
             QStringLiteral("UTF-8 として読みました。途中で切れた文字など、UTF-8 として読めないバイト列が "
@@ -173,7 +181,7 @@ SgfText guessed(const QByteArray& bytes) {
 
 std::optional<SgfText> DecodeSgfText(const QByteArray& input, QString* error) {
     if (input.startsWith("\xEF\xBB\xBF"))
-        return withQt(QStringDecoder::Utf8, input.mid(3), QStringLiteral("UTF-8"));
+        return asUtf8(QByteArrayView(input).sliced(3), QStringLiteral("UTF-8"));
     if (input.startsWith("\xFF\xFE"))
         return withQt(QStringDecoder::Utf16LE, input.mid(2), QStringLiteral("UTF-16"));
     if (input.startsWith("\xFE\xFF"))
@@ -191,7 +199,7 @@ std::optional<SgfText> DecodeSgfText(const QByteArray& input, QString* error) {
     key.remove(u'_');
     key.remove(u' ');
     const QString charset = QStringLiteral("CA[%1]").arg(named->left(40));
-    if (key == u"UTF8") return withQt(QStringDecoder::Utf8, input, charset);
+    if (key == u"UTF8") return asUtf8(input, charset);
     if (key == u"SHIFTJIS" || key == u"SJIS" || key == u"CP932" || key == u"MS932" || key == u"WINDOWS31J" ||
         key == u"MSKANJI" || key == u"XSJIS" || key == u"WINDOWS932" || key == u"XMSCP932")
         return asCp932(input, charset);

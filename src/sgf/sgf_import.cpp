@@ -465,8 +465,9 @@ private:
                      {node_.ev, u"EV", &result_.event},  {node_.pc, u"PC", nullptr},
                      {node_.re, u"RE", &result_.result}, {node_.km, u"KM", nullptr}};
         for (const auto& fact : facts) {
+            if (!fact.value) continue;
             const QString id = QString::fromUtf16(fact.id);
-            if (!fact.value || !result_.kept.value(id).isEmpty()) continue;
+            if (!result_.kept.value(id).isEmpty()) continue;
             // A value of megabytes is kept from its first hundreds of characters.
             QString value = UnescapeSgfSimpleText(fact.value->left(2 * kKeptSgfValueLength)).simplified();
             if (value.contains(QChar(0xFFFD))) {
