@@ -70,6 +70,13 @@ TEST(SgfServerFiles, AUtf8NameCutMidCharacterLosesNothingElse) {
         EXPECT_TRUE(prompt.contains(u"「〓」にしました: 黒（PB）"_qs)) << prompt.toStdString();
         EXPECT_TRUE(prompt.contains(u"UTF-8 として読みました"_qs)) << prompt.toStdString();
     }
+    // Named UTF-8 the same: one 〓 for the character cut, not one for each byte left of it.
+    const SgfImportResult named =
+        ImportSgf("(;CA[UTF-8]PB[\xe6\x9f\xaf" + cut + "]KM[6.5];B[pd])", kToday, u"黒"_qs);
+    ASSERT_TRUE(named.ok()) << named.refusal->toStdString();
+    EXPECT_EQ(named.black, u"柯〓"_qs);
+    EXPECT_EQ(named.komiCode, 33);
+    EXPECT_EQ(named.brokenPlaces, QStringList{u"黒（PB）"_qs});
     // A comment with a character cut is kept with 〓 and named, rather than refusing the game.
     const SgfImportResult comment =
         ImportSgf("(;PB[\xe6\x9f\xaf\xe6\xb4\x81];B[pd]C[\xe5\xa5\xbd" + cut + "];W[dd]C[\xe5\xa5\xbd])",
