@@ -353,13 +353,14 @@ private:
         playNode();
     }
 
-    // A black move at the start of a game without stones set up, on one of the usual handicap points:
-    // it may be a handicap stone written as a move. Kept until the first move of another kind.
+    // The moves among the nodes kept at the start.
     int openingMoves() const {
         return int(
             std::count_if(opening_.begin(), opening_.end(), [](const NodeFacts& n) { return n.hasMove(); }));
     }
 
+    // A black move at the start of a game without stones set up, on one of the usual handicap points:
+    // it may be a handicap stone written as a move. Kept until the first move of another kind.
     bool mayBeHandicapMove() const {
         if (!handicap_.empty() || !node_.b || node_.w || node_.twoMoves || openingMoves() >= 9) return false;
         if (haValue_ >= 2 && openingMoves() >= haValue_) return false;
