@@ -488,6 +488,7 @@ private:
     // The header and the handicap stones, once the stones set up before the first move are known.
     void startRecord() {
         started_ = true;
+        entryDateText_ = entryDate(entryDate_); // the date of every entry, written once
         const int stones = int(handicap_.size());
         if (stones == 1 || stones > 13)
             refuse(QStringLiteral("置石が %1 個です。記録できるのは 2 子から 13 子までです。").arg(stones));
@@ -609,7 +610,7 @@ private:
         row.x = qint16(p.x);
         row.y = qint16(p.y);
         row.setText(comment);
-        text_ += recordLine(row, entryDate(entryDate_)) + u'\n';
+        text_ += recordLine(row, entryDateText_) + u'\n';
     }
 
     QDate today_;
@@ -619,6 +620,7 @@ private:
     SgfImportResult& result_;
     QDate entryDate_;    // of the entries: the file's DT when it has one
     bool dated_ = false; // the first DT was looked at
+    QString entryDateText_;
 
     // Where the reader stands in the tree.
     int depth_ = 0;              // of the "(" open
