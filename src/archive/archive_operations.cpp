@@ -1,6 +1,7 @@
 #include "archive/archive_operations.h"
 
 #include "store/game_backup.h"
+#include "store/kept_sgf_info.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,7 @@ ArchiveResult DeleteGame(const QString& recordsFolder, const QString& opponent, 
     if (::unlink(Native(path).constData()) != 0)
         return Result(Status::Failed, GameDeleteFailedNotice(opponent, game, path, FailureReason(errno)));
     RemoveGameBackup(recordsFolder, opponent, game);
+    RemoveKeptSgfInfo(recordsFolder, opponent, game);
     return Result(Status::Done, GameDeletedNotice(opponent, game));
 }
 
@@ -169,6 +171,7 @@ ArchiveResult DeleteOpponent(const QString& recordsFolder, const QString& oppone
     if (::rmdir(Native(folder).constData()) != 0)
         return Result(Status::Failed, FolderNotRemovedNotice(opponent, folder, FailureReason(errno)));
     QDir().rmdir(OpponentBackupsFolder(recordsFolder, opponent));
+    QDir().rmdir(OpponentKeptSgfInfoFolder(recordsFolder, opponent));
     return Result(Status::Done, OpponentDeletedNotice(opponent));
 }
 
@@ -201,6 +204,8 @@ ArchiveResult MoveGame(ArchiveDirection direction, const QString& from, const QS
     // The game's backup of its last change goes with it ("復 元" in the other folder); one that cannot
     // be moved stays where it was and is never put back over another record.
     MoveGameBackup(from, to, opponent, game);
+    // So does what its SGF file said (store/kept_sgf_info.h).
+    MoveKeptSgfInfo(from, to, opponent, game);
     return Result(Status::Done, GameMovedNotice(direction, opponent, game));
 }
 

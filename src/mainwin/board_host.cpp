@@ -9,6 +9,7 @@
 #include "mainwin/records_folder_sign.h"
 #include "platform/picture_box.h"
 #include "store/game_header.h"
+#include "store/kept_sgf_info.h"
 
 namespace rupora {
 
@@ -88,6 +89,14 @@ void Form1::ShowGameHeader() {
     Label14[0]->setText(texts.game);
     Label14[1]->setText(texts.opponent);
     Label14[2]->setText(texts.terms);
+    // What an imported game's SGF file said (the players, the date, the result), over the header; the
+    // labels themselves keep their texts, which the printed figure takes.
+    const QStringList kept =
+        KeptSgfInfoLines(KeptSgfInfoOf(state_.RecordsFolder, chosenOpponent(), chosenGame()));
+    const QString tip =
+        kept.isEmpty() ? QString() : QStringLiteral("SGF ファイルの情報\n") + kept.join(u'\n');
+    for (QLabel* label : Label14)
+        label->setToolTip(tip);
 }
 
 void Form1::DrawEmptyBoard() {

@@ -57,8 +57,10 @@ void Form1::ClearGameTexts() {
     writeComment(QString());
     for (int i : {BlackPrisoners, WhitePrisoners})
         Label3[i]->clear();
-    for (QLabel* label : Label14)
+    for (QLabel* label : Label14) {
         label->clear();
+        label->setToolTip(QString());
+    }
     Label5[1]->clear();
     Label5[3]->clear();
     Label12->clear();

@@ -2,25 +2,33 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
+#include <algorithm>
 #include <limits>
 
+#include "games/game_files.h"
 #include "games/game_listing.h"
+#include "games/record_names.h"
 #include "overview/overview_cache.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "sgf/export_info.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_user_name.h"
 #include "store/cp932.h"
+#include "store/kept_sgf_info.h"
+#include "store/private_folders.h"
 #include "store/record_file.h"
 #include "transfer/data_import_dialog.h"
 
@@ -62,6 +70,29 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int x, int y, int wid
     return label;
 }
 
+// The games of `recordsFolder` that keep what their SGF file said ("opponent/game"), from one look at
+// its hidden folder of them: the rows read only those.
+QSet<QString> gamesWithKeptInfo(const QString& recordsFolder) {
+    QSet<QString> games;
+    const QString root = recordsFolder + u'/' + kKeptSgfInfoFolder;
+    QDirIterator it(root, {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = it.next().mid(root.size() + 1);
+        games.insert(relative.chopped(4));
+    }
+    return games;
+}
+
+// The SGF column: "黒 柯洁 − 白 AlphaGo  W+R".
+QString keptInfoCell(const KeptSgfInfo& info) {
+    QStringList parts;
+    if (const QString b = info.value(u"PB"), w = info.value(u"PW"); !b.isEmpty() || !w.isEmpty())
+        parts << QStringLiteral("黒 %1 − 白 %2").arg(b, w);
+    if (const QString re = info.value(u"RE"); !re.isEmpty()) parts << re;
+    if (const QString dt = info.value(u"DT"); !dt.isEmpty()) parts << dt;
+    return parts.join(QStringLiteral("  "));
+}
+
 } // namespace
 
 GamesOverview::GamesOverview(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent)
@@ -79,7 +110,8 @@ void GamesOverview::build() {
     Table->setHorizontalHeaderLabels(
         {QStringLiteral("相手"), QStringLiteral("対局"), QStringLiteral("手合割"), QStringLiteral("コミ"),
          QStringLiteral("自分"), QStringLiteral("手数"), QStringLiteral("最終記録日"),
-         QStringLiteral("経過日数"), QStringLiteral("手番"), QStringLiteral("状態")});
+         QStringLiteral("経過日数"), QStringLiteral("手番"), QStringLiteral("状態"),
+         QStringLiteral("SGF の情報")});
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,7 +119,7 @@ void GamesOverview::build() {
     Table->horizontalHeader()->setSortIndicatorShown(false);
     Table->horizontalHeader()->setSectionsClickable(true);
     Table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[ColumnCount] = {1380, 1380, 1560, 1560, 540, 660, 1320, 900, 1080, 1200};
+    const int widths[ColumnCount] = {1380, 1380, 1560, 1560, 540, 660, 1320, 900, 1080, 1200, 3000};
     for (int c = 0; c < ColumnCount; ++c)
         Table->setColumnWidth(c, Px(widths[c]));
     connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -114,6 +146,10 @@ void GamesOverview::build() {
 
     makeLabel(this, QStringLiteral("読み込み先"), 120, 7950, 1000);
     ImportOpponent = new QComboBox(this);
+    ImportOpponent->setEditable(true);
+    ImportOpponent->setInsertPolicy(QComboBox::NoInsert);
+    ImportOpponent->lineEdit()->setPlaceholderText(QStringLiteral("新しい対局者も可"));
+    ImportOpponent->setAccessibleName(QStringLiteral("読み込み先"));
     PlaceTw(ImportOpponent, 1080, 7920, 2100, 420);
     makeLabel(this, QStringLiteral("対局名"), 3300, 7950, 720);
     ImportGame = new QLineEdit(this);
@@ -181,6 +217,7 @@ void GamesOverview::fillTable() {
     Table->clearContents();
     Table->setRowCount(int(rows_.size()));
     int owed = 0;
+    const QSet<QString> withInfo = gamesWithKeptInfo(state_.InProgressFolder);
     for (int i = 0; i < int(rows_.size()); ++i) {
         const OverviewRow& r = rows_[size_t(i)];
         owed += r.headerRead && r.userToMove;
@@ -201,7 +238,18 @@ void GamesOverview::fillTable() {
             number(r.daysSince, r.daysSince >= 0),
             new SortedItem(r.whoseMove(), r.whoseMove()),
             new SortedItem(r.mark(), r.mark()),
+            nullptr,
         };
+        const KeptSgfInfo kept = withInfo.contains(r.opponent + u'/' + r.game)
+                                     ? KeptSgfInfoOf(state_.InProgressFolder, r.opponent, r.game)
+                                     : KeptSgfInfo{};
+        const QString info = keptInfoCell(kept);
+        cells[SgfInfo] = new SortedItem(info, info.isEmpty() ? QStringLiteral("\uFFFF") : info);
+        if (!kept.isEmpty()) {
+            const QString lines = KeptSgfInfoLines(kept).join(u'\n');
+            cells[Game]->setToolTip(lines);
+            cells[SgfInfo]->setToolTip(lines);
+        }
         cells[0]->setData(kRowIndexRole, i);
         for (int c : {LastMove, Days})
             cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -256,10 +304,10 @@ void GamesOverview::ExportChosenGame() {
     const QString path = platform_.files.sgfSavePath(QDir::homePath() + u'/' + chosen->opponent + u'_' +
                                                      chosen->game + QStringLiteral(".sgf"));
     if (path.isEmpty()) return;
-    SgfGameInfo info{chosen->opponent, chosen->game};
     const QString userName = exportUserName();
-    if (!userName.isEmpty()) info.userName = userName;
-    const SgfExportResult sgf = ExportSgf(table, info);
+    const SgfExportResult sgf =
+        ExportSgf(table, SgfExportInfo(state_.InProgressFolder, chosen->opponent, chosen->game, userName,
+                                       ResultsLog::read(state_.AppFolder)));
     const SaveResult saved = saveFileBytes(path, sgf.text.toUtf8());
     if (!saved.ok()) {
         tell({saved.message(), kExportTitle});
@@ -297,9 +345,9 @@ void GamesOverview::ExportAllGames() {
                                             : QStringLiteral("%1 さんの対局を書き出すフォルダ").arg(chosen));
     if (folder.isEmpty()) return;
     const QString userName = exportUserName();
-    const std::vector<BulkExportLine> lines =
-        ExportGamesToFolder(state_.InProgressFolder, opponents, everyone, folder,
-                            userName.isEmpty() ? kDefaultUserName : userName);
+    const std::vector<BulkExportLine> lines = ExportGamesToFolder(
+        state_.InProgressFolder, opponents, everyone, folder,
+        userName.isEmpty() ? kDefaultUserName : userName, ResultsLog::read(state_.AppFolder));
     Notice notice = BulkExportNotice(folder, lines);
     notice.prompt += keepUserName(userName);
     tell(notice);
@@ -318,64 +366,93 @@ QString GamesOverview::keepUserName(const QString& name) {
 }
 
 void GamesOverview::ImportGameFile() {
-    const QString opponent = ImportOpponent->currentText();
+    const QString opponent = normaliseForCp932(ImportOpponent->currentText().trimmed());
     if (opponent.isEmpty()) {
-        tell({QStringLiteral("読み込む先の対局者を選んでください（対局者は登録画面で登録します）。"),
+        tell({QStringLiteral("読み込む先の対局者を選ぶか、新しい対局者の名前を入れてください。"),
               kImportTitle});
         return;
     }
+    // A name that is no opponent yet is registered as the registration window does it: its folder now,
+    // the address template once a game is in it; the folder goes again when no game was recorded.
+    const QString folder = state_.InProgressFolder + u'/' + opponent;
+    const bool newOpponent = !QFileInfo(folder).isDir();
+    if (newOpponent) {
+        if (auto problem = CheckRecordName(opponent, NameKind::Opponent)) {
+            tell({QStringLiteral("対局者名「%1」は使えません。\n").arg(opponent) + problem->notice.prompt,
+                  kImportTitle});
+            return;
+        }
+        if (!confirm({QStringLiteral("対局者「%1」はまだ登録されていません。\n新しい対局者として登録し、"
+                                     "SGF ファイルを読み込みますか？")
+                          .arg(opponent),
+                      kImportTitle}))
+            return;
+    }
     const QStringList paths = platform_.files.sgfOpenPaths();
-    if (paths.size() == 1)
-        importOneFile(opponent, paths.front());
-    else if (!paths.isEmpty())
-        importFiles(opponent, paths);
+    if (paths.isEmpty()) return;
+    if (newOpponent && !MakePrivateFolder(folder)) {
+        tell({QStringLiteral("対局者のフォルダを作れませんでした。何も記録していません。\n%1")
+                  .arg(QDir::toNativeSeparators(folder)),
+              kImportTitle});
+        return;
+    }
+    bool written = false;
+    Notice notice = paths.size() == 1 ? importOneFile(opponent, paths.front(), written)
+                                      : importFiles(opponent, paths, written);
+    if (newOpponent && !written) QDir().rmdir(folder);
+    if (newOpponent && written) {
+        notice.prompt =
+            QStringLiteral("新しい対局者「%1」さんを登録しました。\n\n").arg(opponent) + notice.prompt;
+        if (auto problem = WriteAddressTemplateIfMissing(state_.AppFolder, opponent))
+            notice.prompt += QStringLiteral("\n\n") + problem->prompt;
+    }
+    tell(notice);
+    if (written) Form_Activate();
 }
 
-void GamesOverview::importFiles(const QString& opponent, const QStringList& paths) {
+Notice GamesOverview::importFiles(const QString& opponent, const QStringList& paths, bool& written) {
     const std::vector<BulkImportLine> lines = ImportSgfFiles(
         state_.InProgressFolder, opponent, paths, platform_.clock.today(), ImportColour->currentText());
+    written =
+        std::any_of(lines.begin(), lines.end(), [](const BulkImportLine& l) { return l.refusal.isEmpty(); });
     Notice notice = BulkImportNotice(opponent, lines);
     if (!ImportGame->text().trimmed().isEmpty())
         notice.prompt +=
             QStringLiteral("\n\n複数のファイルのため「対局名」は使わず、ファイル名から名前を付けました。");
-    tell(notice);
-    Form_Activate();
+    return notice;
 }
 
-void GamesOverview::importOneFile(const QString& opponent, const QString& path) {
+Notice GamesOverview::importOneFile(const QString& opponent, const QString& path, bool& written) {
+    written = false;
     QString problem;
     const std::optional<QByteArray> bytes = ReadSgfFileBytes(path, problem);
-    if (!bytes) {
-        tell({QStringLiteral("ファイルを読めませんでした。%1\n%2").arg(problem, path), kImportTitle});
-        return;
-    }
+    if (!bytes)
+        return {QStringLiteral("ファイルを読めませんでした。%1\n%2").arg(problem, path), kImportTitle};
     QString game = normaliseForCp932(ImportGame->text().trimmed());
     const bool named = !game.isEmpty();
     if (!named) game = normaliseForCp932(QFileInfo(path).completeBaseName());
     const QString colour = ImportColour->currentText();
     const SgfImportResult imported = ImportSgf(*bytes, platform_.clock.today(), colour);
-    if (imported.refusal) {
-        tell({QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n") +
-                  *imported.refusal,
-              kImportTitle});
-        return;
-    }
+    if (imported.refusal)
+        return {QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n") +
+                    *imported.refusal,
+                kImportTitle};
     // Told here in this window's words: the registration window's way to change a game does not apply.
-    if (QFileInfo::exists(recordPath(state_.InProgressFolder, opponent, game))) {
-        tell({QStringLiteral("%1 さんの対局「%2」はすでにあります。何も記録していません。\n\n"
-                             "「対局名」に別の名前を入れてから、もう一度「%3」を押してください。")
-                      .arg(opponent, game, kImportTitle) +
-                  (named ? QString() : QStringLiteral("（対局名が空のときは、ファイル名を対局名にします）")),
-              kImportTitle});
-        return;
-    }
-    if (auto refused = SaveImportedGame(state_.InProgressFolder, opponent, game, imported)) {
-        tell(*refused);
-        return;
-    }
-    tell(ImportedNotice(opponent, game, imported));
+    if (QFileInfo::exists(recordPath(state_.InProgressFolder, opponent, game)))
+        return {
+            QStringLiteral("%1 さんの対局「%2」はすでにあります。何も記録していません。\n\n"
+                           "「対局名」に別の名前を入れてから、もう一度「%3」を押してください。")
+                    .arg(opponent, game, kImportTitle) +
+                (named ? QString() : QStringLiteral("（対局名が空のときは、ファイル名を対局名にします）")),
+            kImportTitle};
+    QString infoProblem;
+    if (auto refused = SaveImportedGame(state_.InProgressFolder, opponent, game, imported, &infoProblem))
+        return *refused;
+    written = true;
+    Notice notice = ImportedNotice(opponent, game, imported);
+    if (!infoProblem.isEmpty()) notice.prompt += QStringLiteral("\n\n") + infoProblem;
     ImportGame->clear();
-    Form_Activate();
+    return notice;
 }
 
 } // namespace rupora

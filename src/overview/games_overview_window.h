@@ -35,18 +35,19 @@ public:
         Days,
         WhoseMove,
         Mark,
+        SgfInfo, // what the game's SGF file said: the players and the result (store/kept_sgf_info.h)
         ColumnCount
     };
 
     GamesOverview(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent = nullptr);
 
     QTableWidget* Table = nullptr;
-    QPushButton* ExportButton = nullptr;     // SGF で書き出す
-    QLineEdit* ExportUserName = nullptr;     // the user's name in exported files (PB or PW); empty: 自分
-    QComboBox* ImportOpponent = nullptr;     // the opponent an imported game goes to
-    QLineEdit* ImportGame = nullptr;         // its name; empty: the file's name
-    QComboBox* ImportColour = nullptr;       // the user's colour in it
-    QPushButton* ImportButton = nullptr;     // SGF から読み込む
+    QPushButton* ExportButton = nullptr; // SGF で書き出す
+    QLineEdit* ExportUserName = nullptr; // the user's name in exported files (PB or PW); empty: 自分
+    QComboBox* ImportOpponent = nullptr; // the opponent an imported game goes to; a new name registers one
+    QLineEdit* ImportGame = nullptr;     // its name; empty: the file's name
+    QComboBox* ImportColour = nullptr;   // the user's colour in it
+    QPushButton* ImportButton = nullptr; // SGF から読み込む
     QComboBox* BulkExportOpponent = nullptr; // whose games "まとめて書き出す" writes; first: everyone's
     QPushButton* BulkExportButton = nullptr; // まとめて書き出す
     QPushButton* DataImportButton = nullptr; // データの取り込み (transfer/data_import_dialog.h)
@@ -66,7 +67,8 @@ public:
     void ChooseRow(int row);
     void ExportChosenGame();
     // Reads the SGF files chosen into new games of the opponent under "読み込み先": one file as typed
-    // under "対局名", several each named after its file, told in one message.
+    // under "対局名", several each named after its file, told in one message. A name typed there that
+    // is no opponent yet registers one, after asking, as the registration window does.
     void ImportGameFile();
     // Writes every game of the opponent under "まとめて書き出す" (or of everyone) into a folder chosen.
     void ExportAllGames();
@@ -85,8 +87,9 @@ private:
     QString keepUserName(const QString& name);
     // The user's name as typed beside the export button; empty for the default.
     QString exportUserName() const;
-    void importOneFile(const QString& opponent, const QString& path);
-    void importFiles(const QString& opponent, const QStringList& paths);
+    // The message after the import; `written` tells whether a game was recorded.
+    Notice importOneFile(const QString& opponent, const QString& path, bool& written);
+    Notice importFiles(const QString& opponent, const QStringList& paths, bool& written);
     void fillTable();
     // The row of the overview shown in table row `row`; nothing for none.
     const OverviewRow* rowAt(int row) const;

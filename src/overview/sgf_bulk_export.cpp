@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "games/game_listing.h"
+#include "sgf/export_info.h"
 #include "sgf/sgf_export.h"
 #include "store/record_file.h"
 #include "store/text_file.h"
@@ -14,14 +15,15 @@ namespace rupora {
 namespace {
 
 void exportGame(const QString& recordsFolder, const QString& opponent, const QString& game,
-                const QString& target, const QString& userName, BulkExportLine& line) {
+                const QString& target, const QString& userName, const ResultsLog& log, BulkExportLine& line) {
     auto table = std::make_unique<MoveTable>(); // large
     const RecordReadResult read = ReadRecord(recordPath(recordsFolder, opponent, game), *table, -1, false);
     if (!read.found || read.headerUnread()) {
         line.problem = QStringLiteral("棋譜を読めません");
         return;
     }
-    const SgfExportResult sgf = ExportSgf(*table, {opponent, game, userName});
+    const SgfExportResult sgf =
+        ExportSgf(*table, SgfExportInfo(recordsFolder, opponent, game, userName, log));
     if (!QDir().mkpath(QFileInfo(target).path())) {
         line.problem = QStringLiteral("フォルダを作れません");
         return;
@@ -43,7 +45,7 @@ void exportGame(const QString& recordsFolder, const QString& opponent, const QSt
 
 std::vector<BulkExportLine> ExportGamesToFolder(const QString& recordsFolder, const QStringList& opponents,
                                                 bool opponentFolders, const QString& folder,
-                                                const QString& userName) {
+                                                const QString& userName, const ResultsLog& log) {
     std::vector<BulkExportLine> lines;
     for (const QString& opponent : opponents)
         for (const QString& game : ListGameNames(recordsFolder, opponent)) {
@@ -55,7 +57,7 @@ std::vector<BulkExportLine> ExportGamesToFolder(const QString& recordsFolder, co
                 line.exists = true;
                 continue;
             }
-            exportGame(recordsFolder, opponent, game, target, userName, line);
+            exportGame(recordsFolder, opponent, game, target, userName, log, line);
         }
     return lines;
 }

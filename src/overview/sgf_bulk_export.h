@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/notice.h"
+#include "sgf/logged_result.h"
 
 namespace rupora {
 
@@ -19,12 +20,13 @@ struct BulkExportLine {
 };
 
 // Writes every game of each of `opponents` in `recordsFolder` into `folder` through saveFileBytes, the
-// user's side named `userName`: <game>.sgf, or <opponent>/<game>.sgf with `opponentFolders` (the folders
+// user's side named `userName`, with what each game's SGF file said and its result in `log`
+// (sgf/export_info.h): <game>.sgf, or <opponent>/<game>.sgf with `opponentFolders` (the folders
 // made when missing). An existing file is never replaced: it is skipped and its line says so. One line
 // per game, opponents and games in the order they are listed.
 std::vector<BulkExportLine> ExportGamesToFolder(const QString& recordsFolder, const QStringList& opponents,
                                                 bool opponentFolders, const QString& folder,
-                                                const QString& userName);
+                                                const QString& userName, const ResultsLog& log = {});
 
 // The one message after a bulk export into `folder`.
 Notice BulkExportNotice(const QString& folder, const std::vector<BulkExportLine>& lines);

@@ -65,7 +65,8 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
         }
         const QString wished = normaliseForCp932(QFileInfo(path).completeBaseName());
         const QString game = ImportedGameName(recordsFolder, opponent, QFileInfo(path).completeBaseName());
-        if (auto refused = SaveImportedGame(recordsFolder, opponent, game, imported)) {
+        QString infoProblem;
+        if (auto refused = SaveImportedGame(recordsFolder, opponent, game, imported, &infoProblem)) {
             line.refusal = oneLine(refused->prompt);
             continue;
         }
@@ -73,14 +74,17 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
         line.nameReason = nameReason(wished, game);
         line.moves = imported.moves;
         line.notes = ImportNotes(imported);
+        if (!infoProblem.isEmpty()) line.notes << oneLine(infoProblem);
     }
     return lines;
 }
 
 Notice BulkImportNotice(const QString& opponent, const std::vector<BulkImportLine>& lines) {
     QStringList imported, refused;
+    qsizetype importedFiles = 0;
     for (const BulkImportLine& line : lines) {
         if (line.refusal.isEmpty()) {
+            ++importedFiles;
             imported << QStringLiteral("  %1 → 「%2」（%3 手%4）")
                             .arg(line.file, line.game)
                             .arg(line.moves)
@@ -92,7 +96,7 @@ Notice BulkImportNotice(const QString& opponent, const std::vector<BulkImportLin
     }
     QString prompt = QStringLiteral("%1 個のファイルのうち %2 個を %3 さんの対局として読み込みました。")
                          .arg(lines.size())
-                         .arg(imported.size())
+                         .arg(importedFiles)
                          .arg(opponent);
     if (!imported.isEmpty()) prompt += QStringLiteral("\n\n読み込んだもの:\n") + imported.join(u'\n');
     if (!refused.isEmpty())

@@ -63,6 +63,71 @@ std::optional<SgfText> withIconv(const char* name, const QByteArray& bytes, cons
     return out;
 }
 
+// How bytes read as UTF-8: the sequences of two bytes or more that are whole, those that are broken,
+// and whether every broken one is cut off by an ASCII byte or the end (a value cut in the middle of a
+// character: the "]" after it, or the next property). SGF's own characters are ASCII, and no byte of a
+// multibyte UTF-8 character is, so the file's structure stands on the bytes whatever a value holds.
+struct Utf8Shape {
+    qsizetype whole = 0;
+    qsizetype broken = 0;
+    bool onlyCuts = true;
+};
+
+// The shape of `bytes` as UTF-8; with `text`, their text too, each broken sequence one U+FFFD (a
+// character cut off is one character lost, not one per byte).
+Utf8Shape utf8Shape(QByteArrayView bytes, QString* text = nullptr) {
+    Utf8Shape shape;
+    qsizetype readFrom = 0; // the bytes from here on are not in `text` yet
+    const auto continuation = [](uchar c) { return (c & 0xC0) == 0x80; };
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const uchar c = uchar(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const int more = c >= 0xC2 && c <= 0xDF   ? 1
+                         : c >= 0xE0 && c <= 0xEF ? 2
+                         : c >= 0xF0 && c <= 0xF4 ? 3
+                                                  : 0;
+        qsizetype k = 1;
+        while (k <= more && i + k < bytes.size() && continuation(uchar(bytes[i + k])))
+            ++k;
+        if (more > 0 && k > more) {
+            ++shape.whole;
+        } else {
+            ++shape.broken;
+            const bool cut = more > 0 && (i + k == bytes.size() || uchar(bytes[i + k]) < 0x80);
+            shape.onlyCuts = shape.onlyCuts && cut;
+            if (text) {
+                *text += QString::fromUtf8(bytes.sliced(readFrom, i - readFrom)) + QChar(kReplacement);
+                readFrom = i + k;
+            }
+        }
+        i += k;
+    }
+    if (text) *text += QString::fromUtf8(bytes.sliced(readFrom));
+    return shape;
+}
+
+// UTF-8 but for a few broken sequences: every broken one a character cut off (as a server that cuts a
+// name to so many bytes leaves it) among as many whole ones, or one in eight at most of any kind. Text
+// of code page 932 or GB18030 rarely reads so: most of their lead bytes are UTF-8's continuation bytes.
+bool mostlyUtf8(const Utf8Shape& shape) {
+    if (shape.broken == 0) return false;
+    return (shape.onlyCuts && shape.whole >= shape.broken) || shape.whole >= 8 * shape.broken;
+}
+
+// UTF-8, each broken sequence one U+FFFD.
+SgfText asUtf8(QByteArrayView bytes, const QString& charset) {
+    SgfText text = withQt(QStringDecoder::Utf8, bytes, charset);
+    if (!text.clean) {
+        text.text.clear();
+        utf8Shape(bytes, &text.text);
+    }
+    return text;
+}
+
 bool hasHalfwidthKatakana(const QString& text) {
     for (QChar c : text)
         if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) return true;
@@ -86,8 +151,18 @@ SgfText guessed(const QByteArray& bytes) {
     if (bytes.contains("\x1b$B") || bytes.contains("\x1b$@"))
         if (auto jis = withIconv("ISO-2022-JP", bytes, QStringLiteral("ISO-2022-JP")); jis && jis->clean)
             return *jis;
-    SgfText utf8 = withQt(QStringDecoder::Utf8, bytes, QStringLiteral("UTF-8"));
+    SgfText utf8 = asUtf8(bytes, QStringLiteral("UTF-8"));
     if (utf8.clean) return utf8;
+    // A character cut in a name must not turn the reading of the whole file: another character set
+    // would pair its first byte with the "]" after it, and the values around it would run together.
+    if (const Utf8Shape shape = utf8Shape(bytes); mostlyUtf8(shape)) {
+        utf8.mostlyUtf8 = true;
+        utf8.note =
+            QStringLiteral("UTF-8 として読みました。途中で切れた文字など、UTF-8 として読めないバイト列が "
+                           "%1 か所あります。")
+                .arg(shape.broken);
+        return utf8;
+    }
     SgfText cp932 = asCp932(bytes, QStringLiteral("シフト JIS"));
     if (cp932.clean && !hasHalfwidthKatakana(cp932.text)) return cp932;
     if (auto gb = withIconv("GB18030", bytes, QStringLiteral("GB18030")); gb && gb->clean) {
@@ -106,7 +181,7 @@ SgfText guessed(const QByteArray& bytes) {
 
 std::optional<SgfText> DecodeSgfText(const QByteArray& input, QString* error) {
     if (input.startsWith("\xEF\xBB\xBF"))
-        return withQt(QStringDecoder::Utf8, input.mid(3), QStringLiteral("UTF-8"));
+        return asUtf8(QByteArrayView(input).sliced(3), QStringLiteral("UTF-8"));
     if (input.startsWith("\xFF\xFE"))
         return withQt(QStringDecoder::Utf16LE, input.mid(2), QStringLiteral("UTF-16"));
     if (input.startsWith("\xFE\xFF"))
@@ -124,7 +199,7 @@ std::optional<SgfText> DecodeSgfText(const QByteArray& input, QString* error) {
     key.remove(u'_');
     key.remove(u' ');
     const QString charset = QStringLiteral("CA[%1]").arg(named->left(40));
-    if (key == u"UTF8") return withQt(QStringDecoder::Utf8, input, charset);
+    if (key == u"UTF8") return asUtf8(input, charset);
     if (key == u"SHIFTJIS" || key == u"SJIS" || key == u"CP932" || key == u"MS932" || key == u"WINDOWS31J" ||
         key == u"MSKANJI" || key == u"XSJIS" || key == u"WINDOWS932" || key == u"XMSCP932")
         return asCp932(input, charset);

@@ -15,12 +15,16 @@ struct SgfText {
     bool clean = true; // no byte sequence became U+FFFD
     QString note;      // Japanese, for the import message: how a file without CA was read, when that is
                        // worth checking; empty otherwise
+    // Read as UTF-8 although a few of its byte sequences are broken (a name cut in the middle of a
+    // character): each broken one is U+FFFD, every other character as written.
+    bool mostlyUtf8 = false;
 };
 
 // The text of an SGF file. A byte-order mark decides first (UTF-8, UTF-16); then CA[] with its common
 // names (UTF-8; Shift_JIS, SJIS, CP932, MS932, Windows-31J; GB2312, GBK, GB18030; Big5; EUC-KR;
 // EUC-JP; ISO-8859-1); without CA the first that reads the bytes cleanly of UTF-8, code page 932 and
-// GB18030, else ISO-8859-1 (what FF[4] takes), said in `note`. Nothing, with `error` saying so in
+// GB18030, UTF-8 before the others also when the bytes are UTF-8 but for a few broken sequences
+// (`mostlyUtf8`), else ISO-8859-1 (what FF[4] takes), said in `note`. Nothing, with `error` saying so in
 // Japanese, when CA names a character set this program does not know.
 std::optional<SgfText> DecodeSgfText(const QByteArray& bytes, QString* error);
 

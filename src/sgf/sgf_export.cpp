@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
 
 #include "board/rules.h"
 #include "sgf/sgf_text.h"
@@ -19,25 +20,52 @@ QString property(QStringView id, QStringView value) {
     return id.toString() + u'[' + EscapeSgfValue(value) + u']';
 }
 
+// The komi as the file wrote it, when it is a plain number that reads as `code`: KM[6.5] stays so, a
+// server's KM[750] is written as the record reads it, KM[7.5].
+QString komiText(const KeptSgfInfo& kept, qint64 code) {
+    const QString written = kept.value(u"KM");
+    bool ok = false;
+    const double komi = written.toDouble(&ok);
+    if (ok && std::abs(komi) < 100 && int(std::round(komi * 2)) == code - 20) return written;
+    return QString::number(komiPoints(code));
+}
+
 QString rootNode(const MoveTable& table, const SgfGameInfo& info) {
     const MoveRow& header = table[0];
+    const KeptSgfInfo& kept = info.kept;
+    auto keptOr = [&](QStringView id, const QString& otherwise) {
+        const QString value = kept.value(id);
+        return value.isEmpty() ? otherwise : value;
+    };
     QString root = QStringLiteral("(;FF[4]GM[1]SZ[19]CA[UTF-8]") + property(u"AP", kSgfApplication) + u'\n';
-    if (!info.game.isEmpty()) root += property(u"GN", info.game);
-    // The game's date: the day its first entry was recorded; without one, the day it was registered.
+    if (const QString name = keptOr(u"GN", info.game); !name.isEmpty()) root += property(u"GN", name);
+    // The game's date: as its file said; else the day its first entry was recorded; without one, the day
+    // it was registered.
     QDate date;
     if (table.lastSavedRow >= 1)
         date = QDate::fromString(table[1].date.trimmed(), QStringLiteral("MM-dd-yyyy"));
     if (!date.isValid()) date = QDate::fromString(header.date.trimmed(), QStringLiteral("yyyy/MM/dd"));
-    if (date.isValid()) root += property(u"DT", date.toString(QStringLiteral("yyyy-MM-dd")));
+    if (const QString dt =
+            keptOr(u"DT", date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString());
+        !dt.isEmpty())
+        root += property(u"DT", dt);
     const QString colour = table.userColour();
     if (colour == u"黒" || colour == u"白") {
         const bool userBlack = colour == u"黒";
-        root += property(u"PB", userBlack ? info.userName : info.opponent);
-        root += property(u"PW", userBlack ? info.opponent : info.userName);
+        root += property(u"PB", keptOr(u"PB", userBlack ? info.userName : info.opponent));
+        root += property(u"PW", keptOr(u"PW", userBlack ? info.opponent : info.userName));
+    } else {
+        for (const QString& id : {QStringLiteral("PB"), QStringLiteral("PW")})
+            if (const QString name = kept.value(id); !name.isEmpty()) root += property(id, name);
     }
+    for (const QString& id : {QStringLiteral("EV"), QStringLiteral("PC")})
+        if (const QString value = kept.value(id); !value.isEmpty()) root += property(id, value);
+    if (const QString result = info.loggedResult.isEmpty() ? kept.value(u"RE") : info.loggedResult;
+        !result.isEmpty())
+        root += property(u"RE", result);
     if (const int stones = handicapStones(header.x); stones > 0)
         root += property(u"HA", QString::number(stones));
-    if (!KomiName(header.y).isEmpty()) root += property(u"KM", QString::number(komiPoints(header.y)));
+    if (!KomiName(header.y).isEmpty()) root += property(u"KM", komiText(kept, header.y));
     return root + u'\n';
 }
 

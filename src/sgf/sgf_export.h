@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/kept_sgf_info.h"
 #include "store/move_table.h"
 
 namespace rupora {
@@ -17,6 +18,8 @@ struct SgfGameInfo {
     QString opponent;
     QString game;
     QString userName = kDefaultUserName; // PB or PW on the user's side
+    KeptSgfInfo kept = {};               // what the game's SGF file said, when it was imported
+    QString loggedResult = {};           // RE from the results log (sgf/logged_result.h); empty: none
 };
 
 struct SgfExportResult {
@@ -25,7 +28,10 @@ struct SgfExportResult {
     QStringList mismatches; // Japanese: taking-off entries that are no capture, captures never taken off
 };
 
-// The SGF text of rows 1 … table.lastSavedRow of a record read as played (orientation "原型").
+// The SGF text of rows 1 … table.lastSavedRow of a record read as played (orientation "原型"). What an
+// imported game's file said is written back: GN, DT, PB and PW as it gave them rather than the game's
+// name, its first day and the names of the user and the opponent; EV and PC; RE from the results log,
+// else as the file gave it; KM as written when it reads as the record's komi.
 SgfExportResult ExportSgf(const MoveTable& table, const SgfGameInfo& info);
 
 } // namespace rupora

@@ -23,6 +23,9 @@ namespace {
 // How much of a name, date, event or result the import message shows.
 constexpr int kShownLength = 40;
 
+// How many moves may follow the first pass of a game, for it to be read up to that pass.
+constexpr int kMovesAfterPass = 10;
+
 const QString kImportTitle = QStringLiteral("SGF から読み込む");
 
 QString pointText(BoardPoint p) {
@@ -40,6 +43,33 @@ struct Refusal {
 
 QString moveName(int number) {
     return QStringLiteral("第%1手").arg(number);
+}
+
+// The usual points of `stones` handicap stones (2 to 9), as the main window places them
+// (mainwin/board_entries.h); empty for any other number. GNU Go takes the same points but for three
+// stones, where it puts the third on the upper left rather than the lower right.
+std::vector<BoardPoint> standardHandicapPoints(int stones) {
+    const BoardPoint upperRight{16, 4}, lowerLeft{4, 16}, lowerRight{16, 16}, upperLeft{4, 4}, centre{10, 10};
+    const BoardPoint left{4, 10}, right{16, 10}, top{10, 4}, bottom{10, 16};
+    std::vector<BoardPoint> points;
+    if (stones < 2 || stones > 9) return points;
+    points = {upperRight, lowerLeft};
+    if (stones >= 3) points.push_back(lowerRight);
+    if (stones >= 4) points.push_back(upperLeft);
+    if (stones >= 6) points.insert(points.end(), {left, right});
+    if (stones >= 8) points.insert(points.end(), {top, bottom});
+    if (stones % 2 == 1 && stones >= 5) points.push_back(centre);
+    return points;
+}
+
+// The first date of a DT value ("2024-03-02", "2024-03-02,03", "2024/3/2", "2024.03.02 12:00"); an
+// invalid date for anything else.
+QDate firstDateOf(const QString& dt) {
+    static const QRegularExpression date(
+        QStringLiteral("^\\s*(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"));
+    const QRegularExpressionMatch m = date.match(dt);
+    if (!m.hasMatch()) return {};
+    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
 }
 
 // The komi code of KM. A server that writes komi times 100 (KM[750], KM[650]) is read in points, and its
@@ -133,7 +163,7 @@ private:
 // What the import looks at in one node: the first property of each kind, its first value; the comments
 // of all its C properties.
 struct NodeFacts {
-    std::optional<QStringView> b, w, re, gm, sz, km, ha, pb, pw, dt, ev;
+    std::optional<QStringView> b, w, re, gm, sz, km, ha, pb, pw, dt, ev, pc, gn;
     bool ab = false, aw = false, ae = false;
     bool twoMoves = false; // B or W given twice
     std::optional<QString> comment;
@@ -158,8 +188,12 @@ struct TreeCounter : SgfHandler {
 // row too many, and comments are gathered only as far as an entry keeps them.
 class Importer : public SgfHandler {
 public:
-    Importer(const QDate& today, const QString& userColour, const QString& charset, SgfImportResult& result)
-        : today_(today), userColour_(userColour), charset_(charset), result_(result) {}
+    // `lenient`: the file was read as UTF-8 although some of its bytes are broken; they become 〓 in
+    // comments too, and are named.
+    Importer(const QDate& today, const QString& userColour, const QString& charset, bool lenient,
+             SgfImportResult& result)
+        : today_(today), userColour_(userColour), charset_(charset), lenient_(lenient), result_(result),
+          entryDate_(today) {}
 
     // The main line goes into the first subtree after each node; a subtree after that one has closed is a
     // variation, skipped whole (its own subtrees with it) and counted once.
@@ -204,6 +238,10 @@ public:
             first(node_.dt);
         } else if (id == u"EV") {
             first(node_.ev);
+        } else if (id == u"PC") {
+            first(node_.pc);
+        } else if (id == u"GN") {
+            first(node_.gn);
         } else if (id == u"RE") {
             first(node_.re);
         } else if (id == u"GM") {
@@ -216,7 +254,7 @@ public:
             first(node_.ha);
         } else if (id == u"AB") {
             // AB given again in one node adds its points, as FF[4] readers merge a repeated property.
-            if (!started_) addHandicapPoints(values);
+            if (!started_ && opening_.empty()) addHandicapPoints(values);
             node_.ab = true;
         } else if (id == u"AW") {
             node_.aw = true;
@@ -236,7 +274,9 @@ public:
     // After the last node.
     void finish() {
         finishNode();
-        if (!started_) startRecord();
+        if (!started_) startOpening(false);
+        if (!firstPass_.isEmpty() && !result_.movesLeftOut.isEmpty()) result_.passMove = firstPass_;
+        result_.entryDate = entryDate_;
         result_.recordText = text_;
     }
 
@@ -283,19 +323,106 @@ private:
             haValue_ = node_.ha ? node_.ha->trimmed().toInt() : 0;
         }
         if (!started_) {
+            noteGameInfo();
+            // After black moves that may be handicap stones, a node without a move waits with them,
+            // unless it sets stones up, which is told as in the game.
+            if (!opening_.empty() && !node_.hasMove()) {
+                if (node_.ab || node_.aw || node_.ae) {
+                    startOpening(false);
+                    playNode();
+                } else {
+                    opening_.push_back(node_);
+                }
+                return;
+            }
             if (!node_.hasMove()) {
                 // Stones set up before the first move: the handicap stones.
                 checkNoSetup(false, [] { return QStringLiteral("対局の最初"); });
                 if (setupProblem_) refuse(*setupProblem_);
-                noteGameInfo();
                 comment_.add(node_.comment.value_or(QString()));
                 return;
             }
             // Setup in the node of the first move counts as setup during the game.
-            checkNoSetup(true, [] { return moveName(1); });
-            startRecord();
+            checkNoSetup(true, [&] { return moveName(openingMoves() + 1); });
+            if (mayBeHandicapMove()) {
+                opening_.push_back(node_);
+                return;
+            }
+            startOpening(node_.w.has_value());
         }
         playNode();
+    }
+
+    // The moves among the nodes kept at the start.
+    int openingMoves() const {
+        return int(
+            std::count_if(opening_.begin(), opening_.end(), [](const NodeFacts& n) { return n.hasMove(); }));
+    }
+
+    // A black move at the start of a game without stones set up, on one of the usual handicap points:
+    // it may be a handicap stone written as a move. Kept until the first move of another kind.
+    bool mayBeHandicapMove() const {
+        if (!handicap_.empty() || !node_.b || node_.w || node_.twoMoves || openingMoves() >= 9) return false;
+        if (haValue_ >= 2 && openingMoves() >= haValue_) return false;
+        const auto p = ParseSgfPoint(node_.b->trimmed());
+        if (!p) return false;
+        const std::vector<BoardPoint> usual = standardHandicapPoints(9);
+        if (std::find(usual.begin(), usual.end(), *p) == usual.end()) return false;
+        for (const NodeFacts& before : opening_)
+            if (before.b && ParseSgfPoint(before.b->trimmed()) == p) return false;
+        return true;
+    }
+
+    // Starts the record once the first move that is no handicap stone is known (`whiteNext`: a white
+    // one). Black moves kept before it that are exactly the usual points of their number, followed by
+    // White, are that handicap; HA without stones set up, with White moving first, puts the usual points
+    // (as GNU Go reads such a file). Otherwise the moves kept are played as moves.
+    void startOpening(bool whiteNext) {
+        const int kept = openingMoves();
+        auto samePoints = [](std::vector<BoardPoint> a, std::vector<BoardPoint> b) {
+            const auto order = [](BoardPoint p, BoardPoint q) {
+                return std::pair(p.x, p.y) < std::pair(q.x, q.y);
+            };
+            std::sort(a.begin(), a.end(), order);
+            std::sort(b.begin(), b.end(), order);
+            return a == b;
+        };
+        std::vector<BoardPoint> played;
+        for (const NodeFacts& n : opening_)
+            if (n.b) played.push_back(*ParseSgfPoint(n.b->trimmed()));
+        if (handicap_.empty() && whiteNext && kept >= 2 && (haValue_ < 2 || haValue_ == kept) &&
+            samePoints(played, standardHandicapPoints(kept))) {
+            for (const NodeFacts& n : opening_)
+                comment_.add(n.comment.value_or(QString()));
+            opening_.clear();
+            setHandicap(played);
+            result_.handicapNote =
+                QStringLiteral(
+                    "最初の黒 %1 手は置石の位置に打たれ、白が続くため、置石 %1 個として読み込みました。")
+                    .arg(kept);
+            startRecord();
+            return;
+        }
+        if (handicap_.empty() && kept == 0 && whiteNext && haValue_ >= 2 && haValue_ <= 9) {
+            setHandicap(standardHandicapPoints(haValue_));
+            result_.handicapNote =
+                QStringLiteral("HA[%1] で置石（AB）がないため、置石 %1 個を普通の位置に置きました。")
+                    .arg(haValue_);
+        }
+        startRecord();
+        const NodeFacts current = node_;
+        for (const NodeFacts& n : std::exchange(opening_, {})) {
+            node_ = n;
+            playNode();
+        }
+        node_ = current;
+    }
+
+    void setHandicap(const std::vector<BoardPoint>& points) {
+        for (BoardPoint p : points) {
+            grid_.set(p, StoneColour::Black);
+            handicap_.push_back(p);
+        }
     }
 
     void checkRoot() const {
@@ -325,26 +452,43 @@ private:
             }
     }
 
-    // The players, date, event and result, as the import message shows them; the record keeps none of
-    // them, so whatever they say (a resignation, 黒中押し勝ち, a name cut mid-character) never refuses the
-    // file. The first of each on the main line counts.
+    // The game's name, players, date, event, place, result and komi, as the import message shows them
+    // and the game keeps them beside its record (store/kept_sgf_info.h): whatever they say (a
+    // resignation, 黒中押し勝ち, a name cut mid-character) never refuses the file. The first of each on
+    // the main line counts. Bytes the character set does not hold show as 〓, and are named.
     void noteGameInfo() {
-        const std::pair<const std::optional<QStringView>&, QString&> shown[] = {{node_.pb, result_.black},
-                                                                                {node_.pw, result_.white},
-                                                                                {node_.dt, result_.date},
-                                                                                {node_.ev, result_.event},
-                                                                                {node_.re, result_.result}};
-        for (const auto& [value, into] : shown)
-            if (value && into.isEmpty()) {
-                // A value of megabytes is shown from its first hundreds of characters.
-                into = UnescapeSgfSimpleText(value->left(8 * kShownLength)).simplified().left(kShownLength);
-                into.replace(QChar(0xFFFD), QChar(kGeta));
+        const struct {
+            const std::optional<QStringView>& value;
+            const char16_t* id;
+            QString* shown;
+        } facts[] = {{node_.gn, u"GN", nullptr},         {node_.pb, u"PB", &result_.black},
+                     {node_.pw, u"PW", &result_.white},  {node_.dt, u"DT", &result_.date},
+                     {node_.ev, u"EV", &result_.event},  {node_.pc, u"PC", nullptr},
+                     {node_.re, u"RE", &result_.result}, {node_.km, u"KM", nullptr}};
+        for (const auto& fact : facts) {
+            if (!fact.value) continue;
+            const QString id = QString::fromUtf16(fact.id);
+            if (!result_.kept.value(id).isEmpty()) continue;
+            // A value of megabytes is kept from its first hundreds of characters.
+            QString value = UnescapeSgfSimpleText(fact.value->left(2 * kKeptSgfValueLength)).simplified();
+            if (value.contains(QChar(0xFFFD))) {
+                value.replace(QChar(0xFFFD), QChar(kGeta));
+                result_.brokenPlaces << KeptSgfLabel(id);
             }
+            result_.kept.set(id, value);
+            if (fact.shown) *fact.shown = result_.kept.value(id).left(kShownLength);
+            if (id == u"DT" && !dated_) {
+                dated_ = true;
+                const QDate date = firstDateOf(value);
+                if (date.isValid() && date <= today_ && date.year() >= 1000) entryDate_ = date;
+            }
+        }
     }
 
     // The header and the handicap stones, once the stones set up before the first move are known.
     void startRecord() {
         started_ = true;
+        entryDateText_ = entryDate(entryDate_); // the date of every entry, written once
         const int stones = int(handicap_.size());
         if (stones == 1 || stones > 13)
             refuse(QStringLiteral("置石が %1 個です。記録できるのは 2 子から 13 子までです。").arg(stones));
@@ -377,14 +521,35 @@ private:
                        .arg(moveName(number), node_.b ? QStringLiteral("B") : QStringLiteral("W")));
         const bool black = node_.b.has_value();
         const QStringView value = (black ? *node_.b : *node_.w).trimmed();
-        // Passes that end the game (usually two) are left out; a move after a pass means a pass in the
-        // game, which the record cannot hold.
-        if (value.isEmpty() || value == u"tt") {
-            if (result_.endPasses++ == 0) firstPass_ = moveName(number);
+        const bool pass = value.isEmpty() || value == u"tt";
+        // Passes that end the game (usually two) are left out. A move after a pass means a pass in the
+        // game, which the record cannot hold; but when the moves after the first pass are among the
+        // game's last ten ("pass, a last point, pass, pass", as servers end a game) the record ends
+        // before that pass, and the moves left out are named.
+        if (!firstPass_.isEmpty()) {
+            ++afterPass_;
+            if (!pass) {
+                const auto p = ParseSgfPoint(value);
+                result_.movesLeftOut << QStringLiteral("%1 %2 %3")
+                                            .arg(moveName(firstPassNumber_ + afterPass_),
+                                                 black ? QStringLiteral("黒") : QStringLiteral("白"),
+                                                 p ? pointText(*p) : value.left(10).toString());
+            }
+            if (afterPass_ > kMovesAfterPass && !result_.movesLeftOut.isEmpty())
+                refuse(QStringLiteral(
+                           "%1はパスです。パスの後に %2 手より多く続く棋譜は記録できません（終局間際の"
+                           "パスの後の %2 手までなら、最初のパスの前までを読み込みます）。")
+                           .arg(firstPass_)
+                           .arg(kMovesAfterPass));
+            if (pass) ++result_.endPasses;
             return;
         }
-        if (result_.endPasses > 0)
-            refuse(QStringLiteral("%1はパスです。パスは棋譜に記録できません。").arg(firstPass_));
+        if (pass) {
+            ++result_.endPasses;
+            firstPass_ = moveName(number);
+            firstPassNumber_ = number;
+            return;
+        }
         const auto p = ParseSgfPoint(value);
         if (!p)
             refuse(QStringLiteral("%1（%2）は 19 路盤の点ではありません。")
@@ -428,9 +593,10 @@ private:
         bool unreadable = false;
         const QString comment =
             comment_.take(result_.shortenedComments, result_.replacedCharacters, unreadable);
-        if (unreadable)
+        if (unreadable && !lenient_)
             refuse(QStringLiteral("%1のコメントに、文字コード %2 として読めないバイトがあります。")
                        .arg(whose, charset_));
+        if (unreadable) result_.brokenPlaces << whose + QStringLiteral("のコメント");
         addRow(qint16(stoneNo_), p, comment);
         board_.set(p.x, p.y, qint16(stoneNo_));
     }
@@ -444,13 +610,17 @@ private:
         row.x = qint16(p.x);
         row.y = qint16(p.y);
         row.setText(comment);
-        text_ += recordLine(row, entryDate(today_)) + u'\n';
+        text_ += recordLine(row, entryDateText_) + u'\n';
     }
 
     QDate today_;
     QString userColour_;
     QString charset_; // the file's, as messages name it
+    bool lenient_;
     SgfImportResult& result_;
+    QDate entryDate_;    // of the entries: the file's DT when it has one
+    bool dated_ = false; // the first DT was looked at
+    QString entryDateText_;
 
     // Where the reader stands in the tree.
     int depth_ = 0;              // of the "(" open
@@ -464,14 +634,17 @@ private:
     std::vector<BoardPoint> handicap_; // each point once (marked black in grid_)
     std::optional<QString> setupProblem_;
     int haValue_ = 0;
-    bool started_ = false; // the header is written
+    std::vector<NodeFacts> opening_; // black moves on handicap points before anything else
+    bool started_ = false;           // the header is written
 
     QString text_;
     StoneGrid grid_;
     BoardArray board_;
     int colourOffset_ = 0;
-    int stoneNo_ = 0;   // the last placement's number
-    QString firstPass_; // the move that was the first of the passes so far
+    int stoneNo_ = 0;         // the last placement's number
+    QString firstPass_;       // the move that was the first of the passes so far
+    int firstPassNumber_ = 0; // its number
+    int afterPass_ = 0;       // the moves (passes too) after it
     int rows_ = 0;
     EntryComment comment_; // for the next placement
 };
@@ -480,6 +653,7 @@ private:
 
 SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QString& userColour) {
     SgfImportResult result;
+    result.today = today;
     try {
         if (bytes.size() > kMaxSgfBytes)
             refuse(QStringLiteral("ファイルが大きすぎます（%1 MB）。SGF の対局は %2 MB までです。")
@@ -498,7 +672,7 @@ SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QSt
         if (trees.trees > 1)
             refuse(QStringLiteral("%1 局の対局が入っています。1 局だけのファイルを選んでください。")
                        .arg(trees.trees));
-        Importer importer(today, userColour, decoded->charset, result);
+        Importer importer(today, userColour, decoded->charset, decoded->mostlyUtf8, result);
         if (!ReadSgf(text, importer, &error)) refuse(error);
         importer.finish();
         result.charsetNote = decoded->note;
@@ -510,7 +684,8 @@ SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QSt
 }
 
 std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QString& opponent,
-                                       const QString& game, const SgfImportResult& imported) {
+                                       const QString& game, const SgfImportResult& imported,
+                                       QString* infoProblem) {
     if (imported.refusal) return Notice{*imported.refusal, kImportTitle};
     if (opponent.isEmpty() || !QFileInfo(recordsFolder + u'/' + opponent).isDir())
         return Notice{QStringLiteral("読み込む先の対局者を選んでください。"), kImportTitle};
@@ -518,6 +693,15 @@ std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QStri
     if (auto refused = CheckNewGame(recordsFolder, opponent, game)) return refused;
     const SaveResult saved = saveTextFile(recordPath(recordsFolder, opponent, game), imported.recordText);
     if (!saved.ok()) return Notice{saved.message(), kImportTitle};
+    // Information left under the new game's name belonged to a game that is no longer there.
+    const QString infoPath = KeptSgfInfoPath(recordsFolder, opponent, game);
+    if (imported.kept.isEmpty()) {
+        RemoveKeptSgfInfo(recordsFolder, opponent, game);
+    } else if (const SaveResult kept = SaveKeptSgfInfo(infoPath, imported.kept); !kept.ok() && infoProblem) {
+        *infoProblem =
+            QStringLiteral("棋譜は記録しましたが、対局の情報（対局者・結果など）を保存できませんでした。\n") +
+            kept.message();
+    }
     return std::nullopt;
 }
 
@@ -530,20 +714,28 @@ QStringList ImportNotes(const SgfImportResult& imported) {
         notes << QStringLiteral(
                      "本譜から分かれる変化図 %1 個は読み込んでいません（本譜だけを読み込みました）。")
                      .arg(imported.variations);
-    if (imported.endPasses > 0)
+    if (!imported.handicapNote.isEmpty()) notes << imported.handicapNote;
+    if (!imported.movesLeftOut.isEmpty())
+        notes << QStringLiteral("パスの後の着手は棋譜に記録できないため、%1のパスの前までを読み込みました。"
+                                "記録していない着手: %2（パス %3 回のほかに）。")
+                     .arg(imported.passMove, imported.movesLeftOut.join(QStringLiteral("、")))
+                     .arg(imported.endPasses);
+    else if (imported.endPasses > 0)
         notes << QStringLiteral("終局のパス %1 回は棋譜に記録していません。").arg(imported.endPasses);
+    if (!imported.brokenPlaces.isEmpty())
+        notes << QStringLiteral("読めないバイト（途中で切れた文字など）を「〓」にしました: %1。")
+                     .arg(imported.brokenPlaces.join(QStringLiteral("、")));
     if (imported.replacedCharacters > 0)
         notes << QStringLiteral("コメントの %1 文字は保存できない文字のため「〓」にしました。")
                      .arg(imported.replacedCharacters);
     if (!imported.charsetNote.isEmpty()) notes << imported.charsetNote;
-    const std::pair<QString, const QString&> shown[] = {{QStringLiteral("黒（PB）"), imported.black},
-                                                        {QStringLiteral("白（PW）"), imported.white},
-                                                        {QStringLiteral("日付（DT）"), imported.date},
-                                                        {QStringLiteral("棋戦（EV）"), imported.event}};
-    for (const auto& [label, value] : shown)
-        if (!value.isEmpty()) notes << QStringLiteral("%1: %2").arg(label, value);
-    if (!imported.result.isEmpty())
-        notes << QStringLiteral("結果（RE）: %1（棋譜には記録されません）").arg(imported.result);
+    for (const auto& [id, value] : imported.kept.values)
+        if (id != u"KM") notes << QStringLiteral("%1: %2").arg(KeptSgfLabel(id), value.left(kShownLength));
+    if (!imported.kept.isEmpty())
+        notes << QStringLiteral("これらは対局の情報として棋譜とは別に保存し、SGF に書き出すときに戻します。");
+    if (imported.entryDate.isValid() && imported.entryDate != imported.today)
+        notes << QStringLiteral("着手の日付は DT の %1 にしました。")
+                     .arg(imported.entryDate.toString(QStringLiteral("yyyy/MM/dd")));
     return notes;
 }
 

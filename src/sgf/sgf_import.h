@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/notice.h"
+#include "store/kept_sgf_info.h"
 
 namespace rupora {
 
@@ -30,7 +31,14 @@ struct SgfImportResult {
     int variations = 0;         // variations that leave the main line, left out
     int replacedCharacters = 0; // comment characters code page 932 lacks, stored as 〓
     QString charsetNote;        // how a file without CA was read, when worth checking; else empty
-    QString black, white, date, event; // the file's PB, PW, DT and EV as shown (not kept in the record)
+    QString black, white, date, event; // the file's PB, PW, DT and EV as shown
+    KeptSgfInfo kept;                  // what the file says of the game, kept beside the record
+    QDate entryDate;                   // the entries' date: the file's DT, else today
+    QDate today;                       // the day of the import
+    QStringList brokenPlaces; // where bytes the character set does not hold are shown as 〓 ("黒（PB）")
+    QString handicapNote;     // how handicap stones the file does not set up (AB) were taken; else empty
+    QString passMove;         // the pass the record ends before, when moves followed it ("第212手")
+    QStringList movesLeftOut; // those moves ("第213手 黒 3･16"), left out of the record
 
     bool ok() const { return !refusal; }
 };
@@ -39,11 +47,14 @@ struct SgfImportResult {
 // ("黒" or "白").
 SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QString& userColour);
 
-// Writes an imported game as the new game `game` of the opponent `opponent` (whose folder must exist).
-// Refuses, writing nothing, a name that cannot be a game's name, a missing opponent folder, and a game
-// that exists already. Nothing when all went well, else what to tell the user.
+// Writes an imported game as the new game `game` of the opponent `opponent` (whose folder must exist),
+// and what its file said of it beside it (store/kept_sgf_info.h). Refuses, writing nothing, a name that
+// cannot be a game's name, a missing opponent folder, and a game that exists already. Nothing when the
+// record was written, else what to tell the user; a record written whose information could not be kept
+// puts into `infoProblem` (when given) what to add to the message.
 std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QString& opponent,
-                                       const QString& game, const SgfImportResult& imported);
+                                       const QString& game, const SgfImportResult& imported,
+                                       QString* infoProblem = nullptr);
 
 // The message after a successful import.
 // What an import changed or left out, and the file's names, date, event and result: one line each.

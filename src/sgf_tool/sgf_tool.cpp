@@ -6,8 +6,10 @@
 #include "games/game_files.h"
 #include "games/imported_game_name.h"
 #include "games/record_names.h"
+#include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_reader.h"
+#include "sgf/sgf_user_name.h"
 #include "sgf_tool/command_line.h"
 #include "sgf_tool/sgf_input.h"
 #include "sgf_tool/sgf_tool_export.h"
@@ -138,9 +140,12 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
         if (refusal.isEmpty() && !MakePrivateFolder(opponentFolder))
             refusal = QStringLiteral("対局者のフォルダを作れません（%1）")
                           .arg(QDir::toNativeSeparators(opponentFolder));
+        QString infoProblem;
         if (refusal.isEmpty())
-            if (auto notice = SaveImportedGame(records, opponent, game, read.imported))
+            if (auto notice = SaveImportedGame(records, opponent, game, read.imported, &infoProblem))
                 refusal = OneLine(notice->prompt);
+        if (!infoProblem.isEmpty())
+            PrintError(console.err, file + QStringLiteral(": ") + OneLine(infoProblem));
         if (!refusal.isEmpty()) {
             allOk = false;
             PrintLine(console.out, refusedLine(file, refusal));
@@ -163,6 +168,17 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
     return allOk ? kToolDone : kToolRefused;
 }
 
+// The user's name as the overview keeps it (SGF自分の名前.txt) and the results log, for the exports.
+ToolExportSources exportSources(const QString& appFolder, Console console) {
+    const SgfUserName name = ReadSgfUserName(appFolder);
+    if (name.unreadable)
+        PrintError(
+            console.err,
+            QStringLiteral("自分の名前のファイルが読めないため、PB・PW の自分の名前は「%1」にします（%2）")
+                .arg(kDefaultUserName, QDir::toNativeSeparators(SgfUserNamePath(appFolder))));
+    return {name.name, ResultsLog::read(appFolder)};
+}
+
 } // namespace
 
 int RunSgfTool(const QStringList& arguments, const QString& appFolder, const QDate& today, Console console) {
@@ -182,10 +198,11 @@ int RunSgfTool(const QStringList& arguments, const QString& appFolder, const QDa
     case ToolAction::Import:
         return import(command, appFolder, today, console);
     case ToolAction::Export:
-        return ExportOneGame(appFolder + u'/' + kInProgressName, command.opponent, command.game,
-                             command.output, console);
+        return ExportOneGame(appFolder + u'/' + kInProgressName, exportSources(appFolder, console),
+                             command.opponent, command.game, command.output, console);
     case ToolAction::ExportAll:
-        return ExportAllGames(appFolder + u'/' + kInProgressName, command.output, console);
+        return ExportAllGames(appFolder + u'/' + kInProgressName, exportSources(appFolder, console),
+                              command.output, console);
     }
     return kToolUsageError;
 }

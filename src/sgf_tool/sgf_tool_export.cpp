@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "games/game_listing.h"
+#include "sgf/export_info.h"
 #include "sgf/sgf_export.h"
 #include "sgf_tool/tool_output.h"
 #include "store/cp932.h"
@@ -27,7 +28,8 @@ struct ExportedGame {
     QStringList warnings; // what the file holds all the same, one line each
 };
 
-ExportedGame exportGame(const QString& recordsFolder, const QString& opponent, const QString& game) {
+ExportedGame exportGame(const QString& recordsFolder, const ToolExportSources& sources,
+                        const QString& opponent, const QString& game) {
     ExportedGame exported;
     const QString path = recordPath(recordsFolder, opponent, game);
     if (!QFileInfo(path).isFile()) {
@@ -41,7 +43,8 @@ ExportedGame exportGame(const QString& recordsFolder, const QString& opponent, c
         exported.problem = QStringLiteral("棋譜を読めません（%1）").arg(QDir::toNativeSeparators(path));
         return exported;
     }
-    exported.sgf = ExportSgf(*table, {opponent, game});
+    exported.sgf =
+        ExportSgf(*table, SgfExportInfo(recordsFolder, opponent, game, sources.userName, sources.log));
     if (!read.whole)
         exported.warnings << QStringLiteral(
                                  "棋譜の %1 行目が読めなかったため、読めた部分だけを書き出します（%2）")
@@ -92,15 +95,15 @@ QString whyNotMade(const QString& folder) {
 
 } // namespace
 
-int ExportOneGame(const QString& recordsFolder, const QString& opponent, const QString& game,
-                  const QString& outputFile, Console console) {
+int ExportOneGame(const QString& recordsFolder, const ToolExportSources& sources, const QString& opponent,
+                  const QString& game, const QString& outputFile, Console console) {
     // Names as they were checked when the game was made: typed "〜" finds "～".
     QString opponentName = opponent, gameName = game;
     if (!QFileInfo::exists(recordPath(recordsFolder, opponentName, gameName))) {
         opponentName = normaliseForCp932(opponent);
         gameName = normaliseForCp932(game);
     }
-    const ExportedGame exported = exportGame(recordsFolder, opponentName, gameName);
+    const ExportedGame exported = exportGame(recordsFolder, sources, opponentName, gameName);
     if (!exported.problem.isEmpty()) {
         PrintError(console.err, exported.problem);
         return kToolRefused;
@@ -137,7 +140,8 @@ int ExportOneGame(const QString& recordsFolder, const QString& opponent, const Q
     return kToolDone;
 }
 
-int ExportAllGames(const QString& recordsFolder, const QString& folder, Console console) {
+int ExportAllGames(const QString& recordsFolder, const ToolExportSources& sources, const QString& folder,
+                   Console console) {
     int written = 0;
     bool allWritten = true;
     for (const QString& opponent : ListOpponentNames(recordsFolder)) {
@@ -149,7 +153,7 @@ int ExportAllGames(const QString& recordsFolder, const QString& folder, Console 
                 allWritten = false;
                 continue;
             }
-            const ExportedGame exported = exportGame(recordsFolder, opponent, game);
+            const ExportedGame exported = exportGame(recordsFolder, sources, opponent, game);
             QString problem = exported.problem;
             if (problem.isEmpty() && !QDir().mkpath(opponentFolder)) problem = whyNotMade(opponentFolder);
             if (problem.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "archive/archive_operations.h"
 #include "archive/data_folder.h"
 #include "store/game_backup.h"
+#include "store/kept_sgf_info.h"
 #include "support/qt_print.h"
 
 using namespace rupora;
@@ -211,6 +212,26 @@ TEST_F(ArchiveOperationsTest, TheGamesBackupMovesAndGoesWithItsGame) {
     ASSERT_TRUE(DeleteGame(ip(), kYamada, u"02"_qs).done());
     EXPECT_FALSE(backupIn(ip()));
     EXPECT_FALSE(QFileInfo::exists(OpponentBackupsFolder(ip(), kYamada))) << "its empty folder goes too";
+}
+
+// What an imported game's SGF file said moves with the game, both ways, and goes when it is deleted.
+TEST_F(ArchiveOperationsTest, TheGamesKeptSgfInformationMovesAndGoesWithItsGame) {
+    KeptSgfInfo info;
+    info.set(u"PB"_qs, u"柯洁"_qs);
+    info.set(u"RE"_qs, u"W+R"_qs);
+    ASSERT_TRUE(SaveKeptSgfInfo(KeptSgfInfoPath(ip(), kYamada, u"02"_qs), info).ok());
+    const auto infoIn = [&](const QString& folder) {
+        return KeptSgfInfoOf(folder, kYamada, u"02"_qs).values;
+    };
+    ASSERT_TRUE(MoveGame(ArchiveDirection::Archive, ip(), ar(), kYamada, u"02"_qs).done());
+    EXPECT_TRUE(infoIn(ip()).empty());
+    EXPECT_EQ(infoIn(ar()), info.values);
+    ASSERT_TRUE(MoveGame(ArchiveDirection::Restore, ar(), ip(), kYamada, u"02"_qs).done());
+    EXPECT_TRUE(infoIn(ar()).empty());
+    EXPECT_EQ(infoIn(ip()), info.values);
+    ASSERT_TRUE(DeleteGame(ip(), kYamada, u"02"_qs).done());
+    EXPECT_TRUE(infoIn(ip()).empty());
+    EXPECT_FALSE(QFileInfo::exists(OpponentKeptSgfInfoFolder(ip(), kYamada))) << "its empty folder goes too";
 }
 
 TEST_F(ArchiveOperationsTest, ARecordOfTheSameNameInTheTargetIsNeverReplaced) {

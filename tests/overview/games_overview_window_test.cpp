@@ -23,6 +23,9 @@ using namespace rupora::test;
 
 namespace {
 
+// More moves after a pass than a game's last ten: the file is refused.
+const QByteArray kElevenMoves = ";B[dd];W[dp];B[pp];W[qq];B[cc];W[dc];B[cd];W[ee];B[ff];W[gg];B[hh]";
+
 class OverviewWindowTest : public ::testing::Test, protected ProgramWorld {
 protected:
     OverviewWindowTest() : ProgramWorld(kOverviewToday) {
@@ -181,13 +184,15 @@ TEST_F(OverviewWindowTest, ExportsTheChosenGameAndImportsAFile) {
     EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/取り込み.txt")), written);
 
     // A file the record cannot keep: told, nothing written.
-    home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[];B[dd])");
+    home.writeBytes(QStringLiteral("pass.sgf"), "(;B[pd];W[]" + kElevenMoves + ")");
     files.sgfAnswers.push_back(home.file(QStringLiteral("pass.sgf")));
     w.ImportGame->setText(QStringLiteral("パス"));
     QTest::mouseClick(w.ImportButton, Qt::LeftButton);
     EXPECT_EQ(boxes.shown.back().prompt,
-              QStringLiteral("この SGF ファイルは読み込めません。何も記録していません。\n\n"
-                             "第2手はパスです。パスは棋譜に記録できません。"));
+              QStringLiteral(
+                  "この SGF ファイルは読み込めません。何も記録していません。\n\n"
+                  "第2手はパスです。パスの後に 10 手より多く続く棋譜は記録できません（終局間際のパスの後の "
+                  "10 手までなら、最初のパスの前までを読み込みます）。"));
     EXPECT_FALSE(home.exists(QStringLiteral("対局中棋譜/山田/パス.txt")));
 }
 
@@ -253,7 +258,7 @@ TEST_F(OverviewWindowTest, ImportsSeveralFilesAtOnceWithOneSummary) {
     GamesOverview& w = open();
     home.writeBytes(QStringLiteral("dl/新手.sgf"), "(;GM[1]FF[4]SZ[19];B[pd];W[dd];B[pq])");
     home.writeBytes(QStringLiteral("dl/01.sgf"), "(;GM[1]FF[4]SZ[19];B[pd];W[dp])"); // 山田 has 01
-    home.writeBytes(QStringLiteral("dl/pass.sgf"), "(;B[pd];W[];B[dd])");
+    home.writeBytes(QStringLiteral("dl/pass.sgf"), "(;B[pd];W[]" + kElevenMoves + ")");
     const QByteArray yamada01 = home.bytes(QStringLiteral("対局中棋譜/山田/01.txt"));
     w.ImportOpponent->setCurrentIndex(w.ImportOpponent->findText(QStringLiteral("山田")));
     w.ImportColour->setCurrentIndex(1);
@@ -265,12 +270,14 @@ TEST_F(OverviewWindowTest, ImportsSeveralFilesAtOnceWithOneSummary) {
     ASSERT_EQ(boxes.shown.size(), before + 1); // one message for the whole choice
     EXPECT_EQ(boxes.shown.back().title, QStringLiteral("SGF から読み込む"));
     EXPECT_EQ(boxes.shown.back().prompt,
-              QStringLiteral("3 個のファイルのうち 2 個を 山田 さんの対局として読み込みました。\n\n"
-                             "読み込んだもの:\n"
-                             "  新手.sgf → 「新手」（3 手）\n"
-                             "  01.sgf → 「第１局」（2 手、対局「01」はすでにあるため）\n\n"
-                             "読み込めなかったもの（何も記録していません）:\n"
-                             "  pass.sgf: 第2手はパスです。パスは棋譜に記録できません。"));
+              QStringLiteral(
+                  "3 個のファイルのうち 2 個を 山田 さんの対局として読み込みました。\n\n"
+                  "読み込んだもの:\n"
+                  "  新手.sgf → 「新手」（3 手）\n"
+                  "  01.sgf → 「第１局」（2 手、対局「01」はすでにあるため）\n\n"
+                  "読み込めなかったもの（何も記録していません）:\n"
+                  "  pass.sgf: 第2手はパスです。パスの後に 10 手より多く続く棋譜は記録できません（終局間際の"
+                  "パスの後の 10 手までなら、最初のパスの前までを読み込みます）。"));
 
     // The records as a single import writes them, the user white, komi 20 (no KM), and read back by the
     // overview.
@@ -397,4 +404,54 @@ TEST_F(OverviewWindowTest, EnterOpensTheCurrentRowsGameAndEscapeCloses) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(form->chosenOpponent(), QStringLiteral("鈴木"));
     EXPECT_EQ(form->chosenGame(), QStringLiteral("01"));
+}
+
+// A name typed under "読み込み先" that is no opponent yet registers one, after asking, as
+// `rupora-sgf import --opponent` does; the SGF column then shows what the file said of the game.
+TEST_F(OverviewWindowTest, ImportingIntoANewOpponentRegistersItAndShowsTheFilesInformation) {
+    GamesOverview& w = open();
+    home.writeBytes(QStringLiteral("dl/対局.sgf"),
+                    QStringLiteral("(;CA[UTF-8]PB[柯洁]PW[井山]RE[W+R]DT[2017-05-23];B[pd];W[dd])").toUtf8());
+    const QString folder = home.file(QStringLiteral("対局中棋譜/新人"));
+
+    // Cancel: nothing is made, no file is asked for.
+    w.ImportOpponent->setEditText(QStringLiteral("新人"));
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_TRUE(
+        boxes.shown.back().prompt.startsWith(QStringLiteral("対局者「新人」はまだ登録されていません。")));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // A file that is refused leaves no opponent behind either.
+    home.writeBytes(QStringLiteral("dl/pass.sgf"), "(;B[pd];W[]" + kElevenMoves + ")");
+    w.ImportOpponent->setEditText(QStringLiteral("新人"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("dl/pass.sgf")));
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.back().prompt.startsWith(QStringLiteral("この SGF ファイルは読み込めません。")));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    w.ImportOpponent->setEditText(QStringLiteral("新人"));
+    files.sgfAnswers.push_back(home.file(QStringLiteral("dl/対局.sgf")));
+    QTest::mouseClick(w.ImportButton, Qt::LeftButton);
+    const QString prompt = boxes.shown.back().prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("新しい対局者「新人」さんを登録しました。\n\n"
+                                                 "新人 さんとの対局「対局」として読み込みました。")))
+        << prompt.toStdString();
+    EXPECT_TRUE(home.exists(QStringLiteral("対局中棋譜/新人/対局.txt")));
+    EXPECT_TRUE(home.exists(QStringLiteral("Address/新人.txt")));
+    const QStringList shown = games(w);
+    ASSERT_TRUE(shown.contains(QStringLiteral("新人/対局")));
+    const int row = int(shown.indexOf(QStringLiteral("新人/対局")));
+    EXPECT_EQ(w.Table->item(row, GamesOverview::SgfInfo)->text(),
+              QStringLiteral("黒 柯洁 − 白 井山  W+R  2017-05-23"));
+    EXPECT_TRUE(
+        w.Table->item(row, GamesOverview::Game)->toolTip().contains(QStringLiteral("結果（RE）: W+R")));
+    EXPECT_EQ(column(w, GamesOverview::LastDate)[row], QStringLiteral("2017/05/23"));
+    EXPECT_EQ(w.ImportOpponent->currentText(), QStringLiteral("新人"));
+
+    // Chosen on the main window, its header tells the same.
+    doubleClick(w, row);
+    EXPECT_EQ(form->Label14[1]->text(), QStringLiteral("(白) 新人"));
+    EXPECT_TRUE(form->Label14[1]->toolTip().contains(QStringLiteral("黒（PB）: 柯洁\n白（PW）: 井山")))
+        << form->Label14[1]->toolTip().toStdString();
 }

@@ -30,8 +30,11 @@ TEST(SgfBulkImport, EachFileSaysWhatItsSingleImportWouldSay) {
     EXPECT_TRUE(lines[1].notes.isEmpty());
 
     const QString prompt = BulkImportNotice(u"山田"_qs, lines).prompt;
+    // The files are counted, not the lines that tell of them.
+    EXPECT_TRUE(prompt.startsWith(u"2 個のファイルのうち 2 個を 山田 さんの対局として読み込みました。"_qs))
+        << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(u"  server.sgf → 「server」（2 手）\n      "_qs)) << prompt.toStdString();
-    EXPECT_TRUE(prompt.contains(
-        u"\n      結果（RE）: W+R（棋譜には記録されません）\n  plain.sgf → 「plain」（1 手）"_qs))
+    EXPECT_TRUE(prompt.contains(u"\n      結果（RE）: W+R\n      これらは対局の情報として棋譜とは別に保存し、"
+                                u"SGF に書き出すときに戻します。\n  plain.sgf → 「plain」（1 手）"_qs))
         << prompt.toStdString();
 }

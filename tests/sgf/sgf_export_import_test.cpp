@@ -100,6 +100,7 @@ TEST(SgfRoundTrip, ExportThenImportGivesTheSameRows) {
         EXPECT_EQ(after[0].stoneNo, before[0].stoneNo);
         EXPECT_EQ(after.userColour(), before.userColour());
         EXPECT_EQ(after[0].date, QStringLiteral("2024/05/06"));
+        // The entries are dated from DT: the day the game began, as the record had it.
         ASSERT_EQ(after.lastSavedRow, before.lastSavedRow);
         for (int r = 1; r <= before.lastSavedRow; ++r) {
             EXPECT_EQ(after[r].stoneNo, before[r].stoneNo) << r;
@@ -107,7 +108,7 @@ TEST(SgfRoundTrip, ExportThenImportGivesTheSameRows) {
             EXPECT_EQ(after[r].y, before[r].y) << r;
             EXPECT_EQ(after[r].kind, before[r].kind) << r;
             EXPECT_EQ(after[r].text, before[r].text) << r;
-            EXPECT_EQ(after[r].date, QStringLiteral("05-06-2024")) << r;
+            EXPECT_EQ(after[r].date, before[r].date) << r;
         }
     }
 }
@@ -414,6 +415,7 @@ TEST(SgfImport, TheMainLineIsReadAndVariationsAreCounted) {
 }
 
 TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
+    const QByteArray kElevenMoves = ";W[dd];B[dp];W[pp];B[qq];W[cc];B[dc];W[cd];B[ee];W[ff];B[gg];W[hh]";
     struct Case {
         const char* name;
         QByteArray sgf;
@@ -422,9 +424,10 @@ TEST(SgfImport, EveryRefusalNamesWhatTheRecordCannotKeep) {
         {"empty", "", u"ファイルが空です。"},
         {"not SGF", "just some text", u"SGF のファイルではありません"},
         {"truncated", "(;GM[1];B[pd];W[d", u"途中で切れています"},
-        {"pass", "(;B[pd];W[];B[dd])", u"第2手はパスです。"},
-        {"pass as tt", "(;B[pd];W[dd];B[tt];W[pp])", u"第3手はパスです。"},
-        {"two passes then a move", "(;B[pd];W[];B[];W[dd])", u"第2手はパスです。"},
+        // More moves after the first pass than a game's last ten.
+        {"pass", "(;B[pd];W[]" + kElevenMoves + ")", u"第2手はパスです。"},
+        {"pass as tt", "(;B[pd];W[dd];B[tt]" + kElevenMoves + ")", u"第3手はパスです。"},
+        {"two passes then moves", "(;B[pd];W[];B[]" + kElevenMoves.mid(6) + ")", u"第2手はパスです。"},
         {"setup in mid-game", "(;B[pd];AB[dd];W[pp])", u"第1手の後に石を置く・取り除く指定（AB）があります"},
         {"removal in mid-game", "(;B[pd];W[dd];AE[pd])",
          u"第2手の後に石を置く・取り除く指定（AE）があります"},

@@ -10,7 +10,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "mainwin/results_log.h"
 #include "sgf/sgf_import.h"
+#include "sgf/sgf_user_name.h"
 #include "store/folder_lock.h"
 #include "store/record_file.h"
 #include "store/system_reason.h"
@@ -24,7 +26,10 @@ namespace {
 const QByteArray kFourMoves = "(;GM[1]FF[4]SZ[19]KM[6.5]PB[黒田]PW[白井];B[pd];W[dp];B[pp]C[三手目];W[dd])";
 const QByteArray kTwoMoves = "(;GM[1]FF[4]SZ[19];B[qd];W[dc])";
 const QByteArray kNineBoard = "(;GM[1]FF[4]SZ[9];B[ee];W[cc])";
-const QByteArray kPassInMidGame = "(;GM[1]FF[4]SZ[19];B[pd];W[];B[dd])";
+// More moves after the pass than a game's last ten.
+const QByteArray kPassInMidGame =
+    "(;GM[1]FF[4]SZ[19];B[pd];W[];B[dd];W[dp];B[pp];W[qq];B[cc];W[dc];B[cd];W[ee];B[ff];"
+    "W[gg];B[hh])";
 const QByteArray kNotSgf = "これは SGF ではありません";
 
 struct Outcome {
@@ -483,3 +488,30 @@ TEST_F(SgfToolTest, ExportAllWritesEveryGameIntoFoldersOfItsOpponentAndSkipsExis
 }
 
 } // namespace
+
+// The export names the user as the overview keeps it (SGF自分の名前.txt) and gives the result the
+// results log holds; what an imported file said of its players is written back as it said it.
+TEST_F(SgfToolTest, ExportNamesTheUserAndGivesTheLoggedResult) {
+    ASSERT_TRUE(SaveSgfUserName(home_.path(), QStringLiteral("佐藤一郎")).ok());
+    const QString two = file(QStringLiteral("二手.sgf"), kTwoMoves);
+    const QString four = file(QStringLiteral("四手.sgf"), kFourMoves);
+    ASSERT_EQ(run({QStringLiteral("import"), QStringLiteral("--opponent"), QStringLiteral("山田"),
+                   QStringLiteral("--colour"), QStringLiteral("白"), two, four})
+                  .exitCode,
+              0);
+    ASSERT_TRUE(AppendResultLine(home_.file(kResultsLogName),
+                                 ResultLogLine(QStringLiteral("山田"), QStringLiteral("二手"), 1,
+                                               QStringLiteral("白"), 20, QStringLiteral("白中押し勝ち"),
+                                               QDate(2024, 5, 2)))
+                    .ok());
+    const Outcome plain = run({QStringLiteral("export"), QStringLiteral("山田"), QStringLiteral("二手")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_TRUE(plain.out.contains(QStringLiteral("PB[山田]PW[佐藤一郎]RE[W+R]"))) << plain.out.toStdString();
+    const Outcome kept = run({QStringLiteral("export"), QStringLiteral("山田"), QStringLiteral("四手")});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.contains(QStringLiteral("PB[黒田]PW[白井]"))) << kept.out.toStdString();
+    const QString all = files_.filePath(QStringLiteral("all"));
+    ASSERT_EQ(run({QStringLiteral("export"), QStringLiteral("--all"), all}).exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(readFileBytes(all + QStringLiteral("/山田/二手.sgf")).value_or(""))
+                    .contains(QStringLiteral("PW[佐藤一郎]RE[W+R]")));
+}
