@@ -1,6 +1,7 @@
 # rupora: the two commands of the README.
 #   make run    install what is missing, build (rupora, openfolder, rupora-sgf), start rupora (data in RUPORA_HOME)
 #   make test   install what is missing, build with sanitizers, run every test
+#   make gcc-strict  the same tests built with GCC, every warning an error (.ci/run runs both)
 # and for putting it on a desktop:
 #   make install    the programs, help texts, menu entry, icon and manual pages under PREFIX (DESTDIR too)
 #   make uninstall  removes what the last make install put there
@@ -8,12 +9,12 @@
 # The builds' options are the presets of CMakePresets.json (release, test, gcc), each in build/<preset>.
 RUPORA_HOME ?= $(HOME)/.local/share/rupora
 RUN_DIR     := build/release
-# Noto CJK unpacked for its font test (the test presets name it).
+# Noto CJK unpacked for its font test, shared by the test and gcc builds (the test presets name it).
 NOTO_DIR    := build/noto-cjk
 JOBS        ?= $(shell nproc)
 PREFIX      ?= /usr/local
 
-.PHONY: run test build bench clean install uninstall deb installables format postal-data
+.PHONY: run test gcc-strict build bench clean install uninstall deb installables format postal-data
 
 run: build
 	mkdir -p -m 700 "$(RUPORA_HOME)"
@@ -30,6 +31,15 @@ test:
 	cmake --build --preset test -j $(JOBS)
 	bash scripts/fetch-noto-cjk.sh $(NOTO_DIR)
 	ctest --preset test -j $(JOBS)
+
+# Another compiler's warnings on the whole tree (tests, benchmarks), each an error, and the tests run on
+# what it built: build/gcc.
+gcc-strict:
+	bash scripts/install-deps.sh test
+	cmake --preset gcc
+	cmake --build --preset gcc -j $(JOBS)
+	bash scripts/fetch-noto-cjk.sh $(NOTO_DIR)
+	ctest --preset gcc -j $(JOBS)
 
 bench:
 	bash scripts/install-deps.sh test
