@@ -1,17 +1,20 @@
 # rupora: the two commands of the README.
 #   make run    install what is missing, build (rupora, openfolder, rupora-sgf), start rupora (data in RUPORA_HOME)
 #   make test   install what is missing, build with sanitizers, run every test
+#   make gcc-strict  the same tests built with GCC, every warning an error (.ci/run runs both)
 # and for putting it on a desktop:
 #   make install    the programs, help texts, menu entry, icon and manual pages under PREFIX (DESTDIR too)
 #   make uninstall  removes what the last make install put there
 #   make deb        build/rupora_<version>_amd64.deb, a Debian package made by CPack
+# The builds' options are the presets of CMakePresets.json (release, test, gcc), each in build/<preset>.
 RUPORA_HOME ?= $(HOME)/.local/share/rupora
 RUN_DIR     := build/release
-TEST_DIR    := build/test
+# Noto CJK unpacked for its font test, shared by the test and gcc builds (the test presets name it).
+NOTO_DIR    := build/noto-cjk
 JOBS        ?= $(shell nproc)
 PREFIX      ?= /usr/local
 
-.PHONY: run test build bench clean install uninstall deb installables format postal-data
+.PHONY: run test gcc-strict build bench clean install uninstall deb installables format postal-data
 
 run: build
 	mkdir -p -m 700 "$(RUPORA_HOME)"
@@ -19,23 +22,29 @@ run: build
 
 build:
 	bash scripts/install-deps.sh run
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_DIR) --target rupora openfolder rupora-sgf -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 test:
 	bash scripts/install-deps.sh test
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DRUPORA_SANITIZE=ON -DRUPORA_FUZZ=ON -DRUPORA_WERROR=ON
-	cmake --build $(TEST_DIR) -j $(JOBS)
-	bash scripts/fetch-noto-cjk.sh $(TEST_DIR)/noto-cjk
-	cd $(TEST_DIR) && RUPORA_NOTO_CJK_FOLDER=$(CURDIR)/$(TEST_DIR)/noto-cjk/usr/share/fonts/opentype/noto \
-	  ctest --output-on-failure -j $(JOBS)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	bash scripts/fetch-noto-cjk.sh $(NOTO_DIR)
+	ctest --preset test -j $(JOBS)
+
+# Another compiler's warnings on the whole tree (tests, benchmarks), each an error, and the tests run on
+# what it built: build/gcc.
+gcc-strict:
+	bash scripts/install-deps.sh test
+	cmake --preset gcc
+	cmake --build --preset gcc -j $(JOBS)
+	bash scripts/fetch-noto-cjk.sh $(NOTO_DIR)
+	ctest --preset gcc -j $(JOBS)
 
 bench:
 	bash scripts/install-deps.sh test
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_DIR) --target rupora rupora_bench rupora_ui_bench rupora_empty_window rupora_controls_window rupora_map_probe rupora_map_cpu -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release --target rupora rupora_bench rupora_ui_bench rupora_empty_window rupora_controls_window rupora_map_probe rupora_map_cpu -j $(JOBS)
 	./$(RUN_DIR)/bench/rupora_bench
 	QT_QPA_PLATFORM=offscreen ./$(RUN_DIR)/bench/rupora_ui_bench
 	bash bench/start_time.sh $(RUN_DIR)
@@ -43,8 +52,8 @@ bench:
 # The programs and the files made for the desktop (icons, manual pages), built for installing.
 installables:
 	bash scripts/install-deps.sh install
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RUN_DIR) --target rupora_installables -j $(JOBS)
+	cmake --preset release
+	cmake --build --preset release --target rupora_installables -j $(JOBS)
 
 # The files written are listed in build/release/installed_files.txt (DESTDIR included) for uninstall;
 # cmake's own install_manifest.txt is rewritten by every cpack run.

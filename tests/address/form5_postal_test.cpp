@@ -139,7 +139,7 @@ TEST_P(AddressOverTypedLine, AsksBeforeReplacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form5Postal, AddressOverTypedLine, ::testing::ValuesIn(kOverTypedLine),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A town chosen from the list is put over a written line on the user's word too; a line that names one of
 // the code's towns already is left without a list.

@@ -93,7 +93,7 @@ TEST_P(NewCodeOverAnOld, IsLookedUpWhenTheSeventhBoxIsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form5PostalTyping, NewCodeOverAnOld, ::testing::ValuesIn(kNewCodes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A digit changed in the middle: looked up once the focus goes on to another field, and the focus stays
 // where the user put it. Moving among the boxes, or to a button (which acts on the card as it is shown),

@@ -122,7 +122,9 @@ TEST_F(Form5Vertical, ThePreviewThePrintAndThePdfPutTheColumnsAlike) {
         const PdfWord* w = pages[0].find(QString(c));
         ASSERT_NE(w, nullptr) << QString(c).toStdString();
         EXPECT_NEAR((w->xMin + w->xMax) / 2 * 20, middle, 20) << QString(c).toStdString();
-        if (previousTop > 0) EXPECT_NEAR((w->yMin - previousTop) * 20, em, 10) << QString(c).toStdString();
+        if (previousTop > 0) {
+            EXPECT_NEAR((w->yMin - previousTop) * 20, em, 10) << QString(c).toStdString();
+        }
         previousTop = w->yMin;
     }
     // The address's first column at the right, from its top down.

@@ -97,7 +97,9 @@ TEST_F(PostalFrames, BoxesGapsAndLinesAsJapanPostAsks) {
             EXPECT_GE(r.width(), lowest) << "line width";
             EXPECT_LE(r.width(), highest);
         }
-        if (i < 6) EXPECT_NEAR(sides[2 * i + 2].middle() - right.middle(), gaps[i], 0.15) << "gap after";
+        if (i < 6) {
+            EXPECT_NEAR(sides[2 * i + 2].middle() - right.middle(), gaps[i], 0.15) << "gap after";
+        }
     }
     EXPECT_NEAR(100 - sides[13].middle(), 8.0, 0.3) << "from the card's right edge";
     EXPECT_NEAR(sides[0].middle(), 100 - 8.0 - 7 * 5.7 - 7.8, 0.3);

@@ -74,7 +74,7 @@ TEST_P(TakingOff, BoardCountsAndLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardState, TakingOff, ::testing::ValuesIn(kTakeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BoardFixture, TakingBackRestoresTheStoneAndTheCount) {
     host.mode = ScreenMode::Review;

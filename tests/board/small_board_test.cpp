@@ -189,8 +189,9 @@ TEST_F(SmallBoardTest, StonesOnTheEdgesStayInsideThePicture) {
                 << call.toStdString();
         } else {
             EXPECT_TRUE(inside(x) && inside(y)) << call.toStdString();
-            if (parts[0] != u"text"_qs)
+            if (parts[0] != u"text"_qs) {
                 EXPECT_TRUE(inside(parts[3].toDouble()) && inside(parts[4].toDouble())) << call.toStdString();
+            }
         }
     }
 }

@@ -136,8 +136,9 @@ TEST(RegisterNewGame, RecordThatCannotBeWrittenLeavesNoNewFolder) {
         EXPECT_EQ(failed, 1);
         EXPECT_EQ(home.filesOf(QStringLiteral("対局中棋譜")), before);
         EXPECT_EQ(home.exists(QStringLiteral("対局中棋譜/山田")), c.hadGames);
-        if (c.hadGames)
+        if (c.hadGames) {
             EXPECT_EQ(home.filesOf(QStringLiteral("対局中棋譜/山田")), QStringList{QStringLiteral("01.txt")});
+        }
         EXPECT_FALSE(home.exists(home.address(QStringLiteral("山田"))));
     }
 }

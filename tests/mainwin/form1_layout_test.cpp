@@ -155,7 +155,9 @@ TEST(WholeRowsList, AnyFontShowsWholeRowsInTheRoomGiven) {
             list.show();
             const int whole = WholeRowsShown(&list);
             EXPECT_GE(whole, 1);
-            if (whole > 1) EXPECT_LE(list.height(), room) << "within the room";
+            if (whole > 1) {
+                EXPECT_LE(list.height(), room) << "within the room";
+            }
             EXPECT_GT(list.height() + list.fontMetrics().height(), room) << "no room left for another row";
         }
     }

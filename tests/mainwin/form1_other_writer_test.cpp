@@ -110,9 +110,10 @@ TEST_P(OtherWriter, NothingIsWrittenOverWhatTheUserHasNotSeen) {
     if (c.change == Change::AppendedWholeLines) {
         EXPECT_TRUE(prompt.contains(u"ほかで 2 手が加わりました"_qs)) << prompt.toStdString();
     }
-    if (c.press == Press::SaveMoves)
+    if (c.press == Press::SaveMoves) {
         EXPECT_EQ(form->board().currentRow(), form->board().moves().lastSavedRow + 2)
             << "the user's two entries are still on the board";
+    }
 }
 
 std::vector<Case> AllCases() {
@@ -137,7 +138,7 @@ std::vector<Case> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form1, OtherWriter, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class SaveAfterOtherMoves : public OtherWriter {};
 

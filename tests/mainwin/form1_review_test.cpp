@@ -67,8 +67,9 @@ TEST_F(Review, MoveShownFollowsEveryStep) {
     EXPECT_EQ(label->parentWidget(), form->Picture3[1]);
     EXPECT_TRUE(label->isVisible());
     for (QWidget* other : form->Picture3[1]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != label)
+        if (other != label) {
             EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->metaObject()->className();
+        }
     EXPECT_TRUE(form->Picture3[1]->rect().contains(label->geometry()));
     EXPECT_EQ(label->text(), QString()) << "no game chosen";
 

@@ -108,8 +108,9 @@ TEST_F(TextsFit, PanelButtonsHoldTheirCaptionsAndDoNotCoverEachOther) {
             EXPECT_LE(TextWidth(b, b->text()) + 2 * kGap, CaptionSpace(b));
             EXPECT_GE(b->font().pointSizeF(), 7.0) << "still readable";
             for (const QPushButton* other : buttons)
-                if (other != b && other->isVisible() && b->isVisible())
+                if (other != b && other->isVisible() && b->isVisible()) {
                     EXPECT_FALSE(b->geometry().intersects(other->geometry())) << other->text().toStdString();
+                }
         }
     }
 }

@@ -172,12 +172,16 @@ TEST_F(UnsavedEntries, EveryRoadAsksAndEachAnswerDoesWhatItSays) {
             }
             case Answer::Discard:
                 EXPECT_EQ(home.bytes(record), before);
-                if (!road.endsProgram) EXPECT_FALSE(form->HasUnsavedEntries()) << "nothing asks again";
+                if (!road.endsProgram) {
+                    EXPECT_FALSE(form->HasUnsavedEntries()) << "nothing asks again";
+                }
                 break;
             case Answer::Cancel:
             case Answer::SaveFails:
                 EXPECT_EQ(home.exists(record), answer == Answer::Cancel);
-                if (answer == Answer::Cancel) EXPECT_EQ(home.bytes(record), before);
+                if (answer == Answer::Cancel) {
+                    EXPECT_EQ(home.bytes(record), before);
+                }
                 EXPECT_TRUE(form->isVisible());
                 EXPECT_EQ(form->chosenOpponent(), u"山田"_qs);
                 EXPECT_EQ(form->chosenGame(), u"01"_qs);
@@ -209,7 +213,9 @@ TEST_F(UnsavedEntries, NothingIsAskedWithoutUnsavedEntries) {
         road.take();
         for (const auto& shown : boxes.shown)
             EXPECT_NE(shown.buttons, MsgButtons::SaveDiscardCancel) << shown.prompt.toStdString();
-        if (!road.endsProgram) EXPECT_TRUE(road.wentOn());
+        if (!road.endsProgram) {
+            EXPECT_TRUE(road.wentOn());
+        }
         form.reset();
         writeGame(u"山田"_qs, u"01"_qs, kGameText);
     }

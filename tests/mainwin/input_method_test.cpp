@@ -108,7 +108,7 @@ TEST_P(CommentCommit, IsRefusedOnceAndTheBoxKeepsItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, CommentCommit, ::testing::ValuesIn(kCommentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class ReplyCommit : public Form4Test {};
 
@@ -241,7 +241,7 @@ TEST_P(PostalBoxCommit, SpreadsOneDigitPerBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, PostalBoxCommit, ::testing::ValuesIn(kPostalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The move number of the review and print panels, typed with the input method on.
 struct StartFieldCommit {
@@ -292,6 +292,6 @@ TEST_P(StartField, FullWidthDigitsAreDigitsAndOtherTextIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputMethod, StartField, ::testing::ValuesIn(kStartCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

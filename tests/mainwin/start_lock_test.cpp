@@ -103,7 +103,7 @@ TEST_P(DoubtfulLock, IsExplainedAndTakenOverOnlyAfterOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, DoubtfulLock, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A lock file a sync client brought from another computer, in this program's lines and in those of the
 // earlier versions (QLockFile's, which say no time: the file's time tells it).

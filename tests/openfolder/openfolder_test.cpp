@@ -164,7 +164,9 @@ protected:
     // The log after every fake that openfolder started has ended; nullopt if the fake never wrote.
     // openfolder starts xdg-open before it exits, so once it has exited the fakes are running or done.
     std::optional<std::string> settledLog(bool callExpected) const {
-        if (callExpected) EXPECT_TRUE(eventually([&] { return fs::exists(log()); })) << "xdg-open not called";
+        if (callExpected) {
+            EXPECT_TRUE(eventually([&] { return fs::exists(log()); })) << "xdg-open not called";
+        }
         EXPECT_TRUE(eventually([&] { return !fakeRunning(); })) << "the fake xdg-open did not end";
         return readFile(log());
     }
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"MissingOptionLookalike", {"--version"}, std::nullopt, kMissing},
         ArgumentCase{"DanglingLink", {"dangling-link"}, std::nullopt, kMissing},
         ArgumentCase{"ThroughAFile", {"plain.txt/x"}, std::nullopt, "途中にフォルダでないもの"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(OpenFolderTest, AnEmptyArgumentOpensNothingAndSaysSo) {
     installFake();

@@ -63,6 +63,8 @@ TEST(DisplayScale, StoredSizeOnTopOfTheDesktopAndTheUserLoweredUntilTheWindowFit
         EXPECT_EQ(seen[0].toInt(), c.used);
         EXPECT_DOUBLE_EQ(seen[2].toDouble(), c.ratio);
         EXPECT_EQ(seen[5].trimmed(), QStringLiteral("1")) << "the main window fits the logical screen";
-        if (c.used > 100) EXPECT_GT(seen[4].toInt(), 600) << "the full layout is kept";
+        if (c.used > 100) {
+            EXPECT_GT(seen[4].toInt(), 600) << "the full layout is kept";
+        }
     }
 }

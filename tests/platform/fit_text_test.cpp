@@ -118,8 +118,12 @@ TEST(ShowEveryRow, AShortListGrowsToItsRows) {
         QCoreApplication::processEvents();
         EXPECT_LE(list.visualItemRect(list.item(1)).bottom(), list.viewport()->height() - 1)
             << "the last row in sight";
-        if (height == 300) EXPECT_EQ(list.height(), 300);
-        if (height == 40) EXPECT_GT(list.height(), 40) << "two rows of 20 points do not fit 40 pixels";
+        if (height == 300) {
+            EXPECT_EQ(list.height(), 300);
+        }
+        if (height == 40) {
+            EXPECT_GT(list.height(), 40) << "two rows of 20 points do not fit 40 pixels";
+        }
     }
 }
 

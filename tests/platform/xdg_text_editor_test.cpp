@@ -189,7 +189,9 @@ TEST(TextFileWindow, FileWithForeignBytesIsOnlyShown) {
         EXPECT_TRUE(window.Text->isReadOnly());
         EXPECT_TRUE(window.Save->isHidden());
         EXPECT_TRUE(window.Note->text().contains(QStringLiteral("保存はできません")));
-        if (!c.shown.isEmpty()) EXPECT_EQ(window.Text->toPlainText(), c.shown);
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(window.Text->toPlainText(), c.shown);
+        }
         EXPECT_FALSE(window.save());
         EXPECT_EQ(home.bytes(kReuseFileName), c.bytes);
     }
@@ -331,6 +333,8 @@ TEST(TextFileWindow, SavingOverLinesTheProgramWroteAsksAndKeepsThem) {
         ASSERT_EQ(boxes.shown.size(), 3u);
         const QString merged = home.text(writer.file);
         EXPECT_TRUE(merged.contains(QStringLiteral("次の対局")) && merged.contains(QStringLiteral("先頭")));
-        if (writer.file == kResultsLogName) EXPECT_EQ(merged, QStringLiteral("先頭\r\n") + again);
+        if (writer.file == kResultsLogName) {
+            EXPECT_EQ(merged, QStringLiteral("先頭\r\n") + again);
+        }
     }
 }

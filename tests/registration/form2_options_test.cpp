@@ -91,11 +91,11 @@ TEST_F(Form2Options, EachBoxClickSavesItsSetting) {
         QCheckBox* box;
         qint16* setting;
         int line;
-    } boxes[] = {{f.Check2, &state.ShowStoneNumbers, 2},
-                 {f.Check3, &state.ShowBoardNumbers, 3},
-                 {f.Check4, &state.AltTopPitch, 4},
-                 {f.Check5, &state.ShowGuide, 5}};
-    for (const auto& b : boxes) {
+    } checks[] = {{f.Check2, &state.ShowStoneNumbers, 2},
+                  {f.Check3, &state.ShowBoardNumbers, 3},
+                  {f.Check4, &state.AltTopPitch, 4},
+                  {f.Check5, &state.ShowGuide, 5}};
+    for (const auto& b : checks) {
         SCOPED_TRACE(b.line);
         const int before = *b.setting;
         Click(b.box);

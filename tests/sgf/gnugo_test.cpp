@@ -117,8 +117,12 @@ TEST(GnuGo, GamesItWritesAreImportedWithItsFinalPosition) {
         const SgfImportResult imported = ImportSgf(f.readAll(), QDate(2024, 5, 6), QStringLiteral("黒"));
         ASSERT_TRUE(imported.ok()) << n << ": " << imported.refusal->toStdString();
         EXPECT_GE(imported.moves, 30) << n;
-        if (n == 1) EXPECT_EQ(imported.handicapStones, 2);
-        if (n == 3) EXPECT_GE(imported.takenOff, 3);
+        if (n == 1) {
+            EXPECT_EQ(imported.handicapStones, 2);
+        }
+        if (n == 3) {
+            EXPECT_GE(imported.takenOff, 3);
+        }
         const MoveTable table = tableOf(imported.recordText);
         ASSERT_TRUE(table.readWhole);
         const Stones program = stonesOf(finalPosition(table));

@@ -88,7 +88,9 @@ TEST(SgfBombs, EachIsRefusedOrImportedAsWhatItHolds) {
         const MoveTable table = tableOf(imported.recordText);
         EXPECT_TRUE(table.readWhole);
         EXPECT_EQ(table.lastSavedRow, expected.moves);
-        if (expected.moves > 0) EXPECT_EQ(table[1].text, fixedWidth(expected.firstComment, kTextWidth));
+        if (expected.moves > 0) {
+            EXPECT_EQ(table[1].text, fixedWidth(expected.firstComment, kTextWidth));
+        }
     }
 }
 

@@ -229,8 +229,9 @@ TEST(SgfImport, CharacterSetsByNameOrGuessed) {
         ASSERT_TRUE(imported.ok()) << imported.refusal->toStdString();
         EXPECT_EQ(tableOf(imported.recordText)[1].text, fixedWidth(c.comment, kTextWidth));
         EXPECT_EQ(!imported.charsetNote.isEmpty(), c.noted) << imported.charsetNote.toStdString();
-        if (c.noted)
+        if (c.noted) {
             EXPECT_TRUE(ImportedNotice(u"山田"_qs, u"01"_qs, imported).prompt.contains(imported.charsetNote));
+        }
     }
 }
 

@@ -102,7 +102,9 @@ TEST(Cp932, MixedRunsDecodeByteForByte) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(decodeCp932(c.bytes), c.text) << c.bytes.toHex().toStdString();
-        if (!c.text.contains(QChar(0xFFFD))) EXPECT_EQ(encodeCp932(c.text), c.bytes);
+        if (!c.text.contains(QChar(0xFFFD))) {
+            EXPECT_EQ(encodeCp932(c.text), c.bytes);
+        }
     }
 }
 

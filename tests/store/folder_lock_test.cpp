@@ -172,7 +172,7 @@ TEST_P(LockLeftBehind, IsTakenOverOnlyWhenItsProgramIsGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHolder, LockLeftBehind, ::testing::ValuesIn(kLeftLocks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The lock file goes to the sync provider with the folder: it names the computer by its host name, and
 // holds neither the machine id nor the boot id.

@@ -73,7 +73,7 @@ TEST_P(FullDisk, OnAFullFileSystemEveryOldFileStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, FullDisk, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 // The backup copy is ready before the record is written, but takes its place only after: when the
 // record cannot be written, "復 元" still has the backup of the save before.

@@ -60,12 +60,17 @@ TEST(KillDuringSave, EveryFileIsOldOrNew) {
         const QByteArray now = readFileBytes(record).value_or("<missing>");
         ASSERT_TRUE(now == before || now == after)
             << "kill " << i << ": record of " << now.size() << " bytes";
-        if (QFile::exists(backup)) ASSERT_EQ(readFileBytes(backup).value_or("<unreadable>"), before) << i;
+        if (QFile::exists(backup)) {
+            ASSERT_EQ(readFileBytes(backup).value_or("<unreadable>"), before) << i;
+        }
         if (now == after) ++killedMidway;
         // Start the next round from the old record.
-        if (now == after)
+        if (now == after) {
             ASSERT_TRUE(RestoreRecord(record, backup).ok() || saveFileBytes(record, before).ok());
-        if (readFileBytes(record).value() != before) ASSERT_TRUE(saveFileBytes(record, before).ok());
+        }
+        if (readFileBytes(record).value() != before) {
+            ASSERT_TRUE(saveFileBytes(record, before).ok());
+        }
     }
     RecordProperty("killed_with_the_new_record", killedMidway);
 
@@ -74,8 +79,9 @@ TEST(KillDuringSave, EveryFileIsOldOrNew) {
     QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (path != record && path != backup)
+        if (path != record && path != backup) {
             EXPECT_TRUE(IsTemporarySaveName(it.fileName())) << path.toStdString();
+        }
     }
     RemoveUnfinishedSaves(home.path());
     QStringList left;

@@ -67,7 +67,7 @@ TEST_P(CompareRecordCases, TellsWholeAddedLinesFromEveryOtherChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordChange, CompareRecordCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RecordChange, AMissingFileIsMissing) {
     test::TempHome home;

@@ -50,7 +50,9 @@ TEST_P(SymbolicLink, IsRefusedAndNothingChanges) {
     const QString pointsTo = target == Target::InsideTheFolder    ? home.file(u"本物.txt"_qs)
                              : target == Target::OutsideTheFolder ? outside.filePath(u"本物.txt"_qs)
                                                                   : outside.filePath(u"無い.txt"_qs);
-    if (target != Target::Dangling) ASSERT_TRUE(saveFileBytes(pointsTo, "old\r\n").ok());
+    if (target != Target::Dangling) {
+        ASSERT_TRUE(saveFileBytes(pointsTo, "old\r\n").ok());
+    }
     const QString link = home.file(file.link);
     QDir().mkpath(QFileInfo(link).path());
     ASSERT_TRUE(QFile::link(pointsTo, link));

@@ -247,8 +247,8 @@ TEST_P(DataImportTest, AFileWithAByteOrderMarkIsCopiedAsItIsAndTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderAndZip, DataImportTest, ::testing::Values(SourceKind::Folder, SourceKind::Zip),
-                         [](const auto& info) {
-                             return info.param == SourceKind::Folder ? "Folder" : "Zip";
+                         [](const auto& test) {
+                             return test.param == SourceKind::Folder ? "Folder" : "Zip";
                          });
 
 // Names: UTF-8 stays, anything else is code page 932.

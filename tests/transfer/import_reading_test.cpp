@@ -178,6 +178,6 @@ TEST_P(ImportReadingTest, AStoppedLookAtTheSourceCopiesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderAndZip, ImportReadingTest,
-                         ::testing::Values(SourceKind::Folder, SourceKind::Zip), [](const auto& info) {
-                             return info.param == SourceKind::Folder ? "Folder" : "Zip";
+                         ::testing::Values(SourceKind::Folder, SourceKind::Zip), [](const auto& test) {
+                             return test.param == SourceKind::Folder ? "Folder" : "Zip";
                          });

@@ -71,7 +71,9 @@ TEST_F(ZipSourceTest, EntriesOutsideTheFolderAndLinksAreNeverWritten) {
     EXPECT_EQ(copied, QStringList({"第１局.txt"}));
     EXPECT_EQ(refused, QStringList({"外.txt", "絶対.txt", "リンク.txt"}));
     for (const ImportItem& item : plan.items)
-        if (item.fate != ImportFate::Copy) EXPECT_EQ(item.fate, ImportFate::Unreadable);
+        if (item.fate != ImportFate::Copy) {
+            EXPECT_EQ(item.fate, ImportFate::Unreadable);
+        }
     EXPECT_EQ(RunImport(source, plan, home.path()).copied, 1);
     EXPECT_FALSE(QFile::exists(outside.filePath(QStringLiteral("外.txt"))));
     EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("外.txt"))));
