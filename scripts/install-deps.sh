@@ -5,7 +5,8 @@
 #   install-deps.sh deb      that, and what CPack's Debian packages need (make deb)
 #   install-deps.sh test     all of these, and what the tests, fuzzers and benchmarks need (cups-filters
 #                            brings pdftopdf for the tests' private printer; the tests start their own
-#                            cupsd; desktop-file-utils and appstream check the menu entry and metadata)
+#                            cupsd; desktop-file-utils and appstream check the menu entry and metadata,
+#                            lintian the Debian package)
 set -euo pipefail
 
 run_pkgs=(
@@ -23,7 +24,7 @@ test_pkgs=(
   xvfb xauth x11-utils libx11-dev imagemagick poppler-utils
   cups-daemon cups-client cups-filters
   gnugo
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db lintian
 )
 
 pkgs=("${run_pkgs[@]}")
