@@ -67,7 +67,7 @@ install: installables
 uninstall:
 	@test -f $(RUN_DIR)/installed_files.txt || { echo "$(RUN_DIR)/installed_files.txt がありません（make install で入れたものだけを消せます）" >&2; exit 1; }
 	xargs -r -d '\n' rm -fv < $(RUN_DIR)/installed_files.txt
-	grep -o '^.*/share/rupora/' $(RUN_DIR)/installed_files.txt | sort -u | \
+	grep -o -e '^.*/share/rupora/' -e '^.*/share/doc/rupora/' $(RUN_DIR)/installed_files.txt | sort -u | \
 	  xargs -r -d '\n' -I{} find {} -depth -type d -empty -delete
 	rm $(RUN_DIR)/installed_files.txt
 
