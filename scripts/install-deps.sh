@@ -11,7 +11,7 @@ set -euo pipefail
 
 run_pkgs=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libfontconfig-dev
   libarchive-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xdg-utils

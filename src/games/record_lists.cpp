@@ -77,13 +77,18 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
     // the controls sit on one even ground.
     const QString rgb =
         QStringLiteral("rgb(%1,%2,%3)").arg(background.red()).arg(background.green()).arg(background.blue());
+    // The sheet's lengths are pixels at 100 %, at the display size in force.
     frame->setStyleSheet(
         QStringLiteral(
-            "QGroupBox { background-color: %1; border: 1px solid rgb(160,160,160); margin-top: 9px;"
+            "QGroupBox { background-color: %1; border: %2px solid rgb(160,160,160); margin-top: %3px;"
             " background-clip: margin; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-            " padding: 0 2px; color: rgb(64,64,64); background-color: %1; }")
-            .arg(rgb));
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: %4px;"
+            " padding: 0 %5px; color: rgb(64,64,64); background-color: %1; }")
+            .arg(rgb)
+            .arg(ZoomedPixels(1))
+            .arg(ZoomedPixels(9))
+            .arg(ZoomedPixels(6))
+            .arg(ZoomedPixels(2)));
     return frame;
 }
 

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/twips.h"
+
 namespace rupora {
 namespace {
 
@@ -42,10 +44,12 @@ int CaptionWidth(const QAbstractButton* button) {
 } // namespace
 
 int CaptionRoom(const QAbstractButton* button) {
-    return ContentsWidth(button) - 2 * kCaptionGapPixels;
+    return ContentsWidth(button) - 2 * ZoomedPixels(kCaptionGapPixels);
 }
 
 void FitCaption(QAbstractButton* button, double smallestPoints) {
+    // The smallest size is the program's at 100 %: captions shrink as far at every display size.
+    smallestPoints *= DisplayZoom();
     const int room = CaptionRoom(button), width = CaptionWidth(button);
     QFont font = button->font();
     const double start = font.pointSizeF();
@@ -105,6 +109,7 @@ void FitCaptionWhenShown(QAbstractButton* button) {
 }
 
 void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
+    smallestPoints *= DisplayZoom();
     QFont font = button->font();
     double points = font.pointSizeF();
     const int room = Contents(button).height();
@@ -133,7 +138,7 @@ void ShowPhrasesWhole(QComboBox* combo) {
     // An entry's text has the style's focus margin and one pixel on each side; a long list has its
     // scroll bar beside the entries.
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    int width = widest + 2 * margin + 2 * kCaptionGapPixels +
+    int width = widest + 2 * margin + 2 * ZoomedPixels(kCaptionGapPixels) +
                 2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     if (combo->count() > combo->maxVisibleItems())
         width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());

@@ -8,7 +8,8 @@ class QListWidget;
 
 namespace rupora {
 
-// Room in pixels kept free on each side of a button's caption, inside the button's contents.
+// Room in pixels at 100 % kept free on each side of a button's caption, inside the button's contents
+// (grown with the display size).
 constexpr int kCaptionGapPixels = 3;
 
 // The width a button's caption may take: its contents less the gap on both sides.

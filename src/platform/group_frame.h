@@ -15,11 +15,17 @@ inline QGroupBox* MakeGroupFrame(QWidget* parent, const QString& caption, int x,
     auto* frame = new QGroupBox(caption, parent);
     PlaceTw(frame, x, y, width, height);
     SetFont(frame, QStringLiteral("ＭＳ Ｐゴシック"), captionPoints, true);
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: rgb(224,224,224); border: 1px solid rgb(160,160,160); margin-top: 9px;"
-        " background-clip: margin; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
-        "2px; color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
+    // The sheet's lengths are pixels at 100 %, at the display size in force.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(224,224,224); border: %1px solid "
+                                        "rgb(160,160,160); margin-top: "
+                                        "%2px; background-clip: margin; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
+                                        "top left; left: %3px; padding: 0 "
+                                        "%4px; color: rgb(64,64,64); background-color: rgb(224,224,224); }")
+                             .arg(ZoomedPixels(1))
+                             .arg(ZoomedPixels(9))
+                             .arg(ZoomedPixels(6))
+                             .arg(ZoomedPixels(2)));
     return frame;
 }
 

@@ -2,7 +2,15 @@
 
 #include <QPainter>
 
+#include "platform/twips.h"
+
 namespace rupora {
+namespace {
+
+// The mark's pen, in pixels at 100 %.
+constexpr int kMarkPen = 3;
+
+} // namespace
 
 PictureBox::PictureBox(Colour background, QWidget* parent) : QWidget(parent), background_(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -97,16 +105,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), pixmap_);
     if (!mark_.isEmpty()) {
-        p.setPen(QPen(QColor(0, 90, 255), 3));
+        p.setPen(QPen(QColor(0, 90, 255), ZoomedPixels(kMarkPen)));
         p.drawRect(mark_);
     }
 }
 
 void PictureBox::setMark(const QRect& mark) {
     if (mark == mark_) return;
-    update(mark_.adjusted(-2, -2, 2, 2));
+    const int around = ZoomedPixels(kMarkPen);
+    update(mark_.adjusted(-around, -around, around, around));
     mark_ = mark;
-    update(mark_.adjusted(-2, -2, 2, 2));
+    update(mark_.adjusted(-around, -around, around, around));
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

@@ -30,7 +30,7 @@ int ScreenHeight(const QWidget* mainWindow, std::optional<QSize> screenPixels) {
 SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidget* parent,
                                  std::optional<QSize> screenPixels)
     : QWidget(parent, Qt::Window), platform_(platform), mainWindow_(mainWindow),
-      tallScreen_(ScreenHeight(mainWindow, screenPixels) > kShortScreenPixels) {
+      tallScreen_(TallScreen(ScreenHeight(mainWindow, screenPixels))) {
     // The window lies over the main window and takes its place until it is left: the main window takes
     // no input meanwhile, on desktops that place the window elsewhere (Wayland) too.
     if (mainWindow) setWindowModality(Qt::WindowModal);

@@ -43,6 +43,8 @@ for need in libqt6widgets6 libqt6printsupport6 libarchive13 qt6-qpa-plugins qt6-
 done
 twice=$(sed 's/, /\n/g' <<< "$depends" | sed 's/ .*//' | sort | uniq -d)
 [ -z "$twice" ] || fail "Depends lists more than once: $twice"
+# No private part of Qt: the package holds to no one release of it.
+grep -q 'qt6-base-abi' <<< "$depends" && fail "Depends holds to one release of Qt (qt6-base-abi)"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/contents"
 id=org.rupora.Rupora
