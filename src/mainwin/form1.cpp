@@ -30,6 +30,7 @@
 #include "platform/twips.h"
 #include "platform/visual_tab_order.h"
 #include "platform/widget_look.h"
+#include "platform/window_zoom.h"
 #include "registration/form2.h"
 #include "reply/form4.h"
 #include "store/folders.h"
@@ -58,7 +59,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     // The window as designed, before start-up changes it.
     setWindowTitle(QStringLiteral("ルポラ V3.0         "));
     SetColours(this, QColor(0, 128, 0), Qt::black);
-    setFont(ToQFont(MainWindowFont()));
+    SetFont(this, MainWindowFont());
     buildBoardArea();
     board_ = std::make_unique<MainBoard>(*this, state_.settings(), *Picture1, *Picture6, *Picture2);
     buildMenuPanel();
@@ -91,7 +92,8 @@ void Form1::Form_Load() {
     // of the window's inside; the window manager puts its frame around it. The window keeps its size:
     // every control has a fixed place.
     const int height = tallScreen_ ? kMainWindowHeightTwips : kShortWindowHeight;
-    setFixedSize(Px(kWindowWidthTwips), Px(height));
+    // Grows with the screen: resized or maximised, the layout follows at the zoom that fits.
+    MakeZoomable(this, height);
     const int screenWidth = int(screen_.width() * TwipsPerPixel()),
               screenHeight = int(screen_.height() * TwipsPerPixel());
     move(screen_.topLeft() +

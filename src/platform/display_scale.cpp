@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/twips.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 
@@ -27,18 +28,10 @@ DisplayFit ApplyDisplaySize(std::optional<int> stored) {
         room.desktopFactor = ratio / user;
     }
     const DisplayFit fit = FitDisplaySize(room, stored);
-    const double zoom = fit.used / 100.0;
-    SetDisplayZoom(zoom);
+    SetDisplayZoom(fit.used / 100.0);
     // The controls that keep the desktop's font (message boxes, the text window, dialogs) grow with the
     // windows; the fonts the program names grow in ToQFont.
-    if (fit.used != 100) {
-        QFont font = QApplication::font();
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * zoom);
-        else if (font.pixelSize() > 0)
-            font.setPixelSize(int(std::lround(font.pixelSize() * zoom)));
-        QApplication::setFont(font);
-    }
+    ZoomApplicationFont();
     return fit;
 }
 

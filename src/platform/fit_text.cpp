@@ -47,7 +47,19 @@ int CaptionRoom(const QAbstractButton* button) {
     return ContentsWidth(button) - 2 * ZoomedPixels(kCaptionGapPixels);
 }
 
+namespace {
+
+void KeepUnfitted(QAbstractButton* button) {
+    if (button->property(kUnfittedFontProperty).isValid()) return;
+    button->setProperty(kUnfittedFontProperty, button->font());
+    button->setProperty(kUnfittedZoomProperty, DisplayZoom());
+}
+
+} // namespace
+
 void FitCaption(QAbstractButton* button, double smallestPoints) {
+    button->setProperty(kFittedCaptionProperty, smallestPoints);
+    KeepUnfitted(button);
     // The smallest size is the program's at 100 %: captions shrink as far at every display size.
     smallestPoints *= DisplayZoom();
     const int room = CaptionRoom(button), width = CaptionWidth(button);
@@ -109,6 +121,8 @@ void FitCaptionWhenShown(QAbstractButton* button) {
 }
 
 void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
+    button->setProperty(kFittedLinesProperty, smallestPoints);
+    KeepUnfitted(button);
     smallestPoints *= DisplayZoom();
     QFont font = button->font();
     double points = font.pointSizeF();
@@ -121,12 +135,22 @@ void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
 }
 
 void ShowEveryRow(QListWidget* list) {
+    list->setProperty(kEveryRowProperty, true);
     if (list->count() == 0) return;
     int rows = 0;
     for (int row = 0; row < list->count(); ++row)
         rows += list->sizeHintForRow(row);
     const int height = rows + 2 * list->frameWidth();
     if (height > list->height()) list->resize(list->width(), height);
+}
+
+void ShowWholeRows(QListWidget* list, int room) {
+    if (const QWidget* parent = list->parentWidget())
+        list->setProperty(kWholeRowsProperty, parent->height() - list->y() - room);
+    const int row = list->fontMetrics().height();
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, (room - frame) / row);
+    list->resize(list->width(), frame + rows * row);
 }
 
 void ShowPhrasesWhole(QComboBox* combo) {

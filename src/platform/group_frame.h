@@ -7,6 +7,7 @@
 
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 
@@ -16,16 +17,12 @@ inline QGroupBox* MakeGroupFrame(QWidget* parent, const QString& caption, int x,
     PlaceTw(frame, x, y, width, height);
     SetFont(frame, QStringLiteral("ＭＳ Ｐゴシック"), captionPoints, true);
     // The sheet's lengths are pixels at 100 %, at the display size in force.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(224,224,224); border: %1px solid "
-                                        "rgb(160,160,160); margin-top: "
-                                        "%2px; background-clip: margin; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
-                                        "top left; left: %3px; padding: 0 "
-                                        "%4px; color: rgb(64,64,64); background-color: rgb(224,224,224); }")
-                             .arg(ZoomedPixels(1))
-                             .arg(ZoomedPixels(9))
-                             .arg(ZoomedPixels(6))
-                             .arg(ZoomedPixels(2)));
+    SetZoomedStyleSheet(frame,
+                        QStringLiteral("QGroupBox { background-color: rgb(224,224,224); border: 1zpx solid "
+                                       "rgb(160,160,160); margin-top: 9zpx; background-clip: margin; }"
+                                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
+                                       "top left; left: 6zpx; padding: 0 2zpx; color: rgb(64,64,64); "
+                                       "background-color: rgb(224,224,224); }"));
     return frame;
 }
 

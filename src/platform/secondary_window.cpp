@@ -12,6 +12,7 @@
 #include "platform/enter_presses_buttons.h"
 #include "platform/twips.h"
 #include "platform/visual_tab_order.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 namespace {
@@ -37,7 +38,8 @@ SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidge
 }
 
 void SecondaryWindow::sizeAndPlace() {
-    setFixedSize(Px(kWindowWidthTwips), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
+    // Grows with the screen: resized or maximised, the layout follows at the zoom that fits.
+    MakeZoomable(this, tallScreen_ ? kTallWindowHeight : kShortWindowHeight, [this] { zoomChanged(); });
     if (mainWindow_) move(mainWindow_->pos());
 }
 

@@ -4,6 +4,7 @@
 // the display size in force (the zoom), rounded to the nearest pixel. The zoom comes on top of the
 // desktop's own scaling, which Qt applies below the logical pixels (the device-pixel ratio).
 #include <QRect>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -62,10 +63,17 @@ inline QRect TwipsRect(int x, int y, int width, int height) {
     return {Px(x), Px(y), Px(width), Px(height)};
 }
 
+// The names under which a control keeps its place in twips, for a window laid out again at another zoom
+// (platform/window_zoom.h): its rectangle, or, for a control of its own size, its top left.
+inline constexpr char kTwipsRectProperty[] = "ruporaTwipsRect";
+inline constexpr char kTwipsPointProperty[] = "ruporaTwipsPoint";
+
 inline void PlaceTw(QWidget* w, int x, int y, int width, int height) {
+    w->setProperty(kTwipsRectProperty, QRect(x, y, width, height));
     w->setGeometry(TwipsRect(x, y, width, height));
 }
 inline void MoveTw(QWidget* w, int x, int y) {
+    w->setProperty(kTwipsPointProperty, QPoint(x, y));
     w->move(Px(x), Px(y));
 }
 

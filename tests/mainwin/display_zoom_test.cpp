@@ -20,6 +20,8 @@
 #include "platform/painter_surface.h"
 #include "platform/qt_printer.h"
 #include "platform/twips.h"
+#include "platform/window_zoom.h"
+#include "registration/form2.h"
 #include "reply/form4.h"
 #include "secondary_windows.h"
 
@@ -37,6 +39,7 @@ struct Place {
     QRect rect;
     int rows = -1;
     bool ownSize = false; // a caption of its text's size, only moved by the program
+    bool direct = false;  // placed on the window itself
 };
 using Places = QList<Place>;
 
@@ -69,7 +72,7 @@ Places PlacesIn(QWidget* window) {
             list && list->count() > 0 ? list->viewport()->height() / list->sizeHintForRow(0) : -1;
         const bool ownSize = !w->testAttribute(Qt::WA_Resized) ||
                              (qobject_cast<const QLabel*>(w) && w->size() == w->sizeHint());
-        places.append({name, w->geometry(), rows, ownSize});
+        places.append({name, w->geometry(), rows, ownSize, w->parentWidget() == window});
     }
     return places;
 }
@@ -248,4 +251,98 @@ TEST_F(DisplayZoomTest, PrintingIsTheSameAtEverySize) {
         EXPECT_EQ(PaperLineHeight(mincho), lineAt100);
         EXPECT_EQ(PaperTextWidth(u"１６・十六"_qs, mincho), widthAt100);
     }
+}
+
+namespace {
+
+struct Resized {
+    QSize size;  // the window's inside, as the user or the window manager gives it
+    double zoom; // the zoom at which the layout fits it whole
+};
+
+// The 100 % window made larger by hand, maximised on 1920 × 1080 (a panel and the title bar off) and on
+// 3840 × 2160 (the frame off), and made taller or wider than the layout.
+const Resized kResized[] = {
+    {{1000, 776}, 1.25},   {{1200, 932}, 1.5},   {{1600, 1242}, 2.0},  {{1920, 1017}, 1.625},
+    {{3824, 2096}, 3.375}, {{1000, 1500}, 1.25}, {{2400, 700}, 1.125},
+};
+
+} // namespace
+
+// A window resized or maximised is laid out as one made at the zoom that fits it, centred in it: every
+// control at the place and size of its twips at that zoom, the same fonts, and the board drawn again at
+// that size (the same pixels as a board drawn at that size from the start).
+TEST_F(DisplayZoomTest, AResizedWindowIsLaidOutAsOneMadeAtTheZoomThatFitsIt) {
+    writeGame(u"山田太郎"_qs, u"第１局"_qs, FixtureText(u"handicap_game.txt"_qs));
+    const auto shownAt = [&](double zoom) {
+        SetDisplayZoom(zoom);
+        form.reset();
+        start(QGuiApplication::primaryScreen()->availableGeometry().size());
+        form->show();
+        chooseOpponent(0);
+        chooseGame(0);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    };
+    for (const Resized& r : kResized) {
+        SCOPED_TRACE(testing::Message() << r.size.width() << "x" << r.size.height());
+        shownAt(r.zoom);
+        const Places made = PlacesIn(form.get());
+        const QImage board = form->Picture1->grab().toImage();
+        QFont fonts[] = {form->font(), form->Label1[0]->font(), form->Label2->font()};
+
+        shownAt(1);
+        form->resize(r.size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->size(), r.size);
+        EXPECT_DOUBLE_EQ(DisplayZoom(), r.zoom);
+        const QPoint offset((r.size.width() - Px(kWindowWidthTwips)) / 2,
+                            (r.size.height() - Px(kMainWindowHeightTwips)) / 2);
+        const Places resized = PlacesIn(form.get());
+        ASSERT_EQ(resized.size(), made.size());
+        for (int i = 0; i < made.size(); ++i)
+            EXPECT_EQ(resized[i].rect, made[i].rect.translated(made[i].direct ? offset : QPoint()))
+                << made[i].name.toStdString();
+        EXPECT_EQ(form->font(), fonts[0]);
+        EXPECT_EQ(form->Label1[0]->font().pointSizeF(), fonts[1].pointSizeF());
+        EXPECT_EQ(form->Label2->font().pointSizeF(), fonts[2].pointSizeF());
+        EXPECT_EQ(form->Picture1->grab().toImage(), board) << "drawn again at the size, never scaled";
+    }
+}
+
+// However large the user makes it, a window stays inside the screen's available area with its frame;
+// never smaller than at 100 %.
+TEST_F(DisplayZoomTest, AWindowNeverGrowsPastTheScreen) {
+    startShown();
+    // The frame the platform puts around the window.
+    const QSize frame = form->frameGeometry().size() - form->size();
+    ASSERT_NE(frame, QSize(0, 0));
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - frame;
+    form->resize(10000, 10000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), room);
+    EXPECT_EQ(DisplayZoom(), ZoomToFit(room, kMainWindowHeightTwips));
+    form->resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(800, 621));
+    EXPECT_EQ(DisplayZoom(), 1);
+}
+
+// 画面の大きさ takes effect at once: the registration window where it is chosen takes the new size, and
+// the main window has it when the user comes back to it.
+TEST_F(DisplayZoomTest, TheDisplaySizeTakesEffectAtOnce) {
+    startShown();
+    form->Label1_Click(Form1::MenuRegister);
+    Form2* registration = form->registrationWindow();
+    ASSERT_TRUE(registration && registration->isVisible());
+    const int index = registration->DisplaySize->findData(150);
+    ASSERT_GE(index, 0);
+    registration->DisplaySize->setCurrentIndex(index);
+    Q_EMIT registration->DisplaySize->activated(index);
+    EXPECT_EQ(DisplayZoom(), 1.5);
+    EXPECT_EQ(registration->size(), QSize(1200, int(std::lround(9255 * 1.5 / 15))));
+    EXPECT_EQ(registration->DisplaySize->geometry(), TwipsRect(1920, 2580, 1200, 375));
+    QTest::mouseClick(registration->Command2, Qt::LeftButton); // 戻　る
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->size(), QSize(1200, 932));
+    EXPECT_EQ(form->Picture1->size(), QSize(Px(8595), Px(8595)));
 }
