@@ -39,7 +39,8 @@ SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidge
 
 void SecondaryWindow::sizeAndPlace() {
     // Grows with the screen: resized or maximised, the layout follows at the zoom that fits.
-    MakeZoomable(this, tallScreen_ ? kTallWindowHeight : kShortWindowHeight, [this] { zoomChanged(); });
+    MakeZoomable(
+        this, tallScreen_ ? kTallWindowHeight : kShortWindowHeight, [this] { zoomChanged(); }, mainWindow_);
     if (mainWindow_) move(mainWindow_->pos());
 }
 
@@ -66,6 +67,7 @@ void SecondaryWindow::leave() {
     hide();
     if (mainWindow_) {
         mainWindow_->show();
+        FitZoomToWindow(mainWindow_);
         mainWindow_->raise();
         mainWindow_->activateWindow();
     }

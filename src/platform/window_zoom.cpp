@@ -67,8 +67,9 @@ QSize SizeAt100(int heightTwips) {
 // Keeps a window's size and its layout's zoom together (see window_zoom.h).
 class WindowZoom : public QObject {
 public:
-    WindowZoom(QWidget* window, int heightTwips, std::function<void()> relaid)
-        : QObject(window), window_(window), heightTwips_(heightTwips), relaid_(std::move(relaid)) {
+    WindowZoom(QWidget* window, int heightTwips, std::function<void()> relaid, QWidget* over)
+        : QObject(window), window_(window), heightTwips_(heightTwips), relaid_(std::move(relaid)),
+          over_(over) {
         window->installEventFilter(this);
         all().push_back(this);
         limitSize();
@@ -86,6 +87,11 @@ public:
         if (window_->isVisible()) takeZoomSize();
     }
 
+    QWidget* window() const { return window_; }
+
+    // The window is the one in front again: the zoom fits it.
+    void cameToFront() { resized(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_) return false;
@@ -93,7 +99,7 @@ protected:
             resized();
         } else if (event->type() == QEvent::Show) {
             limitSize();
-            if (window_->property(kLaidAtProperty).toDouble() != DisplayZoom()) takeZoomSize();
+            if (over_ || window_->property(kLaidAtProperty).toDouble() != DisplayZoom()) takeZoomSize();
         }
         return false;
     }
@@ -118,7 +124,12 @@ private:
             resized();
             return;
         }
-        const QSize size = ZoomedLayoutSize(heightTwips_).boundedTo(window_->maximumSize());
+        // A window over a maximised one takes its size; else its own at the zoom in force.
+        const bool overMaximised = over_ && (over_->isMaximized() || over_->isFullScreen());
+        const QSize size = (overMaximised ? over_->size() : ZoomedLayoutSize(heightTwips_))
+                               .boundedTo(window_->maximumSize())
+                               .expandedTo(window_->minimumSize());
+        if (over_) window_->move(over_->pos());
         const bool same = window_->size() == size;
         // Even at the same size: Qt gives a window never resized by the program the size of its contents
         // when shown.
@@ -138,17 +149,23 @@ private:
                 ZoomApplicationFont();
             }
         }
+        // Laid out so already: nothing to do.
+        if (window_->property(kLaidAtProperty).toDouble() == DisplayZoom() && window_->size() == laidSize_)
+            return;
         relayout();
     }
 
     void relayout() {
         RelayoutAtZoom(window_, heightTwips_);
+        laidSize_ = window_->size();
         if (relaid_) relaid_();
     }
 
     QWidget* window_;
     int heightTwips_;
     std::function<void()> relaid_;
+    QPointer<QWidget> over_;
+    QSize laidSize_;
 };
 
 } // namespace
@@ -240,10 +257,15 @@ void RelayoutAtZoom(QWidget* window, int heightTwips) {
     window->setProperty(kLaidAtProperty, DisplayZoom());
 }
 
-void MakeZoomable(QWidget* window, int heightTwips, std::function<void()> relaid) {
+void MakeZoomable(QWidget* window, int heightTwips, std::function<void()> relaid, QWidget* over) {
     // Its controls are made at the zoom in force.
     window->setProperty(kLaidAtProperty, DisplayZoom());
-    new WindowZoom(window, heightTwips, std::move(relaid));
+    new WindowZoom(window, heightTwips, std::move(relaid), over);
+}
+
+void FitZoomToWindow(QWidget* window) {
+    for (WindowZoom* w : WindowZoom::all())
+        if (w->window() == window) w->cameToFront();
 }
 
 void ChangeDisplayZoom(double zoom) {

@@ -38,8 +38,15 @@ QSize ZoomedLayoutSize(int heightTwips);
 void RelayoutAtZoom(QWidget* window, int heightTwips);
 
 // Makes `window` one that grows (see above): its layout is `heightTwips` high; `relaid` runs after every
-// relayout, for what the window places by other means. The window is sized to the zoom in force now.
-void MakeZoomable(QWidget* window, int heightTwips, std::function<void()> relaid = {});
+// relayout, for what the window places by other means. The window is sized to the zoom in force now; a
+// window `over` another takes that one's place at every showing, and its size too while that one is
+// maximised (its layout at the zoom that fits it).
+void MakeZoomable(QWidget* window, int heightTwips, std::function<void()> relaid = {},
+                  QWidget* over = nullptr);
+
+// `window`, one that grows, is in front again (a window over it was left): the zoom becomes the one that
+// fits it, and it is laid out again if that changed.
+void FitZoomToWindow(QWidget* window);
 
 // Puts `zoom` into force at once (画面の大きさ chosen): the application's font grows with it, and every
 // window that grows and is shown takes the zoom's size; the others take it when shown.

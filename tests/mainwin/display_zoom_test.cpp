@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -345,4 +346,38 @@ TEST_F(DisplayZoomTest, TheDisplaySizeTakesEffectAtOnce) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->size(), QSize(1200, 932));
     EXPECT_EQ(form->Picture1->size(), QSize(Px(8595), Px(8595)));
+}
+
+// Over a maximised main window, a window of the program takes its place and size, its layout at the zoom
+// that fits it; back on the main window, the main window's layout fits it again.
+TEST_F(DisplayZoomTest, AWindowOverAMaximisedMainWindowTakesItsSize) {
+    start(QGuiApplication::primaryScreen()->availableGeometry().size());
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->isMaximized());
+    const QSize maximised = form->size();
+    ASSERT_GT(maximised.width(), 1600);
+    const double mainZoom = DisplayZoom();
+    EXPECT_EQ(mainZoom, ZoomToFit(maximised, kMainWindowHeightTwips));
+
+    form->Label1_Click(Form1::MenuRegister);
+    Form2* registration = form->registrationWindow();
+    ASSERT_TRUE(registration && registration->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(registration->size(), maximised);
+    EXPECT_EQ(DisplayZoom(), ZoomToFit(maximised, 9255));
+    const QPoint offset((maximised.width() - Px(kWindowWidthTwips)) / 2, (maximised.height() - Px(9255)) / 2);
+    EXPECT_EQ(registration->Frame3->geometry(), TwipsRect(420, 5100, 5535, 3135).translated(offset))
+        << "its layout at the zoom, centred";
+    EXPECT_EQ(registration->DisplaySize->geometry(), TwipsRect(1920, 2580, 1200, 375));
+
+    QTest::mouseClick(registration->Command2, Qt::LeftButton); // 戻　る
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), maximised);
+    EXPECT_EQ(DisplayZoom(), mainZoom);
+    EXPECT_EQ(form->Picture1->geometry(),
+              TwipsRect(240, 240, 8595, 8595)
+                  .translated((maximised.width() - Px(kWindowWidthTwips)) / 2,
+                              (maximised.height() - Px(kMainWindowHeightTwips)) / 2));
 }
