@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
@@ -168,7 +169,33 @@ private:
     QSize laidSize_;
 };
 
+// The desktop's style, with the marks of check boxes and option buttons and the scroll bars at the zoom.
+class ZoomedStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int desktops = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+            return desktops > 0 ? int(std::lround(desktops * DisplayZoom())) : desktops;
+        default:
+            return desktops;
+        }
+    }
+};
+
 } // namespace
+
+void ZoomDesktopStyle() {
+    QApplication::setStyle(new ZoomedStyle);
+}
 
 void SetZoomedStyleSheet(QWidget* w, const QString& sheet) {
     w->setProperty(kSheetProperty, sheet);

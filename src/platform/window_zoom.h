@@ -52,6 +52,10 @@ void FitZoomToWindow(QWidget* window);
 // window that grows and is shown takes the zoom's size; the others take it when shown.
 void ChangeDisplayZoom(double zoom);
 
+// Makes the desktop's style draw check boxes, option buttons and scroll bars at the zoom in force (its
+// other measures stay the desktop's). Once at start, after the application object.
+void ZoomDesktopStyle();
+
 // The application's font at the zoom in force: the desktop's font as it was at the first call, times the
 // zoom.
 void ZoomApplicationFont();

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 
@@ -380,4 +381,20 @@ TEST_F(DisplayZoomTest, AWindowOverAMaximisedMainWindowTakesItsSize) {
               TwipsRect(240, 240, 8595, 8595)
                   .translated((maximised.width() - Px(kWindowWidthTwips)) / 2,
                               (maximised.height() - Px(kMainWindowHeightTwips)) / 2));
+}
+
+// The desktop's style draws the marks of check boxes and option buttons and the scroll bars at the zoom.
+TEST_F(DisplayZoomTest, CheckMarksAndScrollBarsGrowWithTheZoom) {
+    ZoomDesktopStyle();
+    const QStyle* style = QApplication::style();
+    const int mark = style->pixelMetric(QStyle::PM_IndicatorWidth);
+    const int option = style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    ASSERT_GT(mark, 0);
+    for (const double zoom : kZooms) {
+        SetDisplayZoom(zoom);
+        EXPECT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth), std::lround(mark * zoom));
+        EXPECT_EQ(style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), std::lround(option * zoom));
+        EXPECT_EQ(style->pixelMetric(QStyle::PM_ScrollBarExtent), std::lround(bar * zoom));
+    }
 }
