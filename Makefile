@@ -3,7 +3,8 @@
 #   make test   install what is missing, build with sanitizers, run every test
 #   make gcc-strict  the same tests built with GCC, every warning an error (.ci/run runs both)
 # and for putting it on a desktop:
-#   make install    the programs, help texts, menu entry, icon and manual pages under PREFIX (DESTDIR too)
+#   make install    the programs (PREFIX/games), help texts, menu entry, icon, manual pages and the copyright
+#                   and changelog files under PREFIX (DESTDIR too)
 #   make uninstall  removes what the last make install put there
 #   make deb        build/rupora_<version>_amd64.deb, a Debian package made by CPack
 # The builds' options are the presets of CMakePresets.json (release, test, gcc), each in build/<preset>.
@@ -66,7 +67,7 @@ install: installables
 uninstall:
 	@test -f $(RUN_DIR)/installed_files.txt || { echo "$(RUN_DIR)/installed_files.txt がありません（make install で入れたものだけを消せます）" >&2; exit 1; }
 	xargs -r -d '\n' rm -fv < $(RUN_DIR)/installed_files.txt
-	grep -o '^.*/share/rupora/' $(RUN_DIR)/installed_files.txt | sort -u | \
+	grep -o -e '^.*/share/rupora/' -e '^.*/share/doc/rupora/' $(RUN_DIR)/installed_files.txt | sort -u | \
 	  xargs -r -d '\n' -I{} find {} -depth -type d -empty -delete
 	rm $(RUN_DIR)/installed_files.txt
 

@@ -5,12 +5,13 @@
 #   install-deps.sh deb      that, and what CPack's Debian packages need (make deb)
 #   install-deps.sh test     all of these, and what the tests, fuzzers and benchmarks need (cups-filters
 #                            brings pdftopdf for the tests' private printer; the tests start their own
-#                            cupsd; desktop-file-utils and appstream check the menu entry and metadata)
+#                            cupsd; desktop-file-utils and appstream check the menu entry and metadata,
+#                            lintian the Debian package)
 set -euo pipefail
 
 run_pkgs=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+  qt6-base-dev qt6-translations-l10n libfontconfig-dev
   libarchive-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xdg-utils
@@ -23,7 +24,7 @@ test_pkgs=(
   xvfb xauth x11-utils libx11-dev imagemagick poppler-utils
   cups-daemon cups-client cups-filters
   gnugo
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db lintian
 )
 
 pkgs=("${run_pkgs[@]}")

@@ -12,6 +12,7 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/qt_printer.h"
+#include "platform/window_zoom.h"
 #include "platform/xdg_text_editor.h"
 #include "store/display_size.h"
 #include "store/executable_folder.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     const rupora::DisplayFit displaySize = rupora::ApplyDisplaySize(rupora::ReadDisplaySize(state.AppFolder));
     const bool writesJapanese =
         rupora::PrepareApplication(app, rupora::InstalledShareFolder(executableFolder));
+    rupora::ZoomDesktopStyle();
 
     rupora::QtMessageBoxes boxes;
     // Every text of the program is Japanese: without a font for it, what to install is said once.

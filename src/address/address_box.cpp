@@ -29,7 +29,7 @@ void AddressBox::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (column_) {
         const double em = column_->points * 20;
-        setCursorPosition(int(std::lround(event->position().y() * kTwipsPerPixel / em)));
+        setCursorPosition(int(std::lround(event->position().y() * TwipsPerPixel() / em)));
     }
     if (selectOnFocus_) selectAll();
     Q_EMIT clicked();
@@ -80,15 +80,14 @@ void AddressBox::paintEvent(QPaintEvent* event) {
     const Colour black{0, 0, 0};
     DrawColumn(column, kTwipsPerPixel, 0, shown, *column_, black);
     const double em = column_->points * 20;
-    const double across = (em + 2 * kTwipsPerPixel) / kTwipsPerPixel;
+    const double across = PxF(em + 2 * kTwipsPerPixel);
     if (!preedit_.isEmpty()) {
         const double x = across - 1.5;
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
-        painter.drawLine(QPointF(x, cursor * em / kTwipsPerPixel),
-                         QPointF(x, (cursor + preedit_.size()) * em / kTwipsPerPixel));
+        painter.drawLine(QPointF(x, PxF(cursor * em)), QPointF(x, PxF((cursor + preedit_.size()) * em)));
     }
     if (hasFocus()) {
-        const double y = (cursor + preedit_.size()) * em / kTwipsPerPixel;
+        const double y = PxF((cursor + preedit_.size()) * em);
         painter.setPen(QPen(palette().color(QPalette::Text), 1));
         painter.drawLine(QPointF(1, y), QPointF(across - 1, y));
     }

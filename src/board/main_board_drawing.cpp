@@ -70,9 +70,10 @@ void MainBoard::HorizontalFigureDraw() {
 
 void MainBoard::VerticalFigureDraw() {
     if (settings_.ShowBoardNumbers == 0) return;
-    static const QString digits[] = {u"一"_qs, u"二"_qs, u"三"_qs, u"四"_qs, u"五"_qs,
-                                     u"六"_qs, u"七"_qs, u"八"_qs, u"九"_qs};
-    const QString ten = u"十"_qs;
+    static const QString digits[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+                                     QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"),
+                                     QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九")};
+    const QString ten = QStringLiteral("十");
     const SurfaceFont font{kBoardFontFamily, kLeftStripPoints, false};
     const SurfaceFont pairFont{kBoardFontFamily, kLeftStripPairPoints, false};
     constexpr double x = 50;

@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 
@@ -54,7 +55,7 @@ void MakeFieldCaptions(QWidget* frame, const std::array<int, 5>& rows, std::arra
         PlaceTw(boxes[i], 420, rows[i], 1035, 360);
         SetColours(boxes[i], kMaroon, Qt::white);
         labels[i] = new QLabel(QString::fromUtf16(captions[i]), boxes[i]);
-        labels[i]->setGeometry(0, 0, Px(1035), Px(360));
+        PlaceTw(labels[i], 0, 0, 1035, 360);
         labels[i]->setAlignment(Qt::AlignCenter);
         SetColours(labels[i], kMaroon, Qt::white);
         SetFont(labels[i], kPGothic, 12, true);
@@ -77,13 +78,14 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
     // the controls sit on one even ground.
     const QString rgb =
         QStringLiteral("rgb(%1,%2,%3)").arg(background.red()).arg(background.green()).arg(background.blue());
-    frame->setStyleSheet(
-        QStringLiteral(
-            "QGroupBox { background-color: %1; border: 1px solid rgb(160,160,160); margin-top: 9px;"
-            " background-clip: margin; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-            " padding: 0 2px; color: rgb(64,64,64); background-color: %1; }")
-            .arg(rgb));
+    // The sheet's lengths are pixels at 100 %, at the display size in force.
+    SetZoomedStyleSheet(
+        frame, QStringLiteral(
+                   "QGroupBox { background-color: %1; border: 1zpx solid rgb(160,160,160); margin-top: 9zpx;"
+                   " background-clip: margin; }"
+                   "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6zpx;"
+                   " padding: 0 2zpx; color: rgb(64,64,64); background-color: %1; }")
+                   .arg(rgb));
     return frame;
 }
 

@@ -25,9 +25,8 @@ BoardCursor::BoardCursor(PictureBox* board, const BoardGeometry& geometry, const
 void BoardCursor::show(bool shown) {
     const double half = geometry_.pitchX / 2 - 15;
     const QRectF square(geometry_.px(column_) - half, geometry_.py(row_) - half, 2 * half, 2 * half);
-    board_->setMark(shown ? QRect(qRound(square.x() / kTwipsPerPixel), qRound(square.y() / kTwipsPerPixel),
-                                  qRound(square.width() / kTwipsPerPixel),
-                                  qRound(square.height() / kTwipsPerPixel))
+    board_->setMark(shown ? QRect(qRound(PxF(square.x())), qRound(PxF(square.y())),
+                                  qRound(PxF(square.width())), qRound(PxF(square.height())))
                           : QRect());
     if (shown) {
         board_->setAccessibleDescription(description());

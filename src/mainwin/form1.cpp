@@ -30,6 +30,7 @@
 #include "platform/twips.h"
 #include "platform/visual_tab_order.h"
 #include "platform/widget_look.h"
+#include "platform/window_zoom.h"
 #include "registration/form2.h"
 #include "reply/form4.h"
 #include "store/folders.h"
@@ -53,12 +54,12 @@ QRect PrimaryScreenGeometry() {
 Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> screenPixels, QWidget* parent)
     : QWidget(parent), state_(state), platform_(platform), settingsSaver_(state, platform.boxes) {
     screen_ = screenPixels ? QRect(QPoint(0, 0), *screenPixels) : PrimaryScreenGeometry();
-    tallScreen_ = screen_.height() > kShortScreenPixels;
+    tallScreen_ = TallScreen(screen_.height());
 
     // The window as designed, before start-up changes it.
     setWindowTitle(QStringLiteral("ルポラ V3.0         "));
     SetColours(this, QColor(0, 128, 0), Qt::black);
-    setFont(ToQFont(MainWindowFont()));
+    SetFont(this, MainWindowFont());
     buildBoardArea();
     board_ = std::make_unique<MainBoard>(*this, state_.settings(), *Picture1, *Picture6, *Picture2);
     buildMenuPanel();
@@ -91,9 +92,10 @@ void Form1::Form_Load() {
     // of the window's inside; the window manager puts its frame around it. The window keeps its size:
     // every control has a fixed place.
     const int height = tallScreen_ ? kMainWindowHeightTwips : kShortWindowHeight;
-    setFixedSize(Px(kWindowWidthTwips), Px(height));
-    const int screenWidth = screen_.width() * kTwipsPerPixel,
-              screenHeight = screen_.height() * kTwipsPerPixel;
+    // Grows with the screen: resized or maximised, the layout follows at the zoom that fits.
+    MakeZoomable(this, height);
+    const int screenWidth = int(screen_.width() * TwipsPerPixel()),
+              screenHeight = int(screen_.height() * TwipsPerPixel());
     move(screen_.topLeft() +
          QPoint(Px((screenWidth - kWindowWidthTwips) / 2), Px((screenHeight - height) / 3)));
     if (!tallScreen_) {
@@ -364,8 +366,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                                : mouse->button() == Qt::RightButton  ? 2
                                : mouse->button() == Qt::MiddleButton ? 4
                                                                      : 0;
-            Picture1_MouseDown(button, mouse->position().x() * kTwipsPerPixel,
-                               mouse->position().y() * kTwipsPerPixel);
+            Picture1_MouseDown(button, mouse->position().x() * TwipsPerPixel(),
+                               mouse->position().y() * TwipsPerPixel());
             return true;
         }
         if (watched == List2->viewport()) gamePressChose_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/entry_mark.h"
+#include "platform/fit_text.h"
 
 namespace rupora {
 
@@ -30,10 +31,7 @@ void FitWholeRows(QListWidget* list, int room) {
     list->setItemDelegate(new FontHighRows(list));
     list->setUniformItemSizes(true);
     list->setSpacing(0);
-    const int row = RowHeight(list->fontMetrics());
-    const int frame = 2 * list->frameWidth();
-    const int rows = std::max(1, (room - frame) / row);
-    list->resize(list->width(), frame + rows * row);
+    ShowWholeRows(list, room);
 }
 
 } // namespace rupora

@@ -104,6 +104,12 @@ GamesOverview::GamesOverview(ProgramState& state, Platform& platform, QWidget* m
     sizeAndPlace();
 }
 
+void GamesOverview::zoomChanged() {
+    const int widths[ColumnCount] = {1380, 1380, 1560, 1560, 540, 660, 1320, 900, 1080, 1200, 3000};
+    for (int c = 0; c < ColumnCount; ++c)
+        Table->setColumnWidth(c, Px(widths[c]));
+}
+
 void GamesOverview::build() {
     Table = new QTableWidget(0, ColumnCount, this);
     PlaceTw(Table, 120, 120, 11760, 6780);
@@ -119,9 +125,7 @@ void GamesOverview::build() {
     Table->horizontalHeader()->setSortIndicatorShown(false);
     Table->horizontalHeader()->setSectionsClickable(true);
     Table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[ColumnCount] = {1380, 1380, 1560, 1560, 540, 660, 1320, 900, 1080, 1200, 3000};
-    for (int c = 0; c < ColumnCount; ++c)
-        Table->setColumnWidth(c, Px(widths[c]));
+    zoomChanged();
     connect(Table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         sortAscending_ = column == sortColumn_ ? !sortAscending_ : true;
         sortColumn_ = column;

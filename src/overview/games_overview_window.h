@@ -80,6 +80,8 @@ Q_SIGNALS:
 protected:
     // Enter in the table chooses its current row.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The columns' widths are in twips: again at another zoom.
+    void zoomChanged() override;
 
 private:
     void build();

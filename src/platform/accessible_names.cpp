@@ -5,10 +5,14 @@
 #include <QWidget>
 #include <limits>
 
+#include "platform/twips.h"
+
 namespace rupora {
 namespace {
 
-constexpr int kSlack = 6; // pixels a caption may overlap its control or stand apart from its row
+// Pixels at 100 % (grown with the display size) a caption may overlap its control or stand apart from its
+// row.
+constexpr int kSlackPixels = 6;
 
 bool Control(const QWidget* w, const QWidget* window) {
     if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) return false;
@@ -21,6 +25,7 @@ bool Control(const QWidget* w, const QWidget* window) {
 // nearest one ending above it over its columns.
 QLabel* CaptionOf(const QWidget* control) {
     const QRect c = control->geometry();
+    const int kSlack = ZoomedPixels(kSlackPixels);
     QLabel* best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
     bool bestOnRow = false;
@@ -34,8 +39,8 @@ QLabel* CaptionOf(const QWidget* control) {
         const bool above = l.bottom() <= c.top() + kSlack && l.right() >= c.left() && l.left() <= c.right();
         if (!onRow && !above) continue;
         const int distance = onRow ? c.left() - l.right() : c.top() - l.bottom();
-        if (onRow && distance > 4 * c.height() + 40) continue;
-        if (above && distance > 2 * c.height() + 10) continue;
+        if (onRow && distance > 4 * c.height() + ZoomedPixels(40)) continue;
+        if (above && distance > 2 * c.height() + ZoomedPixels(10)) continue;
         if ((onRow && !bestOnRow) || (onRow == bestOnRow && distance < bestDistance)) {
             best = label;
             bestDistance = distance;

@@ -24,10 +24,6 @@ DisplayFit FitDisplaySize(const ScreenRoom& screen, std::optional<int> stored) {
     return fit;
 }
 
-double GlobalScaleFactor(double userFactor, int percent) {
-    return userFactor * percent / 100.0;
-}
-
 QString LoweredDisplaySizeText(const DisplayFit& fit) {
     if (!fit.lowered()) return {};
     return QStringLiteral("画面の大きさ %1 % ではウィンドウが画面に収まらないため、%2 % で表示しています。")

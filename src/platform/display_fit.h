@@ -39,9 +39,6 @@ bool MainWindowFits(const ScreenRoom& screen, int percent);
 // The size used and the sizes offered, for the stored size. 100 % is always used when nothing fits.
 DisplayFit FitDisplaySize(const ScreenRoom& screen, std::optional<int> stored);
 
-// Qt's global scale factor for the size used: the user's own factor times the display size.
-double GlobalScaleFactor(double userFactor, int percent);
-
 // What the main window says once at start when the stored size did not fit.
 QString LoweredDisplaySizeText(const DisplayFit& fit);
 

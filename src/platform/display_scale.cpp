@@ -1,8 +1,12 @@
 #include "platform/display_scale.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFont>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
+#include <cmath>
+
+#include "platform/twips.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 
@@ -17,15 +21,17 @@ DisplayFit ApplyDisplaySize(std::optional<int> stored) {
     ScreenRoom room;
     room.userFactor = user;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Qt's logical pixels are device pixels divided by every factor in force: the desktop's and,
-        // so far, the user's.
+        // Qt's logical pixels are device pixels divided by every factor in force: the desktop's and the
+        // user's.
         const double ratio = screen->devicePixelRatio();
         room.available = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
         room.desktopFactor = ratio / user;
     }
     const DisplayFit fit = FitDisplaySize(room, stored);
-    // Qt's own function for this: there is no public one once the application object exists.
-    if (fit.used != 100) QHighDpiScaling::setGlobalFactor(GlobalScaleFactor(user, fit.used));
+    SetDisplayZoom(fit.used / 100.0);
+    // The controls that keep the desktop's font (message boxes, the text window, dialogs) grow with the
+    // windows; the fonts the program names grow in ToQFont.
+    ZoomApplicationFont();
     return fit;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The display size put into force for this run (platform/display_fit.h says which). Qt reads its scale
-// factor from the environment only while the application object is made, before the screens are known;
-// the program therefore starts at the user's own factor, measures the screen, and then sets Qt's global
-// factor to the user's factor times the size that fits. This must happen before the first window exists.
+// The display size put into force for this run (platform/display_fit.h says which): the program's own
+// zoom in its one twips conversion (platform/twips.h), with the application's font grown by it, on top of
+// the scaling Qt already applies for the desktop and the user (the device-pixel ratio). It must happen
+// before the first window exists.
 #include <optional>
 
 #include "platform/display_fit.h"

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/twips.h"
+
 namespace rupora {
 namespace {
 
@@ -42,10 +44,24 @@ int CaptionWidth(const QAbstractButton* button) {
 } // namespace
 
 int CaptionRoom(const QAbstractButton* button) {
-    return ContentsWidth(button) - 2 * kCaptionGapPixels;
+    return ContentsWidth(button) - 2 * ZoomedPixels(kCaptionGapPixels);
 }
 
+namespace {
+
+void KeepUnfitted(QAbstractButton* button) {
+    if (button->property(kUnfittedFontProperty).isValid()) return;
+    button->setProperty(kUnfittedFontProperty, button->font());
+    button->setProperty(kUnfittedZoomProperty, DisplayZoom());
+}
+
+} // namespace
+
 void FitCaption(QAbstractButton* button, double smallestPoints) {
+    button->setProperty(kFittedCaptionProperty, smallestPoints);
+    KeepUnfitted(button);
+    // The smallest size is the program's at 100 %: captions shrink as far at every display size.
+    smallestPoints *= DisplayZoom();
     const int room = CaptionRoom(button), width = CaptionWidth(button);
     QFont font = button->font();
     const double start = font.pointSizeF();
@@ -105,6 +121,9 @@ void FitCaptionWhenShown(QAbstractButton* button) {
 }
 
 void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
+    button->setProperty(kFittedLinesProperty, smallestPoints);
+    KeepUnfitted(button);
+    smallestPoints *= DisplayZoom();
     QFont font = button->font();
     double points = font.pointSizeF();
     const int room = Contents(button).height();
@@ -116,12 +135,22 @@ void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
 }
 
 void ShowEveryRow(QListWidget* list) {
+    list->setProperty(kEveryRowProperty, true);
     if (list->count() == 0) return;
     int rows = 0;
     for (int row = 0; row < list->count(); ++row)
         rows += list->sizeHintForRow(row);
     const int height = rows + 2 * list->frameWidth();
     if (height > list->height()) list->resize(list->width(), height);
+}
+
+void ShowWholeRows(QListWidget* list, int room) {
+    if (const QWidget* parent = list->parentWidget())
+        list->setProperty(kWholeRowsProperty, parent->height() - list->y() - room);
+    const int row = list->fontMetrics().height();
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, (room - frame) / row);
+    list->resize(list->width(), frame + rows * row);
 }
 
 void ShowPhrasesWhole(QComboBox* combo) {
@@ -133,7 +162,7 @@ void ShowPhrasesWhole(QComboBox* combo) {
     // An entry's text has the style's focus margin and one pixel on each side; a long list has its
     // scroll bar beside the entries.
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    int width = widest + 2 * margin + 2 * kCaptionGapPixels +
+    int width = widest + 2 * margin + 2 * ZoomedPixels(kCaptionGapPixels) +
                 2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     if (combo->count() > combo->maxVisibleItems())
         width += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());

@@ -8,8 +8,19 @@ class QListWidget;
 
 namespace rupora {
 
-// Room in pixels kept free on each side of a button's caption, inside the button's contents.
+// Room in pixels at 100 % kept free on each side of a button's caption, inside the button's contents
+// (grown with the display size).
 constexpr int kCaptionGapPixels = 3;
+
+// What a control keeps of the fitting below, for a window laid out again at another zoom
+// (platform/window_zoom.h): the smallest size of a fitted caption, its font before it was fitted and the
+// zoom then, and that a list shows every row or whole rows.
+inline constexpr char kFittedCaptionProperty[] = "ruporaFittedCaption";
+inline constexpr char kFittedLinesProperty[] = "ruporaFittedLines";
+inline constexpr char kUnfittedFontProperty[] = "ruporaUnfittedFont";
+inline constexpr char kUnfittedZoomProperty[] = "ruporaUnfittedZoom";
+inline constexpr char kEveryRowProperty[] = "ruporaEveryRow";
+inline constexpr char kWholeRowsProperty[] = "ruporaWholeRows";
 
 // The width a button's caption may take: its contents less the gap on both sides.
 int CaptionRoom(const QAbstractButton* button);
@@ -31,6 +42,11 @@ void FitCaptionLines(QAbstractButton* button, double smallestPoints = 7);
 // Makes a short list that shows all its entries high enough for every row in this desktop's font; a list
 // as high as its rows or higher keeps its size.
 void ShowEveryRow(QListWidget* list);
+
+// Makes a list as high as fits in `room` pixels, in whole rows as high as its font's lines (the list's
+// delegate gives its rows that height), one row at least. In a window laid out again, the room is what its
+// parent then has below the list's top, less what it had left below the room now.
+void ShowWholeRows(QListWidget* list, int room);
 
 // For a phrase list that lists texts wider than its box: its open list is made as wide as its widest
 // entry, and its box shows the beginning of its text. Run it whenever the entries or the text change

@@ -7,6 +7,7 @@
 
 #include "platform/twips.h"
 #include "platform/widget_look.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 
@@ -15,11 +16,13 @@ inline QGroupBox* MakeGroupFrame(QWidget* parent, const QString& caption, int x,
     auto* frame = new QGroupBox(caption, parent);
     PlaceTw(frame, x, y, width, height);
     SetFont(frame, QStringLiteral("ＭＳ Ｐゴシック"), captionPoints, true);
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { background-color: rgb(224,224,224); border: 1px solid rgb(160,160,160); margin-top: 9px;"
-        " background-clip: margin; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 "
-        "2px; color: rgb(64,64,64); background-color: rgb(224,224,224); }"));
+    // The sheet's lengths are pixels at 100 %, at the display size in force.
+    SetZoomedStyleSheet(frame,
+                        QStringLiteral("QGroupBox { background-color: rgb(224,224,224); border: 1zpx solid "
+                                       "rgb(160,160,160); margin-top: 9zpx; background-clip: margin; }"
+                                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: "
+                                       "top left; left: 6zpx; padding: 0 2zpx; color: rgb(64,64,64); "
+                                       "background-color: rgb(224,224,224); }"));
     return frame;
 }
 

@@ -7,10 +7,16 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "platform/twips.h"
+
 namespace rupora {
 namespace {
 
-constexpr int kWidth = 2; // pixels, drawn outside the control's edge and over it
+// The frame's width: 2 pixels at 100 %, at the display size in force, drawn outside the control's edge
+// and over it.
+int FrameWidth() {
+    return ZoomedPixels(2);
+}
 
 class FrameWidget : public QWidget {
 public:
@@ -24,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
-        for (int i = 0; i < kWidth; ++i) {
+        for (int i = 0, width = FrameWidth(); i < width; ++i) {
             p.setPen(colour);
             p.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
         }
@@ -72,7 +78,8 @@ void KeyboardFocusFrame::frame(QWidget* target) {
         delete frame_;
         frame_ = new FrameWidget(target->parentWidget());
     }
-    frame_->setGeometry(target->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    const int width = FrameWidth();
+    frame_->setGeometry(target->geometry().adjusted(-width, -width, width, width));
     frame_->raise();
     frame_->show();
 }

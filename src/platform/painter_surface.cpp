@@ -33,8 +33,9 @@ template <typename Fits> double LargestFitting(double low, const Fits& fits) {
 QFont ToQFont(const SurfaceFont& font) {
     // A name with a substitute (the Windows fonts the program names) is asked for by its substitute at
     // once: Qt would first search the system for the name, fontconfig's fallback list included.
+    // On the screen at the display size in force; on paper the surface sets the size itself.
     QFont f(QFont::substitute(font.family));
-    f.setPointSizeF(font.points);
+    f.setPointSizeF(font.points * DisplayZoom());
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setBold(font.bold);
     return f;
@@ -45,12 +46,17 @@ QColor ToQColor(Colour c) {
 }
 
 double PainterSurface::unit(double twips) const {
-    // On the screen: the pixel a twips position falls on.
-    return kind_ == Kind::Screen ? std::round(twips / kTwipsPerPixel) : twips;
+    // On the screen: the pixel a twips position falls on, at the display size in force.
+    return kind_ == Kind::Screen ? std::round(PxF(twips)) : twips;
 }
 
-double PainterSurface::pixelWidth() const {
-    return kind_ == Kind::Screen ? 1.0 : kTwipsPerPrinterPixel;
+double PainterSurface::scale() const {
+    return kind_ == Kind::Screen ? PxF(1) : 1.0;
+}
+
+double PainterSurface::penWidth(int penPixels) const {
+    const int pen = std::max(1, penPixels);
+    return kind_ == Kind::Screen ? ZoomedPixels(pen) : pen * kTwipsPerPrinterPixel;
 }
 
 QFont PainterSurface::fontOf(const SurfaceFont& font) const {
@@ -80,7 +86,7 @@ void PainterSurface::fillRect(double x1, double y1, double x2, double y2, Colour
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour, int penPixels) {
-    const int pen = std::max(1, penPixels);
+    const int pen = int(penWidth(penPixels));
     const qreal ratio = p_.device()->devicePixelRatioF();
     if (kind_ == Kind::Screen && (unit(x1) == unit(x2) || unit(y1) == unit(y2)) &&
         ratio == std::floor(ratio) && p_.transform().isIdentity() &&
@@ -95,7 +101,7 @@ void PainterSurface::line(double x1, double y1, double x2, double y2, Colour col
         p_.fillRect(QRectF(left, top, right - left, bottom - top), ToQColor(colour));
         return;
     }
-    p_.setPen(QPen(ToQColor(colour), pen * pixelWidth(), Qt::SolidLine, Qt::SquareCap));
+    p_.setPen(QPen(ToQColor(colour), penWidth(penPixels), Qt::SolidLine, Qt::SquareCap));
     // A pen of whole screen pixels: with a width of one, each line lies on one row or column of pixels.
     const double shift = kind_ == Kind::Screen && pen % 2 == 1 ? 0.5 : 0.0;
     p_.drawLine(QPointF(unit(x1) + shift, unit(y1) + shift), QPointF(unit(x2) + shift, unit(y2) + shift));
@@ -110,6 +116,7 @@ namespace {
 // One look of a circle on the screen, drawn once into a small transparent image.
 struct CircleSprite {
     double radius;
+    double zoom;
     Colour outline;
     std::optional<Colour> fill;
     int penPixels;
@@ -125,9 +132,9 @@ bool SameColour(Colour a, Colour b) {
 void DrawScreenCircle(QPainter& p, QPointF centre, double radius, Colour outline, std::optional<Colour> fill,
                       int penPixels) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ToQColor(outline), std::max(1, penPixels)));
+    p.setPen(QPen(ToQColor(outline), ZoomedPixels(std::max(1, penPixels))));
     p.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
-    p.drawEllipse(centre, radius / kTwipsPerPixel, radius / kTwipsPerPixel);
+    p.drawEllipse(centre, PxF(radius), PxF(radius));
 }
 
 // The image of a circle look, made on first use. A redisplay draws hundreds of stones of two or three
@@ -137,11 +144,12 @@ const CircleSprite& SpriteFor(double radius, Colour outline, std::optional<Colou
                               qreal ratio) {
     static std::vector<CircleSprite> sprites;
     for (const CircleSprite& s : sprites)
-        if (s.radius == radius && SameColour(s.outline, outline) && s.fill.has_value() == fill.has_value() &&
-            (!fill || SameColour(*s.fill, *fill)) && s.penPixels == penPixels && s.ratio == ratio)
+        if (s.radius == radius && s.zoom == DisplayZoom() && SameColour(s.outline, outline) &&
+            s.fill.has_value() == fill.has_value() && (!fill || SameColour(*s.fill, *fill)) &&
+            s.penPixels == penPixels && s.ratio == ratio)
             return s;
     if (sprites.size() >= 32) sprites.clear();
-    const int half = int(std::ceil(radius / kTwipsPerPixel + std::max(1, penPixels))) + 1;
+    const int half = int(std::ceil(PxF(radius) + ZoomedPixels(std::max(1, penPixels)))) + 1;
     const int side = 2 * half + 1;
     QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -150,7 +158,7 @@ const CircleSprite& SpriteFor(double radius, Colour outline, std::optional<Colou
         QPainter p(&image);
         DrawScreenCircle(p, QPointF(half + 0.5, half + 0.5), radius, outline, fill, penPixels);
     }
-    sprites.push_back({radius, outline, fill, penPixels, ratio, std::move(image), half});
+    sprites.push_back({radius, DisplayZoom(), outline, fill, penPixels, ratio, std::move(image), half});
     return sprites.back();
 }
 
@@ -167,11 +175,11 @@ void PainterSurface::circleWithPen(double cx, double cy, double radius, Colour o
     }
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing);
-    p_.setPen(QPen(ToQColor(outline), std::max(1, penPixels) * pixelWidth()));
+    p_.setPen(QPen(ToQColor(outline), penWidth(penPixels)));
     p_.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
     // On the screen centred on the middle of the centre's pixel.
     const double shift = kind_ == Kind::Screen ? 0.5 : 0.0;
-    const double r = kind_ == Kind::Screen ? radius / kTwipsPerPixel : radius;
+    const double r = radius * scale();
     p_.drawEllipse(QPointF(unit(cx) + shift, unit(cy) + shift), r, r);
     p_.restore();
 }
@@ -180,7 +188,7 @@ void PainterSurface::text(double x, double y, const QString& text, const Surface
     p_.setFont(fontOf(font));
     p_.setPen(ToQColor(colour));
     const QFontMetricsF metrics(p_.font(), p_.device());
-    const double scale = kind_ == Kind::Screen ? 1.0 / kTwipsPerPixel : 1.0;
+    const double scale = this->scale();
     p_.drawText(QPointF(x * scale, y * scale + metrics.ascent()), text);
 }
 
@@ -189,7 +197,7 @@ void PainterSurface::columnCharacter(double cx, double y, const QString& ch, con
     p_.setFont(fontOf(font));
     p_.setPen(ToQColor(colour));
     const QFontMetricsF metrics(p_.font(), p_.device());
-    const double scale = kind_ == Kind::Screen ? 1.0 / kTwipsPerPixel : 1.0;
+    const double scale = this->scale();
     const double width = metrics.horizontalAdvance(ch);
     if (!turned) {
         p_.drawText(QPointF(cx * scale - width / 2, y * scale + metrics.ascent()), ch);
@@ -207,7 +215,7 @@ void PainterSurface::textInCircle(double x, double y, const QString& s, const Su
                                   Colour colour, double cx, double cy, double radius) {
     const QFont f = fontOf(font);
     const QFontMetricsF metrics(f, p_.device());
-    const double scale = kind_ == Kind::Screen ? 1.0 / kTwipsPerPixel : 1.0;
+    const double scale = this->scale();
     const QString ink = s.trimmed();
     const double lead = metrics.horizontalAdvance(s.left(s.indexOf(ink)));
     const double width = metrics.horizontalAdvance(ink), height = metrics.ascent() + metrics.descent();
@@ -230,12 +238,12 @@ void PainterSurface::textInCircle(double x, double y, const QString& s, const Su
 }
 
 double PainterSurface::screenTextHeight(const SurfaceFont& font, const QPaintDevice* device) {
-    return QFontMetricsF(ToQFont(font), device).height() * kTwipsPerPixel;
+    return QFontMetricsF(ToQFont(font), device).height() * TwipsPerPixel();
 }
 
 double PainterSurface::textWidth(const QString& text, const SurfaceFont& font) const {
     const double width = QFontMetricsF(fontOf(font), p_.device()).horizontalAdvance(text);
-    return kind_ == Kind::Screen ? width * kTwipsPerPixel : width;
+    return width / scale();
 }
 
 double PainterSurface::textHeight(const SurfaceFont& font) const {

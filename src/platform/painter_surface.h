@@ -1,7 +1,9 @@
 #pragma once
 // Drawing in twips on any QPainter: a picture area's pixmap, a printer's page or a PDF page. The screen
-// snaps every position to whole pixels (15 twips each), so that grid lines stay one pixel wide and stones
-// sit on the middle of a pixel; paper takes the positions as they are.
+// draws at the display size in force (platform/twips.h: 15 twips to a pixel at 100 %) and snaps every
+// position to whole pixels, so that grid lines stay whole pixels wide and stones sit on the middle of a
+// pixel; its fonts and pens grow with the display size. Paper takes the positions as they are and never
+// depends on the display size.
 #include <QFont>
 #include <QPainter>
 
@@ -16,7 +18,8 @@ QColor ToQColor(Colour c);
 class PainterSurface : public Surface {
 public:
     enum class Kind {
-        // The painter draws in logical screen pixels: 15 twips to a unit, positions on whole pixels.
+        // The painter draws in logical screen pixels: 15 twips to a unit at 100 %, positions on whole
+        // pixels, fonts and pens at the display size.
         Screen,
         // The painter has been scaled to draw in twips (`scale(resolution / 1440)`); a pen pixel is a pixel
         // of a 600-dpi printer, 2.4 twips, on every printer and in every PDF.
@@ -45,9 +48,11 @@ public:
     static double screenTextHeight(const SurfaceFont& font, const QPaintDevice* device);
 
 private:
-    // Painter units of one twips value, and of one pen pixel.
+    // Painter units of one twips value (on the screen on a whole pixel), painter units to a twip, and
+    // the width of a pen of `penPixels` (screen: whole pixels at the zoom; paper: 600-dpi pixels).
     double unit(double twips) const;
-    double pixelWidth() const;
+    double scale() const;
+    double penWidth(int penPixels) const;
     QFont fontOf(const SurfaceFont& font) const;
 
     QPainter& p_;

@@ -2,7 +2,15 @@
 
 #include <QPainter>
 
+#include "platform/twips.h"
+
 namespace rupora {
+namespace {
+
+// The mark's pen, in pixels at 100 %.
+constexpr int kMarkPen = 3;
+
+} // namespace
 
 PictureBox::PictureBox(Colour background, QWidget* parent) : QWidget(parent), background_(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,15 +25,24 @@ qreal PictureBox::ratio() const {
 void PictureBox::makePixmap() {
     const qreal r = ratio();
     const QSize deviceSize = (QSizeF(size()) * r).toSize().expandedTo(QSize(1, 1));
-    if (!pixmap_.isNull() && pixmap_.size() == deviceSize && pixmap_.devicePixelRatio() == r) return;
+    const bool zoomed = pixmapZoom_ != DisplayZoom();
+    if (!pixmap_.isNull() && !zoomed && pixmap_.size() == deviceSize && pixmap_.devicePixelRatio() == r)
+        return;
     QPixmap fresh(deviceSize);
     fresh.setDevicePixelRatio(r);
     fresh.fill(ToQColor(background_));
-    if (!pixmap_.isNull()) {
+    if (zoomed && !calls_.empty()) {
+        // Drawn again at the new zoom, never scaled.
+        QPainter p(&fresh);
+        PainterSurface surface(p, PainterSurface::Kind::Screen);
+        for (const auto& call : calls_)
+            call(surface);
+    } else if (!pixmap_.isNull() && !zoomed) {
         QPainter p(&fresh);
         p.drawPixmap(QPointF(0, 0), pixmap_);
     }
     pixmap_ = fresh;
+    pixmapZoom_ = DisplayZoom();
 }
 
 template <typename Draw> void PictureBox::paintOnPixmap(Draw&& draw) {
@@ -47,6 +64,11 @@ template <typename Draw> void PictureBox::paintOnPixmap(Draw&& draw) {
     update();
 }
 
+void PictureBox::draw(std::function<void(Surface&)> call) {
+    paintOnPixmap(call);
+    calls_.push_back(std::move(call));
+}
+
 void PictureBox::beginBatch() {
     ++batchDepth_;
 }
@@ -63,28 +85,30 @@ void PictureBox::clear(Colour background) {
     background_ = background;
     if (batchDepth_ > 0) {
         // A pixmap cannot be filled while a painter is open on it.
-        paintOnPixmap([&](Surface& s) { s.clear(background); });
+        calls_.clear();
+        draw([background](Surface& s) { s.clear(background); });
         return;
     }
+    calls_.clear();
     makePixmap();
     pixmap_.fill(ToQColor(background));
     update();
 }
 
 void PictureBox::fillRect(double x1, double y1, double x2, double y2, Colour colour) {
-    paintOnPixmap([&](Surface& s) { s.fillRect(x1, y1, x2, y2, colour); });
+    draw([=](Surface& s) { s.fillRect(x1, y1, x2, y2, colour); });
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, Colour colour, int penPixels) {
-    paintOnPixmap([&](Surface& s) { s.line(x1, y1, x2, y2, colour, penPixels); });
+    draw([=](Surface& s) { s.line(x1, y1, x2, y2, colour, penPixels); });
 }
 
 void PictureBox::circle(double cx, double cy, double radius, Colour outline, std::optional<Colour> fill) {
-    paintOnPixmap([&](Surface& s) { s.circle(cx, cy, radius, outline, fill); });
+    draw([=](Surface& s) { s.circle(cx, cy, radius, outline, fill); });
 }
 
 void PictureBox::text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) {
-    paintOnPixmap([&](Surface& s) { s.text(x, y, text, font, colour); });
+    draw([=](Surface& s) { s.text(x, y, text, font, colour); });
 }
 
 double PictureBox::textHeight(const SurfaceFont& font) const {
@@ -93,20 +117,26 @@ double PictureBox::textHeight(const SurfaceFont& font) const {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     // Moved to a screen of another resolution: the drawing is kept, at the new resolution from now on.
-    if (pixmap_.devicePixelRatio() != ratio()) makePixmap();
+    if (pixmap_.devicePixelRatio() != ratio() || pixmapZoom_ != DisplayZoom()) makePixmap();
     QPainter p(this);
     p.drawPixmap(QPointF(0, 0), pixmap_);
     if (!mark_.isEmpty()) {
-        p.setPen(QPen(QColor(0, 90, 255), 3));
-        p.drawRect(mark_);
+        p.setPen(QPen(QColor(0, 90, 255), ZoomedPixels(kMarkPen)));
+        // A mark set at another zoom is where it was on the picture.
+        const double k = DisplayZoom() / markZoom_;
+        p.drawRect(k == 1 ? mark_
+                          : QRect(qRound(mark_.x() * k), qRound(mark_.y() * k), qRound(mark_.width() * k),
+                                  qRound(mark_.height() * k)));
     }
 }
 
 void PictureBox::setMark(const QRect& mark) {
     if (mark == mark_) return;
-    update(mark_.adjusted(-2, -2, 2, 2));
+    const int around = ZoomedPixels(kMarkPen);
+    update(mark_.adjusted(-around, -around, around, around));
     mark_ = mark;
-    update(mark_.adjusted(-2, -2, 2, 2));
+    markZoom_ = DisplayZoom();
+    update(mark_.adjusted(-around, -around, around, around));
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

@@ -1,11 +1,15 @@
 #pragma once
 // A picture area of a window: it keeps what is drawn on it. Every drawing call paints into a pixmap
-// through a screen PainterSurface (twips, 15 to a screen pixel); paintEvent only copies the pixmap to the
-// screen, so covering the window never loses a drawing.
+// through a screen PainterSurface (twips, 15 to a screen pixel at 100 %); paintEvent only copies the
+// pixmap to the screen, so covering the window never loses a drawing. The calls since the last clear are
+// kept too, in twips: when the zoom changes (platform/window_zoom.h) the pixmap is made at the new size and
+// every call drawn on it again, so the picture is as crisp as one drawn at that size.
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/painter_surface.h"
 #include "platform/surface.h"
@@ -40,15 +44,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A pixmap of the widget's size and resolution, the old drawing kept at the top left. Every drawing
-    // call runs it first: a hidden widget placed with setGeometry gets its resize event only when shown.
+    // A pixmap of the widget's size and resolution, the old drawing kept at the top left, or, at another
+    // zoom, drawn again. Every drawing call runs it first: a hidden widget placed with setGeometry gets its
+    // resize event only when shown.
     void makePixmap();
+    // Keeps a drawing call for drawing again at another zoom, and draws it.
+    void draw(std::function<void(Surface&)> call);
     qreal ratio() const;
     // Runs `draw` on a screen surface over the pixmap, then asks for a repaint.
     template <typename Draw> void paintOnPixmap(Draw&& draw);
 
     QPixmap pixmap_;
+    double pixmapZoom_ = 0;                            // the zoom the pixmap is drawn at
+    std::vector<std::function<void(Surface&)>> calls_; // since the last clear
     QRect mark_;
+    double markZoom_ = 1;
     Colour background_;
     // During a batch, the painter kept open on the pixmap (opened by the batch's first drawing).
     int batchDepth_ = 0;

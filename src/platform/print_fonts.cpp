@@ -14,11 +14,13 @@ QStringList CardFontNames(const Printer& printer) {
 }
 
 QStringList WithoutOtherCountriesForms(QStringList fonts) {
-    static const QStringList kOtherCountries{u" SC"_qs, u" TC"_qs, u" HK"_qs, u" KR"_qs};
+    static const QStringList kOtherCountries{QStringLiteral(" SC"), QStringLiteral(" TC"),
+                                             QStringLiteral(" HK"), QStringLiteral(" KR")};
     const QStringList all = fonts;
     fonts.removeIf([&all](const QString& f) {
         for (const QString& country : kOtherCountries)
-            if (f.endsWith(country) && all.contains(f.chopped(country.size()) + u" JP"_qs)) return true;
+            if (f.endsWith(country) && all.contains(f.chopped(country.size()) + QStringLiteral(" JP")))
+                return true;
         return false;
     });
     return fonts;

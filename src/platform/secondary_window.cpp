@@ -12,6 +12,7 @@
 #include "platform/enter_presses_buttons.h"
 #include "platform/twips.h"
 #include "platform/visual_tab_order.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 namespace {
@@ -30,14 +31,16 @@ int ScreenHeight(const QWidget* mainWindow, std::optional<QSize> screenPixels) {
 SecondaryWindow::SecondaryWindow(Platform& platform, QWidget* mainWindow, QWidget* parent,
                                  std::optional<QSize> screenPixels)
     : QWidget(parent, Qt::Window), platform_(platform), mainWindow_(mainWindow),
-      tallScreen_(ScreenHeight(mainWindow, screenPixels) > kShortScreenPixels) {
+      tallScreen_(TallScreen(ScreenHeight(mainWindow, screenPixels))) {
     // The window lies over the main window and takes its place until it is left: the main window takes
     // no input meanwhile, on desktops that place the window elsewhere (Wayland) too.
     if (mainWindow) setWindowModality(Qt::WindowModal);
 }
 
 void SecondaryWindow::sizeAndPlace() {
-    setFixedSize(Px(kWindowWidthTwips), Px(tallScreen_ ? kTallWindowHeight : kShortWindowHeight));
+    // Grows with the screen: resized or maximised, the layout follows at the zoom that fits.
+    MakeZoomable(
+        this, tallScreen_ ? kTallWindowHeight : kShortWindowHeight, [this] { zoomChanged(); }, mainWindow_);
     if (mainWindow_) move(mainWindow_->pos());
 }
 
@@ -64,6 +67,7 @@ void SecondaryWindow::leave() {
     hide();
     if (mainWindow_) {
         mainWindow_->show();
+        FitZoomToWindow(mainWindow_);
         mainWindow_->raise();
         mainWindow_->activateWindow();
     }

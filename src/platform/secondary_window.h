@@ -1,7 +1,8 @@
 #pragma once
 // What every window beside the main window shares: it is a window of its own, made at its first showing
 // and kept (hidden) for the rest of the run.
-//   - Size: kWindowWidthTwips wide, 9255 high, or 9000 on a screen at most 600 pixels high (tallScreen()).
+//   - Size: kWindowWidthTwips wide, 9255 high, or 9000 on a screen at most 600 pixels high (tallScreen()),
+//     at the zoom in force; it can be resized and maximised, its layout following (window_zoom.h).
 //   - Place: the main window's top left (its frame's corner), so that it lies over the main window. It is
 //     a child window of the main window (the desktop keeps it above) and modal to it: while it is shown
 //     the main window takes no input, so that on a desktop that places windows itself (Wayland) the two
@@ -50,6 +51,9 @@ Q_SIGNALS:
 protected:
     // The window's size by the screen, at the main window's top left.
     void sizeAndPlace();
+    // Runs after the window was laid out again at another zoom or size: what the window places by other
+    // means than PlaceTw and MoveTw it places again here.
+    virtual void zoomChanged() {}
     // The window keeps the Tab order of its making (the address window's follows the card).
     void keepTabOrder() { keepTabOrder_ = true; }
     // Tab reads the window in columns, each beginning at one of these x (window coordinates).

@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/twips.h"
+
 namespace rupora {
 namespace {
 
-constexpr int kRowTolerance = 8; // pixels: tops closer than this are on one row
+constexpr int kRowTolerancePixels = 8; // pixels at 100 %: tops closer than this are on one row
 
 bool Reachable(const QWidget* w, const QWidget* window) {
     if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) return false;
@@ -38,7 +40,7 @@ QList<QWidget*> VisualOrder(QWidget* window, const QList<int>& columnStarts) {
     for (size_t first = 0; first < places.size();) {
         size_t end = first + 1;
         while (end < places.size() && places[end].column == places[first].column &&
-               places[end].at.y() - places[first].at.y() < kRowTolerance)
+               places[end].at.y() - places[first].at.y() < ZoomedPixels(kRowTolerancePixels))
             ++end;
         std::stable_sort(places.begin() + qsizetype(first), places.begin() + qsizetype(end),
                          [](const Place& a, const Place& b) { return a.at.x() < b.at.x(); });

@@ -8,6 +8,7 @@
 
 #include "platform/colour.h"
 #include "platform/picture_box.h"
+#include "platform/window_zoom.h"
 
 namespace rupora {
 
@@ -38,9 +39,13 @@ inline QColor TextColourOf(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 
-// A font by the program's name for it ("ＭＳ Ｐゴシック"), substituted at start-up.
+// A font by the program's name for it ("ＭＳ Ｐゴシック"), substituted at start-up, at the zoom in force and
+// again at every relayout (window_zoom.h).
+inline void SetFont(QWidget* w, const SurfaceFont& font) {
+    SetZoomedFont(w, font);
+}
 inline void SetFont(QWidget* w, const QString& family, double points, bool bold) {
-    w->setFont(ToQFont({family, points, bold}));
+    SetFont(w, {family, points, bold});
 }
 
 inline void SetFont(QWidget* w, const char16_t* family, double points, bool bold) {

@@ -85,7 +85,7 @@ public:
         nullptr;                        // captured stones taken off by the recording screen (AutoCapture.dat)
     QPushButton* Command3 = nullptr;    // 碁盤色設定
     QLabel* DisplaySizeLabel = nullptr; // 画面の大きさ
-    QComboBox* DisplaySize = nullptr;   // 100 % … 200 %, from the next start (store/display_size.h)
+    QComboBox* DisplaySize = nullptr;   // 100 % … 200 %, at once (store/display_size.h)
 
     // --- Lists (Picture4) ----------------------------------------------------------------------------
     QWidget* Picture4 = nullptr;

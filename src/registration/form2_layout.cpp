@@ -29,7 +29,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int x, int y, int 
 // A label of its text's size with its top left at (x, y).
 QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
-    label->move(Px(x), Px(y));
+    MoveTw(label, x, y);
     return label;
 }
 

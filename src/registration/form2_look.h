@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -25,6 +26,7 @@ constexpr QColor kLightCyan(192, 255, 255);
 // desktop's fonts the rows are taller than the designed height allows, and a list that scrolls hides a
 // row. Run it after the rows are added.
 inline void ShowAllRows(QListWidget* list) {
+    list->setProperty(kEveryRowProperty, true); // and again at another zoom (platform/window_zoom.h)
     int rows = 0;
     for (int i = 0; i < list->count(); ++i)
         rows += list->sizeHintForRow(i);

@@ -1,11 +1,12 @@
 // The registration window's option settings (Frame3): four display options of the main window, each
 // saved to the settings file at its click, the button that opens the board colour window, and the
-// display size of every window (a file of its own, taken at the next start).
+// display size of every window (a file of its own, in force at once).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/window_zoom.h"
 #include "registration/form2.h"
 #include "review_print/form3.h"
 #include "store/auto_capture.h"
@@ -81,7 +82,7 @@ void Form2::showDisplaySize() {
     DisplaySize->setCurrentIndex(DisplaySize->findData(std::min(stored, platform_.displaySize.largest)));
 }
 
-// The display size is kept in its own file at once; the windows take it at the next start.
+// The display size is kept in its own file and put into force at once: every window takes its size.
 void Form2::DisplaySize_Click(int index) {
     const int percent = DisplaySize->itemData(index).toInt();
     if (percent == ReadDisplaySize(state_.AppFolder).value_or(100)) return;
@@ -91,10 +92,8 @@ void Form2::DisplaySize_Click(int index) {
         showDisplaySize();
         return;
     }
-    tell({QStringLiteral(
-              "画面の大きさを %1 % にしました。次にルポラを起動したときから、この大きさで表示します。")
-              .arg(percent),
-          QStringLiteral("画面の大きさ")});
+    ChangeDisplayZoom(percent / 100.0);
+    tell({QStringLiteral("画面の大きさを %1 % にしました。").arg(percent), QStringLiteral("画面の大きさ")});
 }
 
 void Form2::Command3_Click() {

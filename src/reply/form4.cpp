@@ -228,6 +228,12 @@ double Form4::lineTopTwips(int i) {
     return textTopTwips() + i * lineHeight() * VScroll2->value() / 10.0;
 }
 
+void Form4::zoomChanged() {
+    Text1->resize(Px(kTextBoxWidth), Px(kTextBoxHeight));
+    placeText();
+    placeLabels();
+}
+
 void Form4::placeText() {
     Text1->move(Px(int(std::lround(textLeftTwips()))), Px(int(std::lround(textTopTwips()))));
 }

@@ -125,6 +125,10 @@ Q_SIGNALS:
     // "宛名画面へ": the address window is to be shown over this one.
     void addressRequested();
 
+protected:
+    // The text and its preview lines are placed from the scroll bars' values: again at another zoom.
+    void zoomChanged() override;
+
 private:
     void buildPreview();
     void buildAdjustments();

@@ -131,7 +131,8 @@ void Form4::fileMessage(const QStringList& lines, const QString& done) {
     note(AppendSendLog(app, platform_.clock.today(), opponent_), kSendLogFileName);
     if (notFiled.isEmpty()) return;
     tell({done + QStringLiteral("が、次のファイルに記録できませんでした。\n・") +
-              notFiled.join(QStringLiteral("\n・")) + (reason.isEmpty() ? QString() : u"\n\n"_qs + reason),
+              notFiled.join(QStringLiteral("\n・")) +
+              (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
           kPrintTitle});
 }
 

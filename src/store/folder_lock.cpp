@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimeZone>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -105,7 +106,7 @@ std::optional<DataFolderLock> examine(int handle) {
         if (!holder->since.isValid()) { // QLockFile's lines: the file was written when the lock was taken
             struct stat st {};
             if (fstat(handle, &st) == 0)
-                holder->since = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec, Qt::UTC);
+                holder->since = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec, QTimeZone::utc());
         }
         DataFolderLock lock = told(State::Doubtful, otherComputerReason(*holder));
         lock.otherComputer = std::move(holder);

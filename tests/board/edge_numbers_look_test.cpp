@@ -14,7 +14,7 @@ using namespace rupora;
 
 namespace {
 
-constexpr QSize kStripPixels(Px(255), Px(8595)); // Picture2
+const QSize kStripPixels(Px(255), Px(8595)); // Picture2
 
 // Draws each text alone on a navy strip of its own, as the screen would, so that the ink of one kanji
 // can be told from that of the next.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# debian_package_test.sh CPACK BUILD_DIR DESKTOP_FILE_VALIDATE
-# Makes the Debian package of BUILD_DIR, checks what it depends on and holds, opens it into a scratch
-# root (dpkg -x) and starts the program there from the menu entry's command line, offscreen, with a
-# fresh home folder: it must make its data folder in ~/.local/share/rupora and copy into it the help
-# texts of the share folder beside it; the installed rupora-sgf must find that folder and its lock.
+# debian_package_test.sh CPACK BUILD_DIR DESKTOP_FILE_VALIDATE LINTIAN
+# Makes the Debian package of BUILD_DIR, checks its control fields, what it depends on and holds and
+# what lintian says of it, opens it into a scratch root (dpkg -x) and starts the program there from the
+# menu entry's command line, offscreen, with a fresh home folder: it must make its data folder in
+# ~/.local/share/rupora and copy into it the help texts of the share folder beside it; the installed
+# rupora-sgf must find that folder and its lock.
 set -euo pipefail
-cpack=$1 build=$2 validate=$3
+cpack=$1 build=$2 validate=$3 lintian=$4
 
 work=$(mktemp -d /tmp/rupora-deb-XXXXXX)
 pid=
@@ -24,16 +25,31 @@ debs=("$work"/out/rupora_*_amd64.deb)
 deb=${debs[0]}
 echo "made $(basename "$deb")"
 
-depends=$(dpkg-deb -f "$deb" Depends)
+# A game's package, kept by a real address (the packaging setting's default, not one at localhost).
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
+maintainer=$(field Maintainer)
+expected=$(sed -n 's/^RUPORA_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+[ "$maintainer" = "$expected" ] || fail "Maintainer: $maintainer, the setting says $expected"
+grep -Eq '^[^<>]+ <[^@<> ]+@[^@<> ]+\.[a-z]+>$' <<< "$maintainer" && ! grep -qi localhost <<< "$maintainer" ||
+  fail "Maintainer $maintainer is no name with a mail address"
+
+depends=$(field Depends)
 echo "Depends: $depends"
 for need in libqt6widgets6 libqt6printsupport6 libarchive13 qt6-qpa-plugins qt6-translations-l10n \
-            fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils qt6-base-abi; do
+            fonts-ipafont-gothic fonts-ipafont-mincho xdg-utils; do
   grep -Eq "(^|, )$need( |,|$)" <<< "$depends" || fail "Depends lacks $need"
 done
+twice=$(sed 's/, /\n/g' <<< "$depends" | sed 's/ .*//' | sort | uniq -d)
+[ -z "$twice" ] || fail "Depends lists more than once: $twice"
+# No private part of Qt: the package holds to no one release of it.
+grep -q 'qt6-base-abi' <<< "$depends" && fail "Depends holds to one release of Qt (qt6-base-abi)"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/contents"
 id=org.rupora.Rupora
-for file in /usr/bin/rupora /usr/bin/openfolder /usr/bin/rupora-sgf \
+for file in /usr/games/rupora /usr/games/openfolder /usr/games/rupora-sgf \
+            /usr/share/doc/rupora/copyright /usr/share/doc/rupora/changelog.gz \
             /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
             /usr/share/icons/hicolor/scalable/apps/$id.svg \
             /usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/$id.png \
@@ -42,6 +58,14 @@ for file in /usr/bin/rupora /usr/bin/openfolder /usr/bin/rupora-sgf \
   grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
 grep -v '/$' "$work/contents" | grep -v '^/usr/' && fail "files outside /usr"
+grep '^/usr/bin/.' "$work/contents" && fail "a game's programs in /usr/bin"
+
+# What Debian's own check says: no error, at most two warnings.
+"$lintian" --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
+cat "$work/lintian.log"
+grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+warnings=$(grep -c '^W: ' "$work/lintian.log" || true)
+[ "$warnings" -le 2 ] || fail "lintian reports $warnings warnings"
 
 # 2. Opened into a scratch root.
 root=$work/root
@@ -51,6 +75,24 @@ for size in 48 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
     fail "the ${size}px icon is not a ${size}x$size PNG"
 done
+# The copyright file in Debian's machine-readable form, every licence it names written out; the changelog
+# in Debian's form, its newest entry this version, compressed without a name or time.
+doc=$root/usr/share/doc/rupora
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright: not machine-readable"
+for licence in $(sed -n 's/^License: //p' "$doc/copyright" | sort -u); do
+  [ "$(grep -c "^License: $licence$" "$doc/copyright")" -ge 2 ] || fail "copyright: the licence $licence is not written out"
+done
+for part in 'Files: \*' 'Files: resources/postal/postal_codes.txt' 'Files: resources/desktop/org.rupora.Rupora.svg'; do
+  grep -qx "$part" "$doc/copyright" || fail "copyright: no paragraph $part"
+done
+gzip -lv "$doc/changelog.gz" > /dev/null || fail "changelog.gz is no gzip file"
+[ "$(od -An -tu4 -j4 -N4 "$doc/changelog.gz" | tr -d ' ')" = 0 ] || fail "changelog.gz keeps a time"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^rupora ($(field Version)) " || fail "changelog: not this version"
+zcat "$doc/changelog.gz" > "$work/changelog"
+[ "$(LANG=C dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(field Version)" ] ||
+  fail "changelog: dpkg-parsechangelog does not read it"
+
 for page in rupora openfolder rupora-sgf; do
   warnings=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $page: $warnings"
@@ -67,7 +109,7 @@ home=$work/home
 mkdir -p "$home"
 (
   unset RUPORA_HOME XDG_DATA_HOME XDG_CONFIG_HOME
-  export HOME=$home QT_QPA_PLATFORM=offscreen PATH="$root/usr/bin:$PATH"
+  export HOME=$home QT_QPA_PLATFORM=offscreen PATH="$root/usr/games:$PATH"
   exec $command
 ) > "$work/rupora.log" 2>&1 &
 pid=$!
@@ -90,8 +132,8 @@ for name in $(ls "$root/usr/share/rupora/starter"); do
 done
 iconv -f CP932 -t UTF-8 "$data/着手説明.txt" | grep -qF "$marker" ||
   fail "着手説明.txt was not taken from the installed share folder"
-[ -z "$(ls -A "$root/usr/bin" | grep -v -x -e rupora -e openfolder -e rupora-sgf)" ] ||
-  fail "the program wrote into its bin folder: $(ls -A "$root/usr/bin")"
+[ -z "$(ls -A "$root/usr/games" | grep -v -x -e rupora -e openfolder -e rupora-sgf)" ] ||
+  fail "the program wrote into its programs' folder: $(ls -A "$root/usr/games")"
 echo "rupora started from the scratch root; its data folder holds: $(ls "$data" | tr '\n' ' ')"
 
 # 4. The installed rupora-sgf finds the same data folder: while rupora runs there it imports nothing.
@@ -100,7 +142,7 @@ code=0
 (
   unset RUPORA_HOME XDG_DATA_HOME
   export HOME=$home
-  exec "$root/usr/bin/rupora-sgf" import --opponent 試験 "$work/one.sgf"
+  exec "$root/usr/games/rupora-sgf" import --opponent 試験 "$work/one.sgf"
 ) > "$work/sgf.log" 2>&1 || code=$?
 [ "$code" = 1 ] && grep -qF "すでに起動しています" "$work/sgf.log" ||
   fail "rupora-sgf beside the running rupora: exit $code, $(cat "$work/sgf.log")"

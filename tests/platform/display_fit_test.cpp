@@ -66,13 +66,6 @@ TEST(DisplayFit, WindowMeasuredWithEveryFactorAndItsFrame) {
     EXPECT_FALSE(MainWindowFits({{1216, 979}, 1, 1}, 150));
 }
 
-TEST(DisplayFit, TheUsersOwnFactorIsKept) {
-    EXPECT_DOUBLE_EQ(GlobalScaleFactor(1, 100), 1);
-    EXPECT_DOUBLE_EQ(GlobalScaleFactor(1, 125), 1.25);
-    EXPECT_DOUBLE_EQ(GlobalScaleFactor(2, 125), 2.5);
-    EXPECT_DOUBLE_EQ(GlobalScaleFactor(1.5, 200), 3);
-}
-
 TEST(DisplayFit, LoweredSizeIsToldInJapanese) {
     EXPECT_EQ(LoweredDisplaySizeText({150, 150, 200}),
               u"画面の大きさ 200 % ではウィンドウが画面に収まらないため、150 % で表示しています。"_qs);

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 
 #include "platform/picture_box.h"
+#include "platform/twips.h"
 #include "registration/form2_fixture.h"
 #include "review_print/form3.h"
 #include "store/display_size.h"
@@ -186,13 +187,13 @@ TEST_F(Form2Options, DisplaySizeIsKeptInItsOwnFile) {
 
     Choose(f.DisplaySize, 200);
     EXPECT_EQ(home.bytes(kDisplaySizeFileName), QByteArrayLiteral("200\r\n"));
-    EXPECT_EQ(shown(), QStringList{u"画面の大きさを 200 % にしました。次にルポラを起動したときから、"
-                                   u"この大きさで表示します。 / 画面の大きさ"_qs});
+    EXPECT_EQ(shown(), QStringList{u"画面の大きさを 200 % にしました。 / 画面の大きさ"_qs});
     EXPECT_EQ(settingsBytes(), HandWritten(0, 0, 0, 0));
 
     boxes.shown.clear();
     Choose(f.DisplaySize, 200);
     EXPECT_TRUE(boxes.shown.empty()) << "the same size again says nothing";
+    SetDisplayZoom(1);
 }
 
 // Only the sizes whose main window fits the screen are offered; a stored size that does not fit shows as

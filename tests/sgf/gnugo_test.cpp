@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ using namespace rupora::test;
 
 namespace {
 
-const QString kGnuGo = QStringLiteral("/usr/games/gnugo");
+// Debian 12 keeps it in /usr/games, Debian 13 in /usr/bin.
+const QString kGnuGo = QStandardPaths::findExecutable(
+    QStringLiteral("gnugo"), {QStringLiteral("/usr/games"), QStringLiteral("/usr/bin")});
 
 // Runs GNU Go with `args`, feeding `input`; its standard output.
 QString runGnuGo(const QStringList& args, const QString& input) {
