@@ -346,8 +346,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                                : mouse->button() == Qt::RightButton  ? 2
                                : mouse->button() == Qt::MiddleButton ? 4
                                                                      : 0;
-            Picture1_MouseDown(button, mouse->position().x() * kTwipsPerPixel,
-                               mouse->position().y() * kTwipsPerPixel);
+            pressBoard(button, mouse->position().x() * kTwipsPerPixel,
+                       mouse->position().y() * kTwipsPerPixel);
             return true;
         }
         if (watched == List2->viewport()) gamePressChose_ = false;

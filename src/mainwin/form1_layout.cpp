@@ -202,12 +202,12 @@ void Form1::buildGuideLabel() {
         if (board_->board().hasStone(column, row) &&
             !ask(TypedPointOnStoneQuestion(column, row), MsgButtons::OkCancelSafe))
             return;
-        Picture1_MouseDown(1, board_->geometry().px(column), board_->geometry().py(row));
+        pressBoard(1, board_->geometry().px(column), board_->geometry().py(row));
     });
     // The board from the keyboard: a square over a point, pressed by Enter, Space and Delete.
     auto* cursor = new BoardCursor(Picture1, board_->geometry(), board_->board(),
                                    [this] { return PositionInWords(board_->moves(), board_->currentRow()); });
-    connect(cursor, &BoardCursor::pressed, this, &Form1::Picture1_MouseDown);
+    connect(cursor, &BoardCursor::pressed, this, &Form1::pressBoard);
     NameControls(*this);
 }
 

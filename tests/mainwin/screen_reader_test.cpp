@@ -1,0 +1,174 @@
+// What a screen reader is told, through Qt's accessibility: the events the program sends and the roles
+// and names of the objects they are about (Orca reads a change of focus and a notification shown; it
+// says nothing of a changed name or description from Qt 6.4, nor of controls inside an object with the
+// role of a window's frame).
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "../support/accessible_events.h"
+#include "address/address_box.h"
+#include "address/form5.h"
+#include "form1_fixture.h"
+#include "mainwin/typed_point_entry.h"
+#include "platform/picture_box.h"
+#include "reply/form4.h"
+#include "secondary_windows.h"
+
+using namespace rupora;
+using namespace rupora::test;
+
+namespace {
+
+class ScreenReaderTest : public Form1Test {
+protected:
+    // 山田's game whose next move, 7 (Black at ４・五), takes White's stone 2 at ４・四.
+    void startOnTheGame() {
+        const QString date = u"01-10-2024"_qs;
+        writeGame(
+            u"山田"_qs, u"第１局"_qs,
+            RecordText({u"2024/01/05, 0 , 1 , 33 ,黒"_qs, RecordLine(date, 1, 3, 4),
+                        RecordLine(date, 2, 4, 4), RecordLine(date, 3, 5, 4), RecordLine(date, 4, 16, 16),
+                        RecordLine(date, 5, 4, 3), RecordLine(date, 6, 16, 4)}));
+        startShown();
+        chooseOpponent(0);
+        chooseGame(0);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    static void press(QWidget* w, Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(w, key);
+    }
+};
+
+// Every object under a window's interface: the objects a screen reader walks.
+void Walk(QAccessibleInterface* iface, std::vector<QAccessibleInterface*>& into, int depth = 0) {
+    if (!iface || depth > 30) return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || child->role() == QAccessible::Cell) continue; // the board's points
+        into.push_back(child);
+        Walk(child, into, depth + 1);
+    }
+}
+
+} // namespace
+
+// The board's points are cells of a table named 碁盤: each move of the keyboard cursor moves the focus to
+// the point it comes to, named by the point and what stands there. A stone placed (from the board or
+// 座標入力), the stones it takes off and a save are said in a notification wherever the focus is.
+TEST_F(ScreenReaderTest, TheBoardSaysEachPointAndEachStonePlaced) {
+    startOnTheGame();
+    AccessibleEventLog log;
+    PictureBox* board = form->Picture1;
+    board->setFocus(Qt::TabFocusReason);
+    press(board, Qt::Key_Left);
+    ASSERT_FALSE(log.events.empty());
+    const AccessibleEvent& moved = log.events.back();
+    EXPECT_EQ(moved.type, QAccessible::Focus);
+    EXPECT_EQ(moved.role, QAccessible::Cell);
+    EXPECT_EQ(moved.name, u"９・十、空き"_qs);
+    ASSERT_NE(moved.object->parent(), nullptr);
+    EXPECT_EQ(moved.object->parent()->role(), QAccessible::Table);
+    EXPECT_EQ(moved.object->parent()->text(QAccessible::Name), u"碁盤"_qs);
+    EXPECT_TRUE(moved.object->state().focused);
+
+    press(board, Qt::Key_Left, 5);
+    press(board, Qt::Key_Up, 5);
+    EXPECT_EQ(log.focused().mid(log.focused().size() - 2),
+              (QStringList{u"４・六、空き"_qs, u"４・五、空き"_qs}));
+    EXPECT_TRUE(log.notified().isEmpty()) << "a move of the cursor is said by the focus alone";
+    press(board, Qt::Key_Up);
+    EXPECT_EQ(log.focused().back(), u"４・四、2 番の石"_qs);
+    press(board, Qt::Key_Down);
+
+    press(board, Qt::Key_Return);
+    ASSERT_EQ(log.notified().size(), 1);
+    const QString placed = log.notified().back();
+    EXPECT_TRUE(placed.startsWith(u"7 手目 黒 ４・五、"_qs)) << placed.toStdString();
+    EXPECT_TRUE(placed.endsWith(u"。白 ４・四 を取りました"_qs)) << placed.toStdString();
+    EXPECT_TRUE(placed.contains(form->board().moves()[7].text.trimmed()));
+
+    form->PointEntry->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form->PointEntry, u"5-6"_qs);
+    press(form->PointEntry, Qt::Key_Return);
+    ASSERT_EQ(log.notified().size(), 2);
+    EXPECT_TRUE(log.notified().back().startsWith(u"8 手目 白 ５・六"_qs))
+        << log.notified().back().toStdString();
+
+    form->Command1[Form1::SaveMoves]->setFocus(Qt::TabFocusReason);
+    press(form->Command1[Form1::SaveMoves], Qt::Key_Return);
+    EXPECT_EQ(log.notified().back(), u"8 手目までを記録しました"_qs);
+    EXPECT_EQ(gameText(u"山田"_qs, u"第１局"_qs).count(u"\r\n"_qs), 10)
+        << "header, 6 moves, 7, its taking-off, 8";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// No object with the role of a window's frame stands between a window and its controls: a screen reader
+// takes what lies inside one for another window and says nothing of it (the card windows' previews,
+// the board colour window's panel were such frames).
+TEST_F(ScreenReaderTest, NoFrameStandsBetweenAWindowAndItsControls) {
+    startShown();
+    std::vector<std::pair<const char*, QWidget*>> windows = {{"主画面", form.get()}};
+    for (const WindowOpener& w : SecondaryWindowOpeners(*form)) {
+        QWidget* window = w.open();
+        ASSERT_NE(window, nullptr) << w.name;
+        windows.emplace_back(w.name, window);
+    }
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        std::vector<QAccessibleInterface*> objects;
+        Walk(QAccessible::queryAccessibleInterface(window), objects);
+        EXPECT_GT(objects.size(), 5u);
+        for (QAccessibleInterface* o : objects)
+            EXPECT_NE(o->role(), QAccessible::Border)
+                << (o->object() ? o->object()->metaObject()->className() : "?") << " "
+                << o->text(QAccessible::Name).toStdString();
+    }
+}
+
+// The reply window's レイアウトへ / 入力へ says the mode it changed to.
+TEST_F(ScreenReaderTest, TheReplyWindowSaysItsModeChange) {
+    startShown();
+    form->Label1_Click(Form1::MenuReply);
+    Form4* reply = form->replyWindow();
+    ASSERT_NE(reply, nullptr);
+    AccessibleEventLog log;
+    QTest::mouseClick(reply->Command7, Qt::LeftButton);
+    QTest::mouseClick(reply->Command7, Qt::LeftButton);
+    EXPECT_EQ(log.notified(), (QStringList{u"入力へ ボタン。文字入力はできません。"_qs,
+                                           u"レイアウトへ ボタン。文字入力ができます。"_qs}));
+}
+
+// A field of the address side reached by Tab selects its text only after Qt has told assistive
+// technology of the focus (Qt tells it when the focus change is done): a caret moved before, Orca took the
+// field as focused already and did not read it.
+TEST_F(ScreenReaderTest, AnAddressFieldMovesItsCaretOnlyAfterItsFocusIsTold) {
+    startShown();
+    form->Label1_Click(Form1::MenuAddress);
+    Form5* address = form->addressWindow();
+    ASSERT_NE(address, nullptr);
+    address->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(address));
+    AddressBox* field = address->Text2[5]; // 差出人 1 行目, with the user's own address
+    field->setText(u"東京都"_qs);
+    field->setCursorPosition(2);
+    address->Text2[4]->setFocus(Qt::TabFocusReason);
+    int movedBeforeTheFocusChange = -1;
+    int moved = 0;
+    const auto count = [&moved] { ++moved; };
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, count);
+    QObject::connect(field, &QLineEdit::selectionChanged, count);
+    const QMetaObject::Connection focusDone = QObject::connect(qApp, &QApplication::focusChanged, [&] {
+        if (movedBeforeTheFocusChange < 0) movedBeforeTheFocusChange = moved;
+    });
+    press(address->Text2[4], Qt::Key_Tab);
+    QObject::disconnect(focusDone);
+    ASSERT_EQ(address->focusWidget(), field);
+    EXPECT_EQ(movedBeforeTheFocusChange, 0);
+    QTest::qWait(0); // the selection made after the focus
+    EXPECT_EQ(field->selectedText(), u"東京都"_qs) << "reached by Tab, its text is selected";
+}
