@@ -3,7 +3,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 
 #include "address/vertical_text.h"
@@ -16,23 +15,8 @@ AddressBox::AddressBox(bool selectOnFocus, QWidget* parent)
     : QLineEdit(parent), selectOnFocus_(selectOnFocus) {}
 
 void AddressBox::focusInEvent(QFocusEvent* event) {
-    if (selectOnFocus_) {
-        QLineEdit::focusInEvent(event);
-        selectAll();
-        return;
-    }
-    // A field reached by the keyboard has its text selected (QLineEdit's way), but only after Qt has told
-    // assistive technology of the focus: a caret's move told before it makes a screen reader (Orca) take
-    // the field as focused already, and it says nothing of it.
-    const Qt::FocusReason reason = event->reason();
-    const bool byKeyboard =
-        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    QFocusEvent plain(event->type(), byKeyboard ? Qt::OtherFocusReason : reason);
-    QLineEdit::focusInEvent(&plain);
-    if (byKeyboard)
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus() && !hasSelectedText()) selectAll();
-        });
+    QLineEdit::focusInEvent(event);
+    if (selectOnFocus_) selectAll();
 }
 
 void AddressBox::setColumn(std::optional<SurfaceFont> font) {

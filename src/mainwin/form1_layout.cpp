@@ -63,6 +63,9 @@ void NameControls(Form1& f) {
     };
     for (const auto& [widget, name] : names)
         if (widget) widget->setAccessibleName(QString::fromUtf16(name));
+    // The fields inside the phrase lists, where the text is typed.
+    for (QComboBox* phrases : {f.Combo2, f.Combo3})
+        if (phrases && phrases->lineEdit()) phrases->lineEdit()->setAccessibleName(phrases->accessibleName());
     f.Label7->setBuddy(f.Text1);
     f.Label6->setBuddy(f.Text2);
     f.Label8[1]->setBuddy(f.HScroll1);

@@ -15,6 +15,7 @@
 #include "overview/overview_cache.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
+#include "platform/accessible_lists.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "sgf/sgf_export.h"
@@ -103,6 +104,8 @@ void GamesOverview::build() {
     Table->setTabKeyNavigation(false);
     Table->setAccessibleName(QStringLiteral("対局中の対局"));
     Table->installEventFilter(this);
+    // A screen reader reads the current row when the table takes the focus (the first when it opens).
+    SayCurrentEntryOnFocus(Table);
 
     Summary = makeLabel(this, QString(), 120, 6960, 11760);
 
@@ -162,6 +165,8 @@ void GamesOverview::Form_Activate() {
     OverviewCache cache(OverviewCache::fileFor(state_.InProgressFolder));
     rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today(), &cache);
     fillTable();
+    if (Table->rowCount() > 0 && !Table->currentIndex().isValid())
+        Table->selectionModel()->setCurrentIndex(Table->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     if (!ExportUserName->isModified()) ExportUserName->setText(ReadSgfUserName(state_.AppFolder).name);
     const QStringList opponents = ListOpponentNames(state_.InProgressFolder);
     auto refill = [](QComboBox* box, const QStringList& items) {

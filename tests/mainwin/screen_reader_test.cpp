@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "../support/accessible_events.h"
-#include "address/address_box.h"
 #include "address/form5.h"
 #include "form1_fixture.h"
 #include "mainwin/typed_point_entry.h"
@@ -141,34 +140,4 @@ TEST_F(ScreenReaderTest, TheReplyWindowSaysItsModeChange) {
     QTest::mouseClick(reply->Command7, Qt::LeftButton);
     EXPECT_EQ(log.notified(), (QStringList{u"入力へ ボタン。文字入力はできません。"_qs,
                                            u"レイアウトへ ボタン。文字入力ができます。"_qs}));
-}
-
-// A field of the address side reached by Tab selects its text only after Qt has told assistive
-// technology of the focus (Qt tells it when the focus change is done): a caret moved before, Orca took the
-// field as focused already and did not read it.
-TEST_F(ScreenReaderTest, AnAddressFieldMovesItsCaretOnlyAfterItsFocusIsTold) {
-    startShown();
-    form->Label1_Click(Form1::MenuAddress);
-    Form5* address = form->addressWindow();
-    ASSERT_NE(address, nullptr);
-    address->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(address));
-    AddressBox* field = address->Text2[5]; // 差出人 1 行目, with the user's own address
-    field->setText(u"東京都"_qs);
-    field->setCursorPosition(2);
-    address->Text2[4]->setFocus(Qt::TabFocusReason);
-    int movedBeforeTheFocusChange = -1;
-    int moved = 0;
-    const auto count = [&moved] { ++moved; };
-    QObject::connect(field, &QLineEdit::cursorPositionChanged, count);
-    QObject::connect(field, &QLineEdit::selectionChanged, count);
-    const QMetaObject::Connection focusDone = QObject::connect(qApp, &QApplication::focusChanged, [&] {
-        if (movedBeforeTheFocusChange < 0) movedBeforeTheFocusChange = moved;
-    });
-    press(address->Text2[4], Qt::Key_Tab);
-    QObject::disconnect(focusDone);
-    ASSERT_EQ(address->focusWidget(), field);
-    EXPECT_EQ(movedBeforeTheFocusChange, 0);
-    QTest::qWait(0); // the selection made after the focus
-    EXPECT_EQ(field->selectedText(), u"東京都"_qs) << "reached by Tab, its text is selected";
 }
