@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QTimer>
 
 #include "platform/accessible_roles.h"
@@ -78,26 +78,6 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
-class EntryOnFocus : public QObject {
-public:
-    explicit EntryOnFocus(QAbstractItemView* view) : QObject(view), view_(view) {
-        view->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // After Qt has told of the list's own focus, which the reader would read instead.
-        if (watched == view_ && event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, this, [this] {
-                if (view_->hasFocus()) FocusCurrentEntry(view_);
-            });
-        return false;
-    }
-
-private:
-    QAbstractItemView* view_;
-};
-
 } // namespace
 
 void NameByCaptionValueByEntry(QComboBox* list) {
@@ -112,7 +92,13 @@ void SayCurrentEntryOnFocus(QAbstractItemView* view) {
     static constexpr char kDone[] = "rupora_entryOnFocus";
     if (!view || view->property(kDone).toBool()) return;
     view->setProperty(kDone, true);
-    new EntryOnFocus(view);
+    QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
+        // After Qt has told of the list's own focus, which the reader would read instead.
+        if (now == view)
+            QTimer::singleShot(0, view, [view] {
+                if (view->hasFocus()) FocusCurrentEntry(view);
+            });
+    });
 }
 
 void FocusCurrentEntry(QAbstractItemView* view) {

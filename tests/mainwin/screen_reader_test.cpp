@@ -4,8 +4,12 @@
 // role of a window's frame).
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "../support/accessible_events.h"
@@ -140,4 +144,66 @@ TEST_F(ScreenReaderTest, TheReplyWindowSaysItsModeChange) {
     QTest::mouseClick(reply->Command7, Qt::LeftButton);
     EXPECT_EQ(log.notified(), (QStringList{u"入力へ ボタン。文字入力はできません。"_qs,
                                            u"レイアウトへ ボタン。文字入力ができます。"_qs}));
+}
+
+// A drop-down list is named by its caption and has its chosen entry as its value (Qt names it by the
+// entry under Linux); the fields inside the phrase lists are named; a list of the card windows and the
+// overview's table move the focus on to their current entry when they take it.
+TEST_F(ScreenReaderTest, ListsAreNamedByTheirCaptionAndReadTheirEntry) {
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({u"2024/01/05, 0 , 1 , 33 ,黒"_qs}));
+    startShown();
+    form->Label1_Click(Form1::MenuRegister);
+    Form2* registration = form->registrationWindow();
+    form->ShowGamesOverview();
+    GamesOverview* overview = form->overviewWindow();
+    ASSERT_TRUE(registration && overview);
+    struct Case {
+        const char* what;
+        QComboBox* list;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {"main window", form->Combo1, u"対局者"},
+        {"registration", registration->DisplaySize, u"画面の大きさ"},
+        {"overview, import", overview->ImportOpponent, u"読み込み先"},
+        {"overview, colour", overview->ImportColour, u"自分"},
+        {"overview, bulk export", overview->BulkExportOpponent, u"対局者"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.list->count(), 0);
+        c.list->setCurrentIndex(c.list->count() - 1);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.list);
+        EXPECT_EQ(a->role(), QAccessible::ComboBox);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf16(c.name));
+        EXPECT_EQ(a->text(QAccessible::Value), c.list->currentText());
+        ASSERT_NE(a->textInterface(), nullptr) << "Orca reads a drop-down list's value from its text";
+        EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), c.list->currentText());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Combo2->lineEdit())->text(QAccessible::Name),
+              u"着手の説明"_qs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Combo3->lineEdit())->text(QAccessible::Name),
+              u"用語"_qs);
+
+    AccessibleEventLog log;
+    form->ShowGamesOverview();
+    overview->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(overview));
+    overview->Table->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&log] { return !log.events.empty(); }))
+        << "the table's first row is read when it takes the focus";
+    EXPECT_EQ(log.events.back().type, QAccessible::Focus);
+    EXPECT_EQ(log.events.back().name, u"山田"_qs);
+    form->Label1_Click(Form1::MenuReply);
+    Form4* reply = form->replyWindow();
+    ASSERT_NE(reply, nullptr);
+    reply->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reply));
+    for (QListWidget* list : {reply->List1, reply->List3}) {
+        reply->Text1->setFocus(Qt::TabFocusReason);
+        log.clear();
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&log] { return !log.events.empty(); }));
+        EXPECT_EQ(log.events.back().name, list->currentItem()->text());
+    }
 }
