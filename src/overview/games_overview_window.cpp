@@ -16,6 +16,7 @@
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
 #include "platform/accessible_lists.h"
+#include "platform/readable_hint.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "sgf/sgf_export.h"
@@ -113,6 +114,7 @@ void GamesOverview::build() {
     makeLabel(this, QStringLiteral("SGF の自分の名前"), 2640, 7410, 1560);
     ExportUserName = new QLineEdit(this);
     ExportUserName->setPlaceholderText(kDefaultUserName);
+    KeepHintReadable(ExportUserName);
     PlaceTw(ExportUserName, 4260, 7380, 2040, 420);
 
     makeLabel(this, QStringLiteral("読み込み先"), 120, 7950, 1000);
@@ -121,6 +123,7 @@ void GamesOverview::build() {
     makeLabel(this, QStringLiteral("対局名"), 3300, 7950, 720);
     ImportGame = new QLineEdit(this);
     ImportGame->setPlaceholderText(QStringLiteral("空ならファイル名"));
+    KeepHintReadable(ImportGame);
     PlaceTw(ImportGame, 3960, 7920, 2040, 420);
     makeLabel(this, QStringLiteral("自分"), 6120, 7950, 480);
     ImportColour = new QComboBox(this);

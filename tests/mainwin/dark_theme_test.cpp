@@ -115,9 +115,12 @@ QList<DrawnText> TextsOf(QWidget* w) {
             return {{name(box->currentText()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
         return {{name(box->currentText()), Colour(w, QPalette::ButtonText), Colour(w, QPalette::Button)}};
     }
-    if (qobject_cast<QLineEdit*>(w))
-        return {
-            {name(static_cast<QLineEdit*>(w)->text()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        // An empty field shows its hint ("空ならファイル名") in the hint colour.
+        if (field->text().isEmpty() && !field->placeholderText().isEmpty())
+            return {{name(field->placeholderText()), Colour(w, QPalette::PlaceholderText), Colour(w, QPalette::Base)}};
+        return {{name(field->text()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
+    }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         const QWidget* v = edit->viewport();
         return {
