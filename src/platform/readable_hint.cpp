@@ -44,7 +44,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == field_ && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+        if (watched == field_ &&
+            (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
             apply();
         return false;
     }

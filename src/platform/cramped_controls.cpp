@@ -1,0 +1,59 @@
+#include "platform/cramped_controls.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace rupora {
+namespace {
+
+QStyle* Compact() {
+    static QPointer<QStyle> fusion;
+    if (!fusion) {
+        fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (fusion) fusion->setParent(qApp); // lives as long as the widgets it draws
+    }
+    return fusion;
+}
+
+bool DrawnByCompact(const QWidget* w) {
+    return Compact() && w->style()->name() == Compact()->name();
+}
+
+// Whether the desktop style wants more room for `w` than its place gives it.
+bool Cramped(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w))
+        return w->height() < w->sizeHint().height();
+    if (const auto* list = qobject_cast<const QListView*>(w)) {
+        // A row padded beyond its text's line: the list shows fewer rows than designed.
+        const int row = list->model() && list->model()->rowCount() > 0 ? list->sizeHintForRow(0) : 0;
+        return row > list->fontMetrics().lineSpacing() + 4;
+    }
+    return false;
+}
+
+void UseCompact(QWidget* w) {
+    w->setStyle(Compact());
+    for (QWidget* inside : w->findChildren<QWidget*>())
+        if (!inside->isWindow() || qobject_cast<QComboBox*>(w)) inside->setStyle(Compact());
+}
+
+} // namespace
+
+void DrawCrampedControlsCompact(QWidget* window) {
+    if (!Compact()) return;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || DrawnByCompact(w)) continue;
+        // A combo box's own field and popup list go with it.
+        if (qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        if (Cramped(w)) UseCompact(w);
+    }
+}
+
+} // namespace rupora
