@@ -16,6 +16,7 @@
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
 #include "platform/accessible_lists.h"
+#include "platform/fit_text.h"
 #include "platform/readable_hint.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -230,6 +231,7 @@ void GamesOverview::fillTable() {
                              "行をダブルクリックする（Enter を押す）とその対局を主画面に表示します。")
                   .arg(rows_.size())
                   .arg(owed));
+    FitLabelLine(Summary); // whole in the desktop's font too
 }
 
 const OverviewRow* GamesOverview::rowAt(int row) const {
