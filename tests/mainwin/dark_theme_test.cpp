@@ -291,27 +291,32 @@ bool DrawsSomething(QWidget* w) {
 // drawn with its frame (the comment box, the phrase lists, 座標入力, the overview's 自分, the card's fields):
 // such a control is drawn by Fusion. Under Fusion itself each keeps the desktop's style.
 TEST_F(DarkThemeTest, EveryFieldAndListIsDrawnUnderAStyleThatWantsMoreRoom) {
-    QApplication::setStyle(new RoomyStyle);
+    // The desktop's style as the test runs (QT_STYLE_OVERRIDE=Adwaita-Dark with adwaita-qt6 installed
+    // checks that one), then one that wants more room.
+    const QString desktopStyle = QApplication::style()->name();
     int checked = 0;
-    for (const auto& [name, open] : views()) {
-        SCOPED_TRACE(name.toStdString());
-        startShown();
-        chooseOpponent(0);
-        chooseGame(0);
-        QWidget* window = open();
-        ASSERT_NE(window, nullptr);
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(window) || w->window() != window ||
-                qobject_cast<QComboBox*>(w->parentWidget()))
-                continue;
-            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
-            ++checked;
-            EXPECT_TRUE(DrawsSomething(w)) << w->metaObject()->className() << " "
-                                           << w->accessibleName().toStdString() << " drawn as nothing";
+    for (bool roomy : {false, true}) {
+        if (roomy) QApplication::setStyle(new RoomyStyle);
+        for (const auto& [name, open] : views()) {
+            SCOPED_TRACE(((roomy ? u"roomy "_qs : desktopStyle + u' ') + name).toStdString());
+            startShown();
+            chooseOpponent(0);
+            chooseGame(0);
+            QWidget* window = open();
+            ASSERT_NE(window, nullptr);
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(window) || w->window() != window ||
+                    qobject_cast<QComboBox*>(w->parentWidget()))
+                    continue;
+                if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+                ++checked;
+                EXPECT_TRUE(DrawsSomething(w)) << w->metaObject()->className() << " "
+                                               << w->accessibleName().toStdString() << " drawn as nothing";
+            }
+            form.reset();
         }
-        form.reset();
     }
-    EXPECT_GT(checked, 30);
+    EXPECT_GT(checked, 60);
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
     startShown();
     for (QWidget* w : {static_cast<QWidget*>(form->Text3), static_cast<QWidget*>(form->Combo2)})
