@@ -4,8 +4,10 @@
 # what Orca said after each step is printed.
 #   bash scripts/orca/speak_one_card.sh [BUILD_DIR]     (default build/test; run as an ordinary user)
 #   ORCA_USER=name bash scripts/orca/speak_one_card.sh  (as root: runs the whole check as that user)
-# Needs: orca, at-spi2-core, dbus-x11, xvfb, xdotool (apt-get install -y orca at-spi2-core dbus-x11 xvfb
-# xdotool). The lines printed are "== step" and then each "SPEECH OUTPUT" of Orca's log for that step.
+# Needs: orca, at-spi2-core, dbus-x11, xvfb, xdotool, speech-dispatcher with espeak-ng, python3-pyatspi
+# (apt-get install -y orca at-spi2-core dbus-x11 xvfb xdotool speech-dispatcher-espeak-ng python3-pyatspi).
+# The lines printed are "== step" and then each "SPEECH OUTPUT" of Orca's log for that step; before them,
+# whether the tree holds a frame-role object inside a window (frames_in_tree.py).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -106,4 +108,7 @@ report() {
 }
 
 . "${ORCA_STEPS:-$here/scripts/orca/one_card_steps.sh}"
+sleep 3 # Orca's last words
+# The tree as the address window (the last step's) shows it: no frame-role object inside a window.
+python3 "$here/scripts/orca/frames_in_tree.py" || true
 report
