@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 namespace rupora {
 namespace {
@@ -33,7 +35,21 @@ bool Cramped(const QWidget* w) {
     if (const auto* list = qobject_cast<const QListView*>(w)) {
         // A row padded beyond its text's line: the list shows fewer rows than designed.
         const int row = list->model() && list->model()->rowCount() > 0 ? list->sizeHintForRow(0) : 0;
-        return row > list->fontMetrics().lineSpacing() + 4;
+        if (row > list->fontMetrics().lineSpacing() + 4) return true;
+        // A frame wider than Fusion's takes its pixels from the entries.
+        if (list->frameWidth() > Compact()->pixelMetric(QStyle::PM_DefaultFrameWidth)) return true;
+        // An entry's text given less of the row than Fusion gives it: a narrow list cuts its names
+        // ("…局" for 第１局).
+        QStyleOptionViewItem entry;
+        entry.initFrom(list);
+        entry.rect = QRect(0, 0, list->viewport()->width(), std::max(row, list->fontMetrics().height()));
+        entry.features = QStyleOptionViewItem::HasDisplay;
+        entry.text = QStringLiteral("第");
+        entry.font = list->font();
+        const auto room = [&](const QStyle* style) {
+            return style->subElementRect(QStyle::SE_ItemViewItemText, &entry, list).width();
+        };
+        return room(list->style()) < room(Compact());
     }
     return false;
 }

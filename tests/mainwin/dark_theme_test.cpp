@@ -3,6 +3,7 @@
 // the desktop, the text is the desktop's too. Contrast as the accessibility guidelines reckon it (WCAG
 // relative luminance), at least 4.5 : 1.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -274,6 +275,11 @@ public:
         if (control == CC_ComboBox && option->rect.height() < kRoom) return;
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
+    // A list's frame two pixels wide, as Adwaita's: a narrow list loses them from its entries.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
     static constexpr int kRoom = 36;
 };
 
@@ -294,6 +300,7 @@ TEST_F(DarkThemeTest, EveryFieldAndListIsDrawnUnderAStyleThatWantsMoreRoom) {
     // The desktop's style as the test runs (QT_STYLE_OVERRIDE=Adwaita-Dark with adwaita-qt6 installed
     // checks that one), then one that wants more room.
     const QString desktopStyle = QApplication::style()->name();
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({u"2024/03/01, 0 , 1 , 26 ,黒"_qs}));
     int checked = 0;
     for (bool roomy : {false, true}) {
         if (roomy) QApplication::setStyle(new RoomyStyle);
@@ -312,6 +319,17 @@ TEST_F(DarkThemeTest, EveryFieldAndListIsDrawnUnderAStyleThatWantsMoreRoom) {
                 ++checked;
                 EXPECT_TRUE(DrawsSomething(w)) << w->metaObject()->className() << " "
                                                << w->accessibleName().toStdString() << " drawn as nothing";
+            }
+            // The narrow game lists of the registration and archive windows show 第１局 whole.
+            for (auto* list : window->findChildren<QListWidget*>()) {
+                if (list->accessibleName() != u"対局"_qs || list->window() == form.get()) continue;
+                const QList<QListWidgetItem*> games = list->findItems(u"第１局"_qs, Qt::MatchExactly);
+                ASSERT_EQ(games.size(), 1);
+                const QListWidgetItem* game = games[0];
+                ++checked;
+                EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(game->text()),
+                          list->visualItemRect(game).width() - 2)
+                    << game->text().toStdString() << " cut";
             }
             form.reset();
         }
