@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
@@ -32,6 +34,22 @@ bool Cramped(const QWidget* w) {
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
         qobject_cast<const QAbstractSpinBox*>(w))
         return w->height() < w->sizeHint().height();
+    if (const auto* bar = qobject_cast<const QScrollBar*>(w)) {
+        // The windows' bars are pressed by their arrows ("矢印を押すか…"): a style without them (Adwaita's
+        // thin bars) leaves nothing to press.
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.subControls = QStyle::SC_All;
+        return bar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+            .isEmpty();
+    }
     if (const auto* list = qobject_cast<const QListView*>(w)) {
         // A row padded beyond its text's line: the list shows fewer rows than designed.
         const int row = list->model() && list->model()->rowCount() > 0 ? list->sizeHintForRow(0) : 0;

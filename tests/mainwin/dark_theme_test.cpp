@@ -4,6 +4,7 @@
 // relative luminance), at least 4.5 : 1.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +17,11 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <cmath>
 
@@ -275,6 +278,12 @@ public:
         if (control == CC_ComboBox && option->rect.height() < kRoom) return;
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
+    // Scroll bars without arrow buttons, as Adwaita's thin ones.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        if (control == CC_ScrollBar && (sub == SC_ScrollBarAddLine || sub == SC_ScrollBarSubLine)) return {};
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
     // A list's frame two pixels wide, as Adwaita's: a narrow list loses them from its entries.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) return 2;
@@ -319,6 +328,23 @@ TEST_F(DarkThemeTest, EveryFieldAndListIsDrawnUnderAStyleThatWantsMoreRoom) {
                 ++checked;
                 EXPECT_TRUE(DrawsSomething(w)) << w->metaObject()->className() << " "
                                                << w->accessibleName().toStdString() << " drawn as nothing";
+            }
+            // Every scroll bar has the arrows the windows tell the user to press.
+            for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+                if (!bar->isVisibleTo(window) || bar->window() != window || !bar->parentWidget() ||
+                    qobject_cast<QAbstractScrollArea*>(bar->parentWidget()->parentWidget()))
+                    continue;
+                QStyleOptionSlider option;
+                option.initFrom(bar);
+                option.orientation = bar->orientation();
+                option.maximum = bar->maximum();
+                option.subControls = QStyle::SC_All;
+                ++checked;
+                EXPECT_FALSE(
+                    bar->style()
+                        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+                        .isEmpty())
+                    << bar->accessibleName().toStdString() << " without arrows";
             }
             // The narrow game lists of the registration and archive windows show 第１局 whole.
             for (auto* list : window->findChildren<QListWidget*>()) {
