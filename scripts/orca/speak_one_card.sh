@@ -98,7 +98,7 @@ step() {
 # arrows and the modifiers left out; typed characters are kept).
 report() {
     kill -TERM "$orca"
-    for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.2; done
+    for _ in $(seq 150); do kill -0 "$orca" 2>/dev/null || break; sleep 0.2; done # it writes its log out as it ends
     grep -a -o "^[0-9:.]* - SPEECH OUTPUT: .*" "$log" | sed 's/ - SPEECH OUTPUT: / /' |
         cat "$work/steps" - | sort -s -k1,1 |
         awk '/^[0-9:.]+ [^\x27]/ && !/ \x27/ { $1 = ""; print "==" $0; next }
@@ -109,6 +109,11 @@ report() {
 
 . "${ORCA_STEPS:-$here/scripts/orca/one_card_steps.sh}"
 sleep 3 # Orca's last words
+# Orca writes its log through a buffer that it does not write out when it is ended: presses of Shift,
+# which say nothing, push the last step's lines out.
+echo "$(date +%H:%M:%S.%N) (Shift ×40, to write out Orca's log)" >>"$work/steps"
+for _ in $(seq 40); do xdotool key shift; done
+sleep 3
 # The tree as the address window (the last step's) shows it: no frame-role object inside a window.
 python3 "$here/scripts/orca/frames_in_tree.py" || true
 report
