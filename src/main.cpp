@@ -7,6 +7,7 @@
 #include "mainwin/startup.h"
 #include "platform/clock.h"
 #include "platform/display_scale.h"
+#include "platform/focus_told_first.h"
 #include "platform/font_table.h"
 #include "platform/keyboard_focus_frame.h"
 #include "platform/qt_file_dialogs.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     rupora::OfferNameRepair(state.AppFolder, boxes);
 
     const rupora::KeyboardFocusFrame focusFrame;
+    const rupora::FocusToldFirst focusToldFirst;
     std::optional<rupora::Form1> form;
     {
         const rupora::ProgramFontWhileBuilding font;

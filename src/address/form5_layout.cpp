@@ -9,6 +9,7 @@
 #include "address/address_box.h"
 #include "address/form5.h"
 #include "address/form5_look.h"
+#include "platform/accessible_roles.h"
 #include "platform/group_frame.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
@@ -42,13 +43,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int column, int
 } // namespace
 
 void Form5::buildCard() {
-    Picture1 = new QFrame(this);
+    Picture1 = new PlainFrame(this);
     PlaceTw(Picture1, kPreviewLeft, kPreviewTop, kCardWidth, kCardHeight);
     Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetColours(Picture1, Qt::white, Qt::black);
 
     // For orientation only: the stamp and the title are not printed.
-    Picture2 = new QFrame(Picture1);
+    Picture2 = new PlainFrame(Picture1);
     PlaceTw(Picture2, kStampLeft, kStampTop, kStampWidth, kStampHeight);
     Picture2->setFrameStyle(QFrame::Box | QFrame::Plain);
     SetColours(Picture2, kStampGrey, QColor(96, 96, 96));

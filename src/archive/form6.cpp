@@ -11,6 +11,7 @@
 #include "archive/archive_notices.h"
 #include "board/small_board.h"
 #include "games/record_lists.h"
+#include "platform/fit_text.h"
 #include "platform/picture_box.h"
 #include "platform/widget_look.h"
 #include "store/code_tables.h"
@@ -71,6 +72,7 @@ void Form6::Form_Load() {
     // The fields on the left are read before the lists and buttons on the right.
     setTabColumns({List1->mapTo(this, QPoint(0, 0)).x()});
     List3->addItems({kBlackText, kWhiteText});
+    ShowEveryRow(List3); // both rows whole in this desktop's font
     Label7->setText(QStringLiteral("１．「退避の実行」は対局または対局者を退避します。\n\n"
                                    "２．「退避の実行」は「対局中の棋譜」を退避します。\n\n"
                                    "３．「復帰の実行」は「退避後の棋譜」を復帰します。"));

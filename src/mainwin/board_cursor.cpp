@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/board_geometry.h"
+#include "mainwin/board_points.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reply/reply_text.h"
@@ -16,31 +17,38 @@ namespace rupora {
 BoardCursor::BoardCursor(PictureBox* board, const BoardGeometry& geometry, const BoardArray& stones,
                          std::function<QString()> position)
     : QObject(board), board_(board), geometry_(geometry), stones_(stones), position_(std::move(position)) {
+    ExposeBoardPoints(this);
     // From Tab only: a click on the board leaves the focus where it is (in the comment, say).
     board->setFocusPolicy(Qt::TabFocus);
     board->setAccessibleName(QStringLiteral("碁盤"));
     board->installEventFilter(this);
 }
 
-void BoardCursor::show(bool shown) {
+QRect BoardCursor::pointRect(int column, int row) const {
     const double half = geometry_.pitchX / 2 - 15;
-    const QRectF square(geometry_.px(column_) - half, geometry_.py(row_) - half, 2 * half, 2 * half);
-    board_->setMark(shown ? QRect(qRound(PxF(square.x())), qRound(PxF(square.y())),
-                                  qRound(PxF(square.width())), qRound(PxF(square.height())))
-                          : QRect());
-    if (shown) {
-        board_->setAccessibleDescription(description());
-        QAccessibleEvent changed(board_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    const QRectF square(geometry_.px(column) - half, geometry_.py(row) - half, 2 * half, 2 * half);
+    return QRect(qRound(PxF(square.x())), qRound(PxF(square.y())), qRound(PxF(square.width())),
+                 qRound(PxF(square.height())));
+}
+
+void BoardCursor::show(bool shown, bool moved) {
+    board_->setMark(shown ? pointRect(column_, row_) : QRect());
+    if (!shown) return;
+    // Read with the board when it takes the focus (the cursor's point is its end). A moved cursor moves
+    // the focus to its point, which a screen reader reads.
+    board_->setAccessibleDescription(description());
+    if (moved) FocusPointUnderCursor(*this);
+}
+
+QString BoardCursor::pointInWords(int column, int row) const {
+    const QString here = stones_.hasStone(column, row)
+                             ? QStringLiteral("%1 番の石").arg(stones_.at(column, row))
+                             : QStringLiteral("空き");
+    return QStringLiteral("%1・%2、%3").arg(ColumnLabel(column), RowLabel(row), here);
 }
 
 QString BoardCursor::description() const {
-    const QString here = stones_.hasStone(column_, row_)
-                             ? QStringLiteral("%1 番の石").arg(stones_.at(column_, row_))
-                             : QStringLiteral("空き");
-    return QStringLiteral("%1。カーソル %2・%3、%4")
-        .arg(position_(), ColumnLabel(column_), RowLabel(row_), here);
+    return QStringLiteral("%1。カーソル %2").arg(position_(), pointInWords(column_, row_));
 }
 
 bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
@@ -58,7 +66,7 @@ bool BoardCursor::eventFilter(QObject* watched, QEvent* event) {
         const auto move = [this](int dx, int dy) {
             column_ = std::clamp(column_ + dx, 1, 19);
             row_ = std::clamp(row_ + dy, 1, 19);
-            show(true);
+            show(true, true);
         };
         switch (key->key()) {
         case Qt::Key_Left:

@@ -4,8 +4,10 @@
 // Delete as a right click does (the window decides what a press means). Assistive technology sees the
 // board named "碁盤", described by the position in words (the last move, whose turn) and the point under
 // the square with the stone on it ("最後は 12 手目、黒 １６・四、右上隅小目。次は 13 手目、白の番。カーソル
-// １６・四、12 番の石").
+// １６・四、12 番の石"); its points are the cells of a table, and the one under the square has the focus
+// (board_points.h), so that a screen reader reads each point the square comes to.
 #include <QObject>
+#include <QRect>
 #include <functional>
 
 #include "board/board_geometry.h"
@@ -27,6 +29,11 @@ public:
 
     int column() const { return column_; }
     int row() const { return row_; }
+    PictureBox* board() const { return board_; }
+    // The point (column, row) and what stands there: "１６・四、12 番の石", "１０・十、空き".
+    QString pointInWords(int column, int row) const;
+    // The square of the point on the board, in pixels.
+    QRect pointRect(int column, int row) const;
 
 Q_SIGNALS:
     // The point under the square pressed: `button` 1 for the left button (Enter, Space), 2 for the right
@@ -37,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(bool shown);
+    void show(bool shown, bool moved = false);
 
     PictureBox* board_;
     BoardGeometry geometry_;

@@ -22,6 +22,7 @@
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
 #include "platform/accessible_names.h"
+#include "platform/cramped_controls.h"
 #include "platform/display_fit.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/fit_text.h"
@@ -83,6 +84,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     SetVisualTabOrder(this, {Picture4->x()}); // the panels, in place now, after the board
     NameFromCaptions(this);
     LetEnterPressButtons(this);
+    DrawCrampedControlsCompact(this);
 }
 
 Form1::~Form1() = default;
@@ -366,8 +368,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                                : mouse->button() == Qt::RightButton  ? 2
                                : mouse->button() == Qt::MiddleButton ? 4
                                                                      : 0;
-            Picture1_MouseDown(button, mouse->position().x() * TwipsPerPixel(),
-                               mouse->position().y() * TwipsPerPixel());
+            pressBoard(button, mouse->position().x() * TwipsPerPixel(),
+                       mouse->position().y() * TwipsPerPixel());
             return true;
         }
         if (watched == List2->viewport()) gamePressChose_ = false;

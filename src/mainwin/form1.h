@@ -251,6 +251,9 @@ public:
     void Command1_Click(int Index);
     // A mouse button pressed on the board: 1 left, 2 right; X and Y in twips on Picture1.
     void Picture1_MouseDown(int Button, double X, double Y);
+    // Picture1_MouseDown from the mouse, the keyboard cursor or 座標入力, and what it did said for a
+    // screen reader (spoken_entries.cpp).
+    void pressBoard(int Button, double X, double Y);
     void PlaceOrRemoveStone(int column, int row);
     bool offerHandicapStones();
     QSet<QString> handicapOfferedFor_; // records whose handicap stones were offered in this run

@@ -63,6 +63,9 @@ void NameControls(Form1& f) {
     };
     for (const auto& [widget, name] : names)
         if (widget) widget->setAccessibleName(QString::fromUtf16(name));
+    // The fields inside the phrase lists, where the text is typed.
+    for (QComboBox* phrases : {f.Combo2, f.Combo3})
+        if (phrases && phrases->lineEdit()) phrases->lineEdit()->setAccessibleName(phrases->accessibleName());
     f.Label7->setBuddy(f.Text1);
     f.Label6->setBuddy(f.Text2);
     f.Label8[1]->setBuddy(f.HScroll1);
@@ -202,12 +205,12 @@ void Form1::buildGuideLabel() {
         if (board_->board().hasStone(column, row) &&
             !ask(TypedPointOnStoneQuestion(column, row), MsgButtons::OkCancelSafe))
             return;
-        Picture1_MouseDown(1, board_->geometry().px(column), board_->geometry().py(row));
+        pressBoard(1, board_->geometry().px(column), board_->geometry().py(row));
     });
     // The board from the keyboard: a square over a point, pressed by Enter, Space and Delete.
     auto* cursor = new BoardCursor(Picture1, board_->geometry(), board_->board(),
                                    [this] { return PositionInWords(board_->moves(), board_->currentRow()); });
-    connect(cursor, &BoardCursor::pressed, this, &Form1::Picture1_MouseDown);
+    connect(cursor, &BoardCursor::pressed, this, &Form1::pressBoard);
     NameControls(*this);
 }
 

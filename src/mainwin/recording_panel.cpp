@@ -18,10 +18,12 @@
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
+#include "mainwin/position_words.h"
 #include "mainwin/record_changes.h"
 #include "mainwin/record_notices.h"
 #include "mainwin/territory_count.h"
 #include "platform/picture_box.h"
+#include "platform/spoken_notice.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "store/auto_capture.h"
@@ -266,6 +268,7 @@ bool Form1::WriteNewEntries(const MoveTable& table, int last, bool overPartialRe
     state_.ReplyNeedsRebuild = true;
     Redisplay();
     Command1[Restore]->setEnabled(true);
+    Say(this, RecordedInWords(table, last));
     return true;
 }
 

@@ -1,5 +1,10 @@
 #include "mainwin/typed_point_entry.h"
 
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <iterator>
+
 #include "platform/widget_look.h"
 #include "reply/reply_text.h"
 #include "reply/typed_point.h"
@@ -8,7 +13,7 @@ namespace rupora {
 
 TypedPointEntry::TypedPointEntry(QWidget* parent) : QLineEdit(parent) {
     setAccessibleName(QStringLiteral("座標入力"));
-    setPlaceholderText(QStringLiteral("座標入力（例 16四）Enter で着手"));
+    fitHint();
     setToolTip(QStringLiteral(
         "はがきの座標（16四、１６・四、16-4 など）を入れて Enter を押すと、そこに次の石を置きます。"));
     setMaxLength(16);
@@ -18,6 +23,34 @@ TypedPointEntry::TypedPointEntry(QWidget* parent) : QLineEdit(parent) {
     p.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
     setPalette(p);
     connect(this, &QLineEdit::returnPressed, this, &TypedPointEntry::readTyped);
+}
+
+void TypedPointEntry::fitHint() {
+    static const char16_t* const kHints[] = {u"座標入力（例 16四）Enter で着手",
+                                             u"座標（例 16四）Enter で着手", u"座標（例 16四）Enter",
+                                             u"座標（16四）"};
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    const int width = room.width() - margins.left() - margins.right() - 4; // the cursor's room
+    for (const char16_t* hint : kHints) {
+        const QString text = QString::fromUtf16(hint);
+        if (fontMetrics().horizontalAdvance(text) <= width || hint == std::end(kHints)[-1]) {
+            if (placeholderText() != text) setPlaceholderText(text);
+            return;
+        }
+    }
+}
+
+void TypedPointEntry::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitHint();
+}
+
+void TypedPointEntry::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitHint();
 }
 
 Notice TypedPointOnStoneQuestion(int column, int row) {

@@ -20,6 +20,9 @@
 #include "overview/overview_cache.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
+#include "platform/accessible_lists.h"
+#include "platform/fit_text.h"
+#include "platform/readable_hint.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "sgf/export_info.h"
@@ -139,6 +142,8 @@ void GamesOverview::build() {
     Table->setTabKeyNavigation(false);
     Table->setAccessibleName(QStringLiteral("対局中の対局"));
     Table->installEventFilter(this);
+    // A screen reader reads the current row when the table takes the focus (the first when it opens).
+    SayCurrentEntryOnFocus(Table);
 
     Summary = makeLabel(this, QString(), 120, 6960, 11760);
 
@@ -146,6 +151,7 @@ void GamesOverview::build() {
     makeLabel(this, QStringLiteral("SGF の自分の名前"), 2640, 7410, 1560);
     ExportUserName = new QLineEdit(this);
     ExportUserName->setPlaceholderText(kDefaultUserName);
+    KeepHintReadable(ExportUserName);
     PlaceTw(ExportUserName, 4260, 7380, 2040, 420);
 
     makeLabel(this, QStringLiteral("読み込み先"), 120, 7950, 1000);
@@ -158,6 +164,7 @@ void GamesOverview::build() {
     makeLabel(this, QStringLiteral("対局名"), 3300, 7950, 720);
     ImportGame = new QLineEdit(this);
     ImportGame->setPlaceholderText(QStringLiteral("空ならファイル名"));
+    KeepHintReadable(ImportGame);
     PlaceTw(ImportGame, 3960, 7920, 2040, 420);
     makeLabel(this, QStringLiteral("自分"), 6120, 7950, 480);
     ImportColour = new QComboBox(this);
@@ -202,6 +209,8 @@ void GamesOverview::Form_Activate() {
     OverviewCache cache(OverviewCache::fileFor(state_.InProgressFolder));
     rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today(), &cache);
     fillTable();
+    if (Table->rowCount() > 0 && !Table->currentIndex().isValid())
+        Table->selectionModel()->setCurrentIndex(Table->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     if (!ExportUserName->isModified()) ExportUserName->setText(ReadSgfUserName(state_.AppFolder).name);
     const QStringList opponents = ListOpponentNames(state_.InProgressFolder);
     auto refill = [](QComboBox* box, const QStringList& items) {
@@ -274,6 +283,7 @@ void GamesOverview::fillTable() {
                              "行をダブルクリックする（Enter を押す）とその対局を主画面に表示します。")
                   .arg(rows_.size())
                   .arg(owed));
+    FitLabelLine(Summary); // whole in the desktop's font too
 }
 
 const OverviewRow* GamesOverview::rowAt(int row) const {

@@ -1,10 +1,12 @@
 #include "platform/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 #include <limits>
 
+#include "platform/accessible_lists.h"
 #include "platform/twips.h"
 
 namespace rupora {
@@ -60,6 +62,8 @@ void NameFromCaptions(QWidget* window) {
             w->setAccessibleName(caption->text().simplified().remove(u'&'));
         }
     }
+    for (QComboBox* list : window->findChildren<QComboBox*>())
+        if (!list->accessibleName().isEmpty()) NameByCaptionValueByEntry(list);
 }
 
 } // namespace rupora

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/accessible_lists.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 
@@ -35,6 +36,7 @@ void LookLikeChoiceList(QListWidget* list) {
     SetFont(list, kPGothic, 10.5, false);
     SetColours(list, Qt::white, Qt::black);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SayCurrentEntryOnFocus(list);
 }
 
 } // namespace rupora::card

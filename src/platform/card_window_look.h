@@ -33,7 +33,8 @@ QPushButton* MakeGridButton(QWidget* parent, const QString& caption, int column,
 QLabel* MakeCaption(QWidget* parent, const QString& text, int x, int y, int width, int height, double points,
                     bool bold);
 
-// A list of fonts or card kinds: white, ＭＳ Ｐゴシック 10.5 pt, no bar across.
+// A list of fonts or card kinds: white, ＭＳ Ｐゴシック 10.5 pt, no bar across; its chosen entry is read
+// when it takes the focus.
 void LookLikeChoiceList(QListWidget* list);
 
 } // namespace rupora::card

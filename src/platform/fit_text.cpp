@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -132,6 +133,22 @@ void FitCaptionLines(QAbstractButton* button, double smallestPoints) {
         font.setPointSizeF(points);
         button->setFont(font);
     }
+}
+
+void FitLabelLine(QLabel* label, double smallestPoints) {
+    static constexpr char kDesigned[] = "rupora_designedPoints";
+    QFont font = label->font();
+    if (!label->property(kDesigned).isValid()) label->setProperty(kDesigned, font.pointSizeF());
+    double points = label->property(kDesigned).toDouble();
+    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+    const auto width = [&](double size) {
+        font.setPointSizeF(size);
+        return QFontMetrics(font).horizontalAdvance(label->text());
+    };
+    while (points - 0.25 >= smallestPoints && width(points) > room)
+        points -= 0.25;
+    font.setPointSizeF(points);
+    label->setFont(font);
 }
 
 void ShowEveryRow(QListWidget* list) {

@@ -4,6 +4,7 @@
 // it, so that no text loses its beginning.
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QListWidget;
 
 namespace rupora {
@@ -38,6 +39,11 @@ void FitCaptionWhenShown(QAbstractButton* button);
 // its lines fit the button's contents in height: fonts whose lines are taller than the layout's fonts'
 // (Noto CJK's are nearly half as tall again as the IPA fonts') would put the last line on the edge.
 void FitCaptionLines(QAbstractButton* button, double smallestPoints = 7);
+
+// Makes a label's one line of text smaller, a quarter point at a time and down to `smallestPoints`, until
+// it fits the label's width (the desktop's font may be larger than the layout's); from the size it had
+// when first fitted, so that a shorter text later gets its size back.
+void FitLabelLine(QLabel* label, double smallestPoints = 7);
 
 // Makes a short list that shows all its entries high enough for every row in this desktop's font; a list
 // as high as its rows or higher keeps its size.

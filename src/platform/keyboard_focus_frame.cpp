@@ -1,6 +1,7 @@
 #include "platform/keyboard_focus_frame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QFocusEvent>
@@ -37,10 +38,11 @@ protected:
     }
 };
 
-// The controls that get the frame: buttons, options and tick boxes, labels used as buttons, and scroll
-// bars (the style draws no focus on them at all). Fields and lists show their focus by their cursor and
-// their current row.
+// The controls that get the frame: buttons, options and tick boxes, labels used as buttons, scroll bars
+// (the style draws no focus on them at all), and lists without a current row (the game list before a
+// game is chosen). Fields and other lists show their focus by their cursor and their current row.
 bool Framed(const QWidget* w) {
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(w)) return !list->currentIndex().isValid();
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
            (qobject_cast<const QLabel*>(w) && w->focusPolicy() != Qt::NoFocus);
 }
@@ -56,11 +58,26 @@ QWidget* KeyboardFocusFrame::framed() const {
 }
 
 bool KeyboardFocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        keyboardInUse_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        keyboardInUse_ = false;
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Tab and shortcuts move the focus by the keyboard; a window that opens or comes back to the
+        // front gives it to its control as the last key or click left it.
         const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                reason == Qt::ShortcutFocusReason;
+                                reason == Qt::ShortcutFocusReason ||
+                                (reason != Qt::MouseFocusReason && keyboardInUse_);
         frame(byKeyboard && Framed(w) ? w : nullptr);
     } else if (event->type() == QEvent::FocusOut && watched == target_) {
         frame(nullptr);

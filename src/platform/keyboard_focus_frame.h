@@ -1,8 +1,9 @@
 #pragma once
 // A clear frame around the control that the keyboard has just brought the focus to (Tab, Shift+Tab, a
-// shortcut), in the palette's highlight colour: the styles' own focus marks are faint or missing (a
-// radio button's). A control focused by the mouse gets none, as in a web browser, so the program looks
-// as designed while it is used with the mouse.
+// shortcut, or a window opened or brought back while the keyboard is in use: its first control, the
+// check box the focus comes back to), in the palette's highlight colour: the styles' own focus marks are
+// faint or missing (a radio button's). A control focused by the mouse, or while the mouse is in use, gets
+// none, as in a web browser, so the program looks as designed while it is used with the mouse.
 #include <QObject>
 #include <QPointer>
 
@@ -25,6 +26,7 @@ private:
 
     QPointer<QWidget> frame_;
     QPointer<QWidget> target_;
+    bool keyboardInUse_ = false; // the last key press came after the last click
 };
 
 } // namespace rupora

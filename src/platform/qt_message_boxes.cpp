@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "platform/asking_window.h"
+
 namespace rupora {
 
 namespace {
@@ -94,9 +96,7 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
                                const QObject* asker) {
     // The asking window, not whichever is active: under Wayland none may be active right after another
     // window or box closed, and a box without its window opens anywhere.
-    QWidget* parent = nullptr;
-    if (const auto* widget = qobject_cast<const QWidget*>(asker)) parent = widget->window();
-    if (!parent) parent = QApplication::activeWindow();
+    QWidget* parent = AskingWindow(asker);
     ReturningBox box(icon == MsgIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, title, prompt,
                      QMessageBox::NoButton, parent);
     LeaveRoomForTheTitle(box);

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "platform/accessible_names.h"
+#include "platform/cramped_controls.h"
 #include "platform/display_fit.h"
 #include "platform/enter_presses_buttons.h"
 #include "platform/twips.h"
@@ -94,6 +95,7 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
         if (!keepTabOrder_) SetVisualTabOrder(this, tabColumns_);
         NameFromCaptions(this);
         LetEnterPressButtons(this);
+        DrawCrampedControlsCompact(this);
         prepared_ = true;
     }
     if (!event->spontaneous()) Form_Activate();

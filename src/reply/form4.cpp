@@ -16,6 +16,7 @@
 #include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
+#include "platform/spoken_notice.h"
 #include "platform/twips.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
@@ -176,6 +177,8 @@ void Form4::Command7_Click() {
     layoutMode_ = !layoutMode_;
     if (layoutMode_) LayOutReplyLines();
     showMode();
+    // A screen reader does not read the button's new caption by itself.
+    Say(Command7, Command7->text() + QStringLiteral(" ボタン。") + Label8->text());
 }
 
 void Form4::showMode() {

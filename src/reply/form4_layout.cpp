@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include "platform/accessible_roles.h"
 #include "platform/across_bar.h"
 #include "platform/group_frame.h"
 #include "platform/twips.h"
@@ -58,7 +59,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int column, int
 } // namespace
 
 void Form4::buildPreview() {
-    Picture1 = new QFrame(this);
+    Picture1 = new PlainFrame(this);
     PlaceTw(Picture1, kPreviewLeft, kPreviewTop, kPreviewWidth, kPreviewHeight);
     Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
 

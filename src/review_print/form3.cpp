@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "platform/accessible_roles.h"
 #include "platform/across_bar.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -46,7 +47,7 @@ void Form3::build() {
     Picture1 = new PictureBox(Colour::fromStored(state_.BoardColour), this);
     PlaceTw(Picture1, 0, 0, kPreviewSize, kPreviewSize);
 
-    Frame1 = new QFrame(this);
+    Frame1 = new PlainFrame(this);
     PlaceTw(Frame1, 9060, 240, 2655, 8415);
     SetColours(Frame1, kFrameGrey, Qt::black);
 

@@ -116,7 +116,6 @@ TEST_F(Form6Test, ControlsStandWhereTheLayoutPutsThem) {
         {"Text2", f.Text2, 1500, 1020, 2955, 360},
         {"Label2", f.Label2, 1500, 1620, 2955, 360},
         {"Label5", f.Label5, 1500, 2220, 2955, 360},
-        {"List3", f.List3, 2100, 2760, 675, 510},
         {"Command1", f.Command1, 540, 4200, 1755, 1455},
         {"Command3", f.Command3, 2340, 4200, 1755, 1455},
         {"Command4", f.Command4, 4140, 4200, 1755, 1455},
@@ -133,6 +132,12 @@ TEST_F(Form6Test, ControlsStandWhereTheLayoutPutsThem) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.control->geometry(), QRect(px(c.x), px(c.y), px(c.width), px(c.height))) << c.name;
+    // 手番 at its place, as high as designed or as its two rows in this desktop's font.
+    EXPECT_EQ(f.List3->geometry().topLeft(), QPoint(px(2100), px(2760)));
+    EXPECT_EQ(f.List3->width(), px(675));
+    EXPECT_GE(f.List3->height(), px(510));
+    EXPECT_TRUE(f.List3->viewport()->rect().contains(f.List3->visualItemRect(f.List3->item(1))))
+        << "白 whole";
     EXPECT_EQ(f.Label6->pos(), QPoint(px(1560), px(2910)));
     const QStringList captions{u"対局者"_qs, u"対局名"_qs, u"手合割"_qs, u"コミ出し"_qs, u"手　番"_qs};
     for (int i = 0; i < 5; ++i)

@@ -3,6 +3,8 @@
 // the desktop, the text is the desktop's too. Contrast as the accessibility guidelines reckon it (WCAG
 // relative luminance), at least 4.5 : 1.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,16 +12,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <cmath>
 
 #include "address/form5.h"
 #include "archive/form6.h"
 #include "mainwin/form1_fixture.h"
+#include "mainwin/typed_point_entry.h"
 #include "overview/games_overview_window.h"
 #include "platform/text_file_window.h"
 #include "registration/form2.h"
@@ -115,9 +124,13 @@ QList<DrawnText> TextsOf(QWidget* w) {
             return {{name(box->currentText()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
         return {{name(box->currentText()), Colour(w, QPalette::ButtonText), Colour(w, QPalette::Button)}};
     }
-    if (qobject_cast<QLineEdit*>(w))
-        return {
-            {name(static_cast<QLineEdit*>(w)->text()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
+    if (auto* field = qobject_cast<QLineEdit*>(w)) {
+        // An empty field shows its hint ("空ならファイル名") in the hint colour.
+        if (field->text().isEmpty() && !field->placeholderText().isEmpty())
+            return {{name(field->placeholderText()), Colour(w, QPalette::PlaceholderText),
+                     Colour(w, QPalette::Base)}};
+        return {{name(field->text()), Colour(w, QPalette::Text), Colour(w, QPalette::Base)}};
+    }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         const QWidget* v = edit->viewport();
         return {
@@ -239,6 +252,132 @@ TEST_F(DarkThemeTest, TheTextWindowIsTheDesktopsWhole) {
     EXPECT_GE(texts.size(), 2);
     for (const DrawnText& t : texts)
         EXPECT_GE(Contrast(t.text, t.background), 4.5) << Line(t).toStdString();
+}
+
+// A desktop style that needs more room for its fields and drop-down lists than the windows give them, as
+// Adwaita (adwaita-qt6) does: 36 pixels high, and below that it draws neither frame nor arrow, so that a
+// field looks like a label.
+class RoomyStyle : public QProxyStyle {
+public:
+    RoomyStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_qs)) {}
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_LineEdit || type == CT_ComboBox || type == CT_SpinBox)
+            s.setHeight(std::max(s.height(), kRoom));
+        return s;
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && option->rect.height() < kRoom)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ComboBox && option->rect.height() < kRoom) return;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    // Scroll bars without arrow buttons, as Adwaita's thin ones.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        if (control == CC_ScrollBar && (sub == SC_ScrollBarAddLine || sub == SC_ScrollBarSubLine)) return {};
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+    // A list's frame two pixels wide, as Adwaita's: a narrow list loses them from its entries.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    static constexpr int kRoom = 36;
+};
+
+// Whether a control shows more than one colour: a frame, an arrow or text on its ground.
+bool DrawsSomething(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return true;
+    return false;
+}
+
+// Under a style that wants more room than the design gives, every field and drop-down list is still
+// drawn with its frame (the comment box, the phrase lists, 座標入力, the overview's 自分, the card's fields):
+// such a control is drawn by Fusion. Under Fusion itself each keeps the desktop's style.
+TEST_F(DarkThemeTest, EveryFieldAndListIsDrawnUnderAStyleThatWantsMoreRoom) {
+    // The desktop's style as the test runs (QT_STYLE_OVERRIDE=Adwaita-Dark with adwaita-qt6 installed
+    // checks that one), then one that wants more room.
+    const QString desktopStyle = QApplication::style()->name();
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({u"2024/03/01, 0 , 1 , 26 ,黒"_qs}));
+    int checked = 0;
+    for (bool roomy : {false, true}) {
+        if (roomy) QApplication::setStyle(new RoomyStyle);
+        for (const auto& [name, open] : views()) {
+            SCOPED_TRACE(((roomy ? u"roomy "_qs : desktopStyle + u' ') + name).toStdString());
+            startShown();
+            chooseOpponent(0);
+            chooseGame(0);
+            QWidget* window = open();
+            ASSERT_NE(window, nullptr);
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(window) || w->window() != window ||
+                    qobject_cast<QComboBox*>(w->parentWidget()))
+                    continue;
+                if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+                ++checked;
+                EXPECT_TRUE(DrawsSomething(w)) << w->metaObject()->className() << " "
+                                               << w->accessibleName().toStdString() << " drawn as nothing";
+            }
+            // Every scroll bar has the arrows the windows tell the user to press.
+            for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+                if (!bar->isVisibleTo(window) || bar->window() != window || !bar->parentWidget() ||
+                    qobject_cast<QAbstractScrollArea*>(bar->parentWidget()->parentWidget()))
+                    continue;
+                QStyleOptionSlider option;
+                option.initFrom(bar);
+                option.orientation = bar->orientation();
+                option.maximum = bar->maximum();
+                option.subControls = QStyle::SC_All;
+                ++checked;
+                EXPECT_FALSE(
+                    bar->style()
+                        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+                        .isEmpty())
+                    << bar->accessibleName().toStdString() << " without arrows";
+            }
+            // The narrow game lists of the registration and archive windows show 第１局 whole.
+            for (auto* list : window->findChildren<QListWidget*>()) {
+                if (list->accessibleName() != u"対局"_qs || list->window() == form.get()) continue;
+                const QList<QListWidgetItem*> games = list->findItems(u"第１局"_qs, Qt::MatchExactly);
+                ASSERT_EQ(games.size(), 1);
+                const QListWidgetItem* game = games[0];
+                ++checked;
+                EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(game->text()),
+                          list->visualItemRect(game).width() - 2)
+                    << game->text().toStdString() << " cut";
+            }
+            form.reset();
+        }
+    }
+    EXPECT_GT(checked, 60);
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    startShown();
+    for (QWidget* w : {static_cast<QWidget*>(form->Text3), static_cast<QWidget*>(form->Combo2)})
+        EXPECT_EQ(w->style(), QApplication::style()) << "a control that fits keeps the desktop's style";
+    // 座標入力's hint is whole in its field, in the window's font and in a desktop's larger one.
+    QLineEdit* entry = form->PointEntry;
+    for (double points : {0.0, 12.0}) {
+        if (points > 0) entry->setFont(QFont(entry->font().family(), int(points)));
+        QStyleOptionFrame option;
+        option.initFrom(entry);
+        option.rect = entry->rect();
+        option.lineWidth = entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, entry);
+        const QRect room = entry->style()->subElementRect(QStyle::SE_LineEditContents, &option, entry);
+        EXPECT_LE(entry->fontMetrics().horizontalAdvance(entry->placeholderText()), room.width())
+            << entry->placeholderText().toStdString();
+        EXPECT_TRUE(entry->placeholderText().contains(u"16四"_qs));
+    }
 }
 
 } // namespace

@@ -2,15 +2,19 @@
 // this desktop are wider than those the layout was made for, and no text may lose its beginning.
 // With RUPORA_SHOT_DIR set, pictures of the three panels are saved there to be looked at.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
+#include "archive/form6.h"
 #include "form1_fixture.h"
+#include "overview/games_overview_window.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;
@@ -134,4 +138,30 @@ TEST_F(TextsFit, CaptionsOfTheMenuTheGameAndThePanelsFit) {
         }
     }
     EXPECT_GT(measured, 20) << "the captions were found";
+}
+
+// In a font wider than the layout's: the overview's status line is whole on its one line, and the
+// archive window's 手番 list shows both its rows whole.
+TEST_F(TextsFit, TheOverviewsStatusAndTheArchivesColourListAreWhole) {
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({u"2024/01/05, 0 , 1 , 33 ,黒"_qs}));
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(14);
+    QApplication::setFont(large);
+    startShown();
+    form->ShowGamesOverview();
+    QLabel* status = form->overviewWindow()->Summary;
+    status->setFont(large);
+    form->overviewWindow()->hide();
+    form->ShowGamesOverview(); // shown again: its status written anew
+    ASSERT_TRUE(status->text().endsWith(u"主画面に表示します。"_qs));
+    EXPECT_LE(TextWidth(status, status->text()), status->contentsRect().width())
+        << status->font().pointSizeF();
+
+    form->Label1_Click(Form1::MenuArchive);
+    QListWidget* colour = form->archiveWindow()->List3;
+    ASSERT_EQ(colour->count(), 2);
+    const QListWidgetItem* white = colour->item(1);
+    EXPECT_LE(colour->visualItemRect(white).bottom(), colour->viewport()->height() - 1) << "白 whole";
+    QApplication::setFont(before);
 }

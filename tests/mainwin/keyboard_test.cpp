@@ -29,6 +29,12 @@ namespace {
 
 class KeyboardTest : public Form1Test {
 protected:
+    // The window active, as the desktop makes it when it comes to the front.
+    static void bringToFront(QWidget* window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
     // Presses Esc in `window` with the focus on `focus` (the window itself when none).
     static void escape(QWidget* window, QWidget* focus = nullptr) {
         window->activateWindow();
@@ -182,6 +188,60 @@ TEST_F(KeyboardTest, AControlReachedByTheKeyboardIsFramed) {
     const QImage printPanel = form->grab().toImage();
     const QPoint left = form->HScroll1->mapTo(form.get(), QPoint(-1, form->HScroll1->height() / 2));
     EXPECT_EQ(printPanel.pixelColor(left), form->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+// The frame shows wherever the keyboard brings the focus: on the game list before a game is chosen (it
+// has no current row to show), on the board colour window's first bar when the window is opened from the
+// keyboard and on its other bars, and on the registration window's control when it comes back after the
+// board colour window was left by Esc. A window opened by a click frames nothing.
+TEST_F(KeyboardTest, TheFrameFollowsTheKeyboardIntoListsAndWindows) {
+    writeGame(u"山田"_qs, u"第１局"_qs, RecordText({u"2024/01/05, 0 , 1 , 33 ,黒"_qs}));
+    const KeyboardFocusFrame frame;
+    startShown();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_FALSE(form->List2->currentIndex().isValid());
+    form->List2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame.framed(), form->List2) << "a list without a current row";
+
+    form->Label1[Form1::MenuRegister]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Label1[Form1::MenuRegister], Qt::Key_Return);
+    Form2* registration = form->registrationWindow();
+    ASSERT_NE(registration, nullptr);
+    bringToFront(registration);
+    registration->Command3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(registration->Command3, Qt::Key_Space);
+    Form3* colours = registration->boardColourWindow();
+    ASSERT_NE(colours, nullptr);
+    bringToFront(colours);
+    colours->HScroll1[0]->setFocus(Qt::ActiveWindowFocusReason); // as the window gives it at its opening
+    EXPECT_EQ(frame.framed(), colours->HScroll1[0]);
+    QTest::keyClick(colours->HScroll1[0], Qt::Key_Tab);
+    ASSERT_NE(colours->focusWidget(), colours->HScroll1[0]);
+    EXPECT_EQ(frame.framed(), colours->focusWidget());
+    colours->HScroll1[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame.framed(), colours->HScroll1[1]);
+    const QImage shot = colours->grab().toImage();
+    const QPoint left = colours->HScroll1[1]->mapTo(colours, QPoint(-1, colours->HScroll1[1]->height() / 2));
+    EXPECT_EQ(shot.pixelColor(left), colours->palette().color(QPalette::Active, QPalette::Highlight));
+
+    // Esc leaves both windows; the registration window opened again from the keyboard frames the
+    // control it gives the focus back to.
+    QTest::keyClick(colours->HScroll1[1], Qt::Key_Escape);
+    ASSERT_FALSE(colours->isVisible());
+    bringToFront(form.get());
+    form->Label1[Form1::MenuRegister]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Label1[Form1::MenuRegister], Qt::Key_Return);
+    bringToFront(registration);
+    QWidget* back = registration->focusWidget();
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(frame.framed(), back) << back->metaObject()->className();
+
+    QTest::mouseClick(registration->Command3, Qt::LeftButton);
+    bringToFront(colours);
+    colours->HScroll1[0]->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(frame.framed(), nullptr) << "opened by a click";
 }
 
 // The board from the keyboard: Tab reaches it and shows the square over a point (drawn over the picture,

@@ -70,3 +70,48 @@ TEST(PositionInWords, TheLastMoveAndWhoseTurn) {
         EXPECT_EQ(PositionInWords(table, c.row), QString::fromUtf16(c.expected));
     }
 }
+
+// What a press on the board did, said as it happens: the stone placed with its description, the stones
+// it took off by colour, an entry taken back (read from the table before the press), a save.
+TEST(EntriesInWords, WhatAPressDid) {
+    const std::vector<MoveRow> shown = {Placement(1, 3, 4, u'B'), Placement(2, 4, 4, u'W'),
+                                        Placement(3, 5, 4, u'B'), Placement(4, 4, 6, u'W')};
+    std::vector<MoveRow> capture = shown;
+    capture.push_back(Placement(5, 4, 3, u'B'));
+    std::vector<MoveRow> taking = shown;
+    taking.push_back(Placement(5, 4, 5, u'B', u"2の下"_qs));
+    taking.push_back(TakingOff(2, 4, 4));
+    std::vector<MoveRow> two = shown;
+    two.push_back(Placement(5, 4, 5, u'B'));
+    two.push_back(TakingOff(2, 4, 4));
+    two.push_back(TakingOff(4, 4, 6));
+    struct Case {
+        const char* what;
+        std::vector<MoveRow> before, after;
+        int from, to;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {"nothing changed (a click refused)", shown, shown, 4, 4, u""},
+        {"a stone placed", shown, capture, 4, 5, u"5 手目 黒 ４・三"},
+        {"a stone that takes one off", shown, taking, 4, 6,
+         u"5 手目 黒 ４・五、2の下。白 ４・四 を取りました"},
+        {"two stones taken off", shown, two, 4, 7, u"5 手目 黒 ４・五。白 ４・四、４・六 を取りました"},
+        {"the last stone taken back", capture, shown, 5, 4, u"5 手目 黒 ４・三 を取り消しました"},
+        {"a capture taken back", taking, shown, 6, 4,
+         u"5 手目 黒 ４・五 を取り消しました。白 ４・四 を盤に戻しました"},
+    };
+    const auto tableOf = [](const std::vector<MoveRow>& rows) {
+        MoveTable table;
+        for (size_t i = 0; i < rows.size(); ++i)
+            table[int(i) + 1] = rows[i];
+        return table;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EntriesInWords(tableOf(c.before), c.from, tableOf(c.after), c.to),
+                  QString::fromUtf16(c.expected));
+    }
+    EXPECT_EQ(RecordedInWords(tableOf(taking), 6), u"5 手目までを記録しました"_qs);
+    EXPECT_EQ(RecordedInWords(MoveTable(), 0), u"記録しました"_qs);
+}

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,30 @@ TEST(QtMessageBoxes, OpensOverTheActiveWindowWithoutIconWhenNoneIsAsked) {
     EXPECT_EQ(parent, &window);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
+}
+
+// Asked from code without a window while no window is active (under Wayland, right after another window
+// or box closed): the box opens over the window in front, the one modal to the main window, which is its
+// transient parent for the compositor to centre it over.
+TEST(QtMessageBoxes, OpensOverTheWindowInFrontWhenNoneIsActive) {
+    QWidget main;
+    main.show();
+    QWidget over(&main, Qt::Window);
+    over.setWindowModality(Qt::WindowModal);
+    over.show();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* parent = nullptr;
+    QWindow* transient = nullptr;
+    WhenBoxOpens([&](QMessageBox* box) {
+        parent = box->parentWidget();
+        transient = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes().show(QStringLiteral("保存できませんでした。"), QStringLiteral("保存"));
+    EXPECT_EQ(parent, &over);
+    ASSERT_NE(over.windowHandle(), nullptr);
+    EXPECT_EQ(transient, over.windowHandle());
 }
 
 // Entries not yet saved: three answers, and neither Enter nor Esc nor the frame throws them away. Enter
