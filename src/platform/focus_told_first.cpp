@@ -17,7 +17,15 @@ void Pass(QAccessibleEvent* event);
 // event to its platform's bridge, so the handler steps aside for this one event.
 void ToBridge(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
+    if (event->type() == QAccessible::TableModelChanged) {
+        // Qt has applied the table's change to its cached cells already: a second pass of the same rows
+        // inserted or removed would shift them again. A reset of the table's cache is safe to repeat.
+        QAccessibleTableModelChangeEvent reset(event->accessibleInterface(),
+                                               QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
     QAccessible::installUpdateHandler(Pass);
 }
 
