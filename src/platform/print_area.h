@@ -1,0 +1,50 @@
+#pragma once
+// What a page prints where the printer cannot print: each thing on the page (a line of the reply, an
+// address field, the figure's header) is measured by its ink on paper against the area the chosen printer
+// prints on (its driver's unprintable margins, and the card's or sheet's own edge), so that the user is told
+// before printing what would be cut and by how many millimetres.
+//
+//   const QRectF area = PrintableOnSheet(platform.printer, PageKind::Postcard, target, card);
+//   const std::vector<PartPast> past = PartsPast(platform.printer, PageKind::Postcard, area, parts);
+//   if (!past.empty()) ask(PastLines(past, area, card, u"はがき"_qs));
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace rupora {
+
+// One thing a page prints, drawn alone, with its name for the user: "2行目「発信 2024/05/02」".
+struct PagePart {
+    QString name;
+    PageDrawing draw;
+};
+
+// How far a part's ink reaches past the printable area on each side, in twips (0 where it stays inside).
+struct PartPast {
+    QString name;
+    int index = 0; // the part's place in the list measured
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where a page of `kind` sent to `target` can print, in twips from the sheet's corner, and no farther than
+// `page` (the card on its sheet, or the whole sheet): the printer's printable area as its driver reports it,
+// the whole sheet for a PDF file or a printer that cannot be asked.
+QRectF PrintableOnSheet(const Printer& printer, PageKind kind, const PrintTarget& target, const QRectF& page);
+
+// The parts whose ink reaches outside `area`, in their order.
+std::vector<PartPast> PartsPast(const Printer& printer, PageKind kind, const QRectF& area,
+                                const std::vector<PagePart>& parts);
+
+// One line a part for a message: "・23行目「○230:１６・四」：下へ 3.2
+// ミリはみ出します（印字できるのは、はがき の下端から 4.6 ミリ内側まで）". `page` is the card or sheet (its
+// edges are the ones named), `paper` its name ("はがき", "用紙").
+QStringList PastLines(const std::vector<PartPast>& past, const QRectF& area, const QRectF& page,
+                      const QString& paper);
+
+// The millimetres of twips as a message writes them: "3.2".
+QString MmText(double twips);
+
+} // namespace rupora
