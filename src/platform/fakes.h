@@ -88,6 +88,12 @@ public:
                      .arg(n(x), n(y), t, f.family, n(f.points), f.bold ? QStringLiteral(" bold") : QString(),
                           c(colour));
     }
+    void textInBox(double left, double top, double width, double height, const QString& t,
+                   const SurfaceFont& f, Colour colour) override {
+        calls << QStringLiteral("textInBox %1 %2 %3 %4 \"%5\" %6 %7%8 %9")
+                     .arg(n(left), n(top), n(width), n(height), t, f.family, n(f.points),
+                          f.bold ? QStringLiteral(" bold") : QString(), c(colour));
+    }
     void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& f, Colour colour,
                          bool turned) override {
         calls << QStringLiteral("column %1 %2 \"%3\" %4 %5 %6%7")

@@ -74,4 +74,26 @@ QStringList PastLines(const std::vector<PartPast>& past, const QRectF& area, con
     return lines;
 }
 
+QString PrintableWhere(const Printer& printer, const PrintTarget& target, const QString& paper) {
+    if (target.isPdf()) return paper;
+    return QStringLiteral("プリンタ「%1」の印字できる範囲")
+        .arg(target.printerName.isEmpty() ? printer.defaultPrinterName() : target.printerName);
+}
+
+QString OutsidePrompt(const QString& where, const QStringList& past, const QString& fit, const QString& wrap,
+                      const QString& otherwise) {
+    QString prompt = QStringLiteral("次の行は、%1に収まらず、端が切れて印字されます。\n%2\n\n")
+                         .arg(where, past.join(u'\n'));
+    if (!fit.isEmpty()) prompt += QStringLiteral("「合わせて印字」：%1\n").arg(fit);
+    if (!wrap.isEmpty()) prompt += QStringLiteral("「行を分けて印字」：%1\n").arg(wrap);
+    if (fit.isEmpty()) return prompt + otherwise + QStringLiteral("\nこのまま印字しますか？");
+    return prompt + QStringLiteral("「このまま印字」：端が切れるままに印字します。");
+}
+
+MsgButtons OutsideButtons(bool fit, bool wrap) {
+    return fit && wrap ? MsgButtons::FitWrapAsIsCancel
+           : fit       ? MsgButtons::FitAsIsCancel
+                       : MsgButtons::OkCancel;
+}
+
 } // namespace rupora

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/message_boxes.h"
 #include "platform/printer.h"
 
 namespace rupora {
@@ -46,5 +47,16 @@ QStringList PastLines(const std::vector<PartPast>& past, const QRectF& area, con
 
 // The millimetres of twips as a message writes them: "3.2".
 QString MmText(double twips);
+
+// Where a page sent to `target` has to fit, for a message: "プリンタ「…」の印字できる範囲", or the `paper`
+// itself in a PDF file ("はがき（100 × 148 ミリ）").
+QString PrintableWhere(const Printer& printer, const PrintTarget& target, const QString& paper);
+// The question before printing a page of which `past` (PastLines) would be cut: what "合わせて印字" does
+// (`fit`, a sentence; empty when nothing makes the page fit, then `otherwise` says what the user can do) and
+// "行を分けて印字" (`wrap`, or empty), and that "このまま印字" prints it cut.
+QString OutsidePrompt(const QString& where, const QStringList& past, const QString& fit, const QString& wrap,
+                      const QString& otherwise);
+// The buttons of that question.
+MsgButtons OutsideButtons(bool fit, bool wrap);
 
 } // namespace rupora

@@ -63,6 +63,16 @@ std::optional<QPageSize> PrinterPaper(const QPrinterInfo& info, PageKind kind) {
     return std::nullopt;
 }
 
+// The sheet of `paper` as the printing system sizes it: its millimetres in whole points, rounded as CUPS
+// rounds them (a postcard 283 × 420, where Qt's own table has 284 × 419). A page of that size is printed as
+// it is: of any other, the printing system centres the page on the sheet.
+QPageSize PrinterSheet(const QPageSize& paper) {
+    const QSizeF mm = paper.size(QPageSize::Millimeter);
+    const auto points = [](double millimetres) { return std::round(millimetres * 72 / 25.4); };
+    return QPageSize(QSizeF(points(mm.width()), points(mm.height())), QPageSize::Point, paper.name(),
+                     QPageSize::ExactMatch);
+}
+
 // The margins the printer's driver gives for `paper`, in points: a layout's minimum margins. The margins
 // of QPrinter's own page layout are not the printer's: Qt starts them at 10 points on a printer that
 // declares none and keeps those of the paper first set when the paper changes.
@@ -85,7 +95,7 @@ QRectF PrintableTwips(const QPrinterInfo& info, const QPageSize& paper,
         const double most = std::max({m.left(), m.top(), m.right(), m.bottom()});
         m = QMarginsF(most, most, most, most);
     }
-    const QPageLayout layout(paper, orientation, QMarginsF());
+    const QPageLayout layout(PrinterSheet(paper), orientation, QMarginsF());
     return ToTwips(layout.fullRect(QPageLayout::Point).marginsRemoved(m));
 }
 
@@ -119,7 +129,7 @@ PrintResult ToPrinter(PageKind kind, const PaintPage& paint, const QString& name
     if (!paper) return PrintResult::fail(PrintResult::Status::PageRefused, queue);
     const QPageLayout::Orientation orientation = OrientationOf(kind);
     // Drawn from the sheet's corner as a PDF file is: the printer's margins move nothing.
-    const QByteArray pdf = PdfPage(QPageLayout(*paper, orientation, QMarginsF()), paint,
+    const QByteArray pdf = PdfPage(QPageLayout(PrinterSheet(*paper), orientation, QMarginsF()), paint,
                                    PrintableTwips(info, *paper, orientation));
     if (pdf.isEmpty()) return PrintResult::fail(PrintResult::Status::CannotStart, queue);
     const CupsJobResult sent =

@@ -116,25 +116,14 @@ bool Form4::fitsOrMadeToFit(QStringList& lines, PageKind paper, const PrintTarge
     const std::optional<ReplyCard>& fit = smaller ? smaller : broken;
     const std::optional<ReplyCard> wrap = smaller && broken ? broken : std::nullopt;
 
-    const QString where =
-        target.isPdf()
-            ? QStringLiteral("はがき（100 × 148 ミリ）")
-            : QStringLiteral("プリンタ「%1」の印字できる範囲")
-                  .arg(target.printerName.isEmpty() ? printer.defaultPrinterName() : target.printerName);
-    QString prompt = QStringLiteral("次の行は、%1に収まらず、端が切れて印字されます。\n%2\n\n")
-                         .arg(where, PastLines(past, area, card, QStringLiteral("はがき")).join(u'\n'));
-    if (fit) prompt += QStringLiteral("「合わせて印字」：%1印字します。\n").arg(ReplyFitChanges(now, *fit));
-    if (wrap)
-        prompt += QStringLiteral("「行を分けて印字」：%1印字します。\n").arg(ReplyFitChanges(now, *wrap));
-    if (!fit)
-        prompt += QStringLiteral("文字サイズを %1 にしても収まりません。行を短くするか、行間か上スペースを"
-                                 "変えてください。\nこのまま印字しますか？")
-                      .arg(kFontSizeRange.minimum);
-    else
-        prompt += QStringLiteral("「このまま印字」：端が切れるままに印字します。");
-    const MsgButtons buttons = wrap  ? MsgButtons::FitWrapAsIsCancel
-                               : fit ? MsgButtons::FitAsIsCancel
-                                     : MsgButtons::OkCancel;
+    const QString prompt = OutsidePrompt(
+        PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
+        PastLines(past, area, card, QStringLiteral("はがき")),
+        fit ? ReplyFitChanges(now, *fit) + QStringLiteral("印字します。") : QString(),
+        wrap ? ReplyFitChanges(now, *wrap) + QStringLiteral("印字します。") : QString(),
+        QStringLiteral("文字サイズを %1 にしても収まりません。行を短くするか、行間か上スペースを変えてください。")
+            .arg(kFontSizeRange.minimum));
+    const MsgButtons buttons = OutsideButtons(fit.has_value(), wrap.has_value());
     switch (platform_.boxes.show(prompt, kPrintTitle, buttons, MsgIcon::Warning, this)) {
     case MsgAnswer::Fit:
         lines = apply(*fit);

@@ -56,9 +56,8 @@ TEST_F(PrinterQueues, ThePrintableAreaIsThePaperLessTheMarginsThePpdDeclares) {
         ASSERT_TRUE(area.has_value());
         EXPECT_NEAR(area->left(), c.left * 20, 1);
         EXPECT_NEAR(area->top(), c.top * 20, 1);
-        // The sheet of a paper Qt knows by its name has Qt's size for it, within a point of the PPD's.
-        EXPECT_NEAR(area->right(), (c.width - c.right) * 20, 20);
-        EXPECT_NEAR(area->bottom(), (c.height - c.bottom) * 20, 20);
+        EXPECT_NEAR(area->right(), (c.width - c.right) * 20, 1);
+        EXPECT_NEAR(area->bottom(), (c.height - c.bottom) * 20, 1);
     }
     EXPECT_FALSE(printer.printableArea(PageKind::Postcard, u"no-such-queue"_qs).has_value());
     DefaultQueue queue(PrivateCups::marginsQueue());
