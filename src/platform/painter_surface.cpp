@@ -1,9 +1,11 @@
 #include "platform/painter_surface.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTransform>
 #include <cmath>
 #include <vector>
@@ -16,8 +18,10 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 // A pen pixel on paper: one pixel of a 600-dpi printer.
 constexpr double kTwipsPerPrinterPixel = 1440.0 / 600;
-// Text kept inside a circle is condensed to this share of its width before it is made smaller.
+// Text kept inside a circle is condensed to this share of its width before it is made smaller; text kept in
+// a box (two kanji of a row number in one kanji's room) to this.
 constexpr double kMostCondensed = 0.8;
+constexpr double kMostCondensedInBox = 0.6;
 
 // The largest t in [low, 1] for which `fits(t)` holds, `fits` growing false with t; `low` when none.
 template <typename Fits> double LargestFitting(double low, const Fits& fits) {
@@ -30,11 +34,21 @@ template <typename Fits> double LargestFitting(double low, const Fits& fits) {
     return good;
 }
 
-// The box of the ink of `text` in `font`, from the point its baseline starts at: the letters' outlines.
+// The box of the ink of `text` in `font`, from the point its baseline starts at: the letters' outlines. A
+// bold font without a bold face (the IPA fonts) is printed from the regular outlines made heavier, which Qt's
+// PDF writer does towards the left and up: a letter spreads by a 36th of its size to the left, a 100th up
+// and a 300th to the right and down (measured on its pages).
 QRectF InkOf(const QString& text, const QFont& font) {
     QPainterPath outlines;
     outlines.addText(0, 0, font, text);
-    return outlines.boundingRect();
+    QRectF box = outlines.boundingRect();
+    const QRawFont face = font.bold() && !box.isNull() ? QRawFont::fromFont(font) : QRawFont();
+    const int weight = face.isValid() ? QFontDatabase::weight(face.familyName(), face.styleName()) : -1;
+    if (weight >= 0 && weight < QFont::DemiBold) {
+        const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+        box.adjust(-size / 36, -size / 100, size / 300, size / 300);
+    }
+    return box;
 }
 
 } // namespace
@@ -258,34 +272,19 @@ void PainterSurface::centredText(QPointF centre, const QString& ink, const QFont
     p_.restore();
 }
 
-void PainterSurface::textInCircle(double x, double y, const QString& s, const SurfaceFont& font,
-                                  Colour colour, double cx, double cy, double radius) {
+void PainterSurface::textInCircle(double, double, const QString& s, const SurfaceFont& font, Colour colour,
+                                  double cx, double cy, double radius) {
     const QFont f = fontOf(font);
-    const QFontMetricsF metrics(f, p_.device());
     const double scale = kind_ == Kind::Screen ? 1.0 / kTwipsPerPixel : 1.0;
     const QString ink = s.trimmed();
-    const double lead = metrics.horizontalAdvance(s.left(s.indexOf(ink)));
-    const double width = metrics.horizontalAdvance(ink), height = metrics.ascent() + metrics.descent();
-    // The box's centre where text() would put it, and its distance from the circle's centre.
-    const QPointF centre(x * scale + lead + width / 2, y * scale + height / 2);
-    const double dx = std::abs(centre.x() - cx * scale), dy = std::abs(centre.y() - cy * scale);
+    const QRectF tight = InkOf(ink, f);
     const double r = radius * scale;
     const auto inside = [&](double across, double size) {
-        return std::hypot(dx + across * size * width / 2, dy + size * height / 2) <= r;
+        return std::hypot(across * size * tight.width() / 2, size * tight.height() / 2) <= r;
     };
     const double across = LargestFitting(kMostCondensed, [&](double a) { return inside(a, 1.0); });
     const double size = LargestFitting(0.0, [&](double k) { return inside(across, k); });
-    QTransform place;
-    place.translate(centre.x(), centre.y());
-    place.scale(across * size, size);
-    const QPointF at(-width / 2, -height / 2 + metrics.ascent());
-    if (ink_) return addInk(place.mapRect(InkOf(ink, f).translated(at)));
-    p_.save();
-    p_.setFont(f);
-    p_.setPen(ToQColor(colour));
-    p_.setTransform(place, true);
-    p_.drawText(at, ink);
-    p_.restore();
+    centredText(QPointF(cx * scale, cy * scale), ink, f, colour, across * size, size);
 }
 
 void PainterSurface::textInBox(double left, double top, double width, double height, const QString& s,
@@ -298,7 +297,7 @@ void PainterSurface::textInBox(double left, double top, double width, double hei
     const auto inside = [&](double across, double size) {
         return across * size * tight.width() <= w && size * tight.height() <= h;
     };
-    const double across = LargestFitting(kMostCondensed, [&](double a) { return inside(a, 1.0); });
+    const double across = LargestFitting(kMostCondensedInBox, [&](double a) { return inside(a, 1.0); });
     const double size = LargestFitting(0.0, [&](double k) { return inside(across, k); });
     centredText(QPointF((left + width / 2) * scale, (top + height / 2) * scale), ink, f, colour,
                 across * size, size);

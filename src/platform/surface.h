@@ -56,7 +56,7 @@ public:
 
     // Text whose ink (the letters' own outlines, blanks at its ends left out) is centred in the box of
     // `width` × `height` from (left, top): at `font`'s size while the ink fits in the box, else condensed
-    // (to 80 % of its width at most), then made smaller until it does. A surface that cannot measure text
+    // (to 60 % of its width at most), then made smaller until it does. A surface that cannot measure text
     // draws text() at the box's top left.
     virtual void textInBox(double left, double top, double width, double height, const QString& s,
                            const SurfaceFont& font, Colour colour) {

@@ -121,7 +121,8 @@ bool Form4::fitsOrMadeToFit(QStringList& lines, PageKind paper, const PrintTarge
         PastLines(past, area, card, QStringLiteral("はがき")),
         fit ? ReplyFitChanges(now, *fit) + QStringLiteral("印字します。") : QString(),
         wrap ? ReplyFitChanges(now, *wrap) + QStringLiteral("印字します。") : QString(),
-        QStringLiteral("文字サイズを %1 にしても収まりません。行を短くするか、行間か上スペースを変えてください。")
+        QStringLiteral(
+            "文字サイズを %1 にしても収まりません。行を短くするか、行間か上スペースを変えてください。")
             .arg(kFontSizeRange.minimum));
     const MsgButtons buttons = OutsideButtons(fit.has_value(), wrap.has_value());
     switch (platform_.boxes.show(prompt, kPrintTitle, buttons, MsgIcon::Warning, this)) {

@@ -189,9 +189,9 @@ TEST(Printer, TheInkOfADrawingIsMeasuredWhereThePageShowsIt) {
         ASSERT_TRUE(printer.print(PageKind::Postcard, drawings[i], PrintTarget::pdfFile(path)).ok());
         const QRectF shown = InkOnPage(path, 600);
         ASSERT_TRUE(measured[i].has_value());
-        // Within 0.1 mm (and a pixel of 600 dpi) on every side; 0.2 mm for bold letters, which Qt makes of
-        // the regular ones where a font has no bold face (the IPA fonts).
-        const double slack = (i == 1 ? 11.4 : 5.7) + 2.4;
+        // Within 0.1 mm (and a pixel of 600 dpi) on every side, bold letters that Qt makes of the regular
+        // ones (the IPA fonts have no bold face) too.
+        const double slack = 5.7 + 2.4;
         EXPECT_NEAR(measured[i]->left(), shown.left(), slack);
         EXPECT_NEAR(measured[i]->top(), shown.top(), slack);
         EXPECT_NEAR(measured[i]->right(), shown.right(), slack);
