@@ -65,8 +65,8 @@ bool Form5::fitsOrMadeToFit(PageKind paper, const PrintTarget& target) {
     if (past.empty()) return true;
     const std::optional<AddressSide> fitted = FittedAddressSide(side, printer, kind, area);
     const QString prompt = OutsidePrompt(
-        PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
-        PastLines(past, area, card, QStringLiteral("はがき")),
+        QStringLiteral("次の行"), PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
+        PrintableLimits(area, card, QStringLiteral("はがき")), PastLines(past, QStringLiteral("か所")),
         fitted ? AddressFitChanges(side, *fitted) + QStringLiteral("印字します（はがきの表示も変わります）。")
                : QString(),
         QString(), QStringLiteral("郵便番号の枠か宛名・住所の位置か文字サイズを変えてください。"));

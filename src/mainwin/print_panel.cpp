@@ -170,8 +170,9 @@ bool Form1::figureFitsOrMoved(GameFigure& figure, const PrintTarget& target) {
                                     .arg(moved->offsetTopMm)
                               : QString();
     const QString prompt = OutsidePrompt(
-        PrintableWhere(printer, target, QStringLiteral("用紙（Ａ４）")),
-        PastLines(past, area, sheet, QStringLiteral("用紙")), fit, QString(),
+        QStringLiteral("棋譜図の次の所"), PrintableWhere(printer, target, QStringLiteral("用紙（Ａ４）")),
+        PrintableLimits(area, sheet, QStringLiteral("用紙")), PastLines(past, QStringLiteral("か所")), fit,
+        QString(),
         QStringLiteral("印字位置の「左」と「上」を変えてください（抜き石が多いと、下へはみ出すことが"
                        "あります）。"));
     switch (platform_.boxes.show(prompt, kPrintTitle, OutsideButtons(moved.has_value(), false),

@@ -1,6 +1,8 @@
 #include "platform/print_area.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace rupora {
 namespace {
@@ -8,6 +10,8 @@ namespace {
 constexpr double kTwipsPerMillimetre = 56.7;
 // Less than this past the area (0.05 mm) is no cut anyone could see.
 constexpr double kUnseen = 2.8;
+// A question names this many parts at most, the others counted.
+constexpr int kMostPartsNamed = 10;
 
 } // namespace
 
@@ -43,35 +47,37 @@ QString MmText(double twips) {
     return QString::number(twips / kTwipsPerMillimetre, 'f', 1);
 }
 
-QStringList PastLines(const std::vector<PartPast>& past, const QRectF& area, const QRectF& page,
-                      const QString& paper) {
+QStringList PastLines(const std::vector<PartPast>& past, const QString& others) {
     struct Side {
         double PartPast::*by;
-        const char16_t *way, *edge;
-        double margin;
+        const char16_t* way;
     };
-    const Side sides[] = {
-        {&PartPast::top, u"上", u"上端", area.top() - page.top()},
-        {&PartPast::bottom, u"下", u"下端", page.bottom() - area.bottom()},
-        {&PartPast::left, u"左", u"左端", area.left() - page.left()},
-        {&PartPast::right, u"右", u"右端", page.right() - area.right()},
-    };
+    const Side sides[] = {{&PartPast::top, u"上"},
+                          {&PartPast::bottom, u"下"},
+                          {&PartPast::left, u"左"},
+                          {&PartPast::right, u"右"}};
     QStringList lines;
     for (const PartPast& p : past) {
-        QStringList said;
-        for (const Side& side : sides) {
-            const double by = p.*(side.by);
-            if (by <= kUnseen) continue;
-            const QString edge = paper + u'の' + QString::fromUtf16(side.edge);
-            said << QStringLiteral("%1へ %2 ミリはみ出します（%3）")
-                        .arg(QString::fromUtf16(side.way), MmText(by),
-                             side.margin > kUnseen ? QStringLiteral("印字できるのは、%1から %2 ミリ内側まで")
-                                                         .arg(edge, MmText(side.margin))
-                                                   : edge + QStringLiteral("の外"));
+        if (lines.size() == kMostPartsNamed) {
+            lines << QStringLiteral("・ほかに %1 %2").arg(past.size() - kMostPartsNamed).arg(others);
+            break;
         }
+        QStringList said;
+        for (const Side& side : sides)
+            if (const double by = p.*(side.by); by > kUnseen)
+                said << QStringLiteral("%1へ %2 ミリ").arg(QString::fromUtf16(side.way), MmText(by));
         lines << QStringLiteral("・%1：%2").arg(p.name, said.join(QStringLiteral("、")));
     }
     return lines;
+}
+
+QString PrintableLimits(const QRectF& area, const QRectF& page, const QString& paper) {
+    const double margins[] = {area.top() - page.top(), page.bottom() - area.bottom(),
+                              area.left() - page.left(), page.right() - area.right()};
+    if (std::all_of(std::begin(margins), std::end(margins), [](double m) { return m <= kUnseen; })) return {};
+    return QStringLiteral("このプリンタは、%1の端から上 %2、下 %3、左 %4、右 %5 ミリの所には印字できません。")
+        .arg(paper, MmText(std::max(0.0, margins[0])), MmText(std::max(0.0, margins[1])),
+             MmText(std::max(0.0, margins[2])), MmText(std::max(0.0, margins[3])));
 }
 
 QString PrintableWhere(const Printer& printer, const PrintTarget& target, const QString& paper) {
@@ -80,10 +86,12 @@ QString PrintableWhere(const Printer& printer, const PrintTarget& target, const 
         .arg(target.printerName.isEmpty() ? printer.defaultPrinterName() : target.printerName);
 }
 
-QString OutsidePrompt(const QString& where, const QStringList& past, const QString& fit, const QString& wrap,
+QString OutsidePrompt(const QString& subject, const QString& where, const QString& limits,
+                      const QStringList& past, const QString& fit, const QString& wrap,
                       const QString& otherwise) {
-    QString prompt = QStringLiteral("次の行は、%1に収まらず、端が切れて印字されます。\n%2\n\n")
-                         .arg(where, past.join(u'\n'));
+    QString prompt = QStringLiteral("%1は、%2からはみ出し、端が切れて印字されます。%3\n%4\n\n")
+                         .arg(subject, where, limits.isEmpty() ? QString() : QStringLiteral("\n") + limits,
+                              past.join(u'\n'));
     if (!fit.isEmpty()) prompt += QStringLiteral("「合わせて印字」：%1\n").arg(fit);
     if (!wrap.isEmpty()) prompt += QStringLiteral("「行を分けて印字」：%1\n").arg(wrap);
     if (fit.isEmpty()) return prompt + otherwise + QStringLiteral("\nこのまま印字しますか？");

@@ -6,7 +6,8 @@
 //
 //   const QRectF area = PrintableOnSheet(platform.printer, PageKind::Postcard, target, card);
 //   const std::vector<PartPast> past = PartsPast(platform.printer, PageKind::Postcard, area, parts);
-//   if (!past.empty()) ask(PastLines(past, area, card, u"はがき"_qs));
+//   if (!past.empty()) ask(OutsidePrompt(u"次の行"_qs, where, PrintableLimits(area, card, u"はがき"_qs),
+//                                        PastLines(past, u"行"_qs), fit, wrap, otherwise));
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -39,11 +40,13 @@ QRectF PrintableOnSheet(const Printer& printer, PageKind kind, const PrintTarget
 std::vector<PartPast> PartsPast(const Printer& printer, PageKind kind, const QRectF& area,
                                 const std::vector<PagePart>& parts);
 
-// One line a part for a message: "・23行目「○230:１６・四」：下へ 3.2
-// ミリはみ出します（印字できるのは、はがき の下端から 4.6 ミリ内側まで）". `page` is the card or sheet (its
-// edges are the ones named), `paper` its name ("はがき", "用紙").
-QStringList PastLines(const std::vector<PartPast>& past, const QRectF& area, const QRectF& page,
-                      const QString& paper);
+// One line a part for a message, "・25行目「○230:１６・四」：下へ 3.2 ミリ、左へ 0.6 ミリ" (how far past the
+// printable area), the first ten; the rest counted in one line ("・ほかに 15 行", `others` the counter).
+QStringList PastLines(const std::vector<PartPast>& past, const QString& others);
+// The printer's margins on `page` (the card or sheet, `paper` its name: "はがき", "用紙"), for a message:
+// "このプリンタは、はがきの端から上 4.6、下 4.4、左 3.9、右 4.1 ミリの所には印字できません。"; empty when it
+// prints the whole page.
+QString PrintableLimits(const QRectF& area, const QRectF& page, const QString& paper);
 
 // The millimetres of twips as a message writes them: "3.2".
 QString MmText(double twips);
@@ -51,10 +54,12 @@ QString MmText(double twips);
 // Where a page sent to `target` has to fit, for a message: "プリンタ「…」の印字できる範囲", or the `paper`
 // itself in a PDF file ("はがき（100 × 148 ミリ）").
 QString PrintableWhere(const Printer& printer, const PrintTarget& target, const QString& paper);
-// The question before printing a page of which `past` (PastLines) would be cut: what "合わせて印字" does
-// (`fit`, a sentence; empty when nothing makes the page fit, then `otherwise` says what the user can do) and
-// "行を分けて印字" (`wrap`, or empty), and that "このまま印字" prints it cut.
-QString OutsidePrompt(const QString& where, const QStringList& past, const QString& fit, const QString& wrap,
+// The question before printing a page of which `past` (PastLines) would be cut: `subject` ("次の行") is
+// outside `where` (PrintableWhere), `limits` (PrintableLimits) says where the printer stops; then what
+// "合わせて印字" does (`fit`, a sentence; empty when nothing makes the page fit, then `otherwise` says what
+// the user can do) and "行を分けて印字" (`wrap`, or empty), and that "このまま印字" prints it cut.
+QString OutsidePrompt(const QString& subject, const QString& where, const QString& limits,
+                      const QStringList& past, const QString& fit, const QString& wrap,
                       const QString& otherwise);
 // The buttons of that question.
 MsgButtons OutsideButtons(bool fit, bool wrap);

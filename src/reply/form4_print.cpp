@@ -117,8 +117,8 @@ bool Form4::fitsOrMadeToFit(QStringList& lines, PageKind paper, const PrintTarge
     const std::optional<ReplyCard> wrap = smaller && broken ? broken : std::nullopt;
 
     const QString prompt = OutsidePrompt(
-        PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
-        PastLines(past, area, card, QStringLiteral("はがき")),
+        QStringLiteral("次の行"), PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
+        PrintableLimits(area, card, QStringLiteral("はがき")), PastLines(past, QStringLiteral("行")),
         fit ? ReplyFitChanges(now, *fit) + QStringLiteral("印字します。") : QString(),
         wrap ? ReplyFitChanges(now, *wrap) + QStringLiteral("印字します。") : QString(),
         QStringLiteral(

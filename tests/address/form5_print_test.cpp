@@ -173,7 +173,8 @@ TEST_F(Form5PrintTest, ALineTooLongForTheCardIsToldBeforePrintingAndMadeToFit) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString told = boxes.shown[0].prompt;
     EXPECT_TRUE(told.contains(u"・住所 1 行目「"_qs + line + u"」：右へ "_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"ミリはみ出します（はがきの右端の外）"_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"次の行は、プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
+        << told.toStdString();
     EXPECT_TRUE(told.contains(u"「合わせて印字」：住所 1 行目の文字サイズを 13.5 から "_qs))
         << told.toStdString();
     EXPECT_FALSE(told.contains(u"山田太郎様"_qs)) << "only the line that does not fit";

@@ -148,7 +148,6 @@ TEST_F(Form5Vertical, AColumnTooLongForTheCardIsToldBeforePrinting) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString told = boxes.shown[0].prompt;
     EXPECT_TRUE(told.contains(u"・差出人 1 行目「"_qs + longLine + u"」：下へ "_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"ミリはみ出します（はがきの下端の外）"_qs)) << told.toStdString();
     EXPECT_TRUE(printer.pages.empty());
 
     boxes.answers = {MsgAnswer::Ok};

@@ -260,10 +260,12 @@ TEST_F(PrintPanel, AFigurePastWhereThePrinterPrintsIsToldAndMovedIn) {
     press(Form1::PrintFigure);
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString& told = boxes.shown[0].prompt;
-    EXPECT_TRUE(told.contains(u"プリンタ「FakePrinter」の印字できる範囲に収まらず"_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"棋譜図の次の所は、プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
+        << told.toStdString();
     EXPECT_TRUE(told.contains(u"・抜き石の 1 行目「"_qs)) << told.toStdString();
     EXPECT_TRUE(told.contains(u"右へ "_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"（印字できるのは、用紙の右端から 4.2 ミリ内側まで）"_qs))
+    EXPECT_TRUE(told.contains(
+        u"このプリンタは、用紙の端から上 4.9、下 5.3、左 4.2、右 4.2 ミリの所には印字できません。"_qs))
         << told.toStdString();
     EXPECT_FALSE(told.contains(u"見出し"_qs)) << "the header is on the sheet";
     ASSERT_EQ(printer.pages.size(), 1u);

@@ -262,7 +262,6 @@ TEST_F(Form4PrintTest, LinesPastTheCardsBottomAreToldAndMadeToFit) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString& told = boxes.shown[0].prompt;
     EXPECT_TRUE(told.contains(u"・25行目「○230:１６・十二(ハネ)」：下へ "_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"ミリはみ出します（はがきの下端の外）"_qs)) << told.toStdString();
     EXPECT_FALSE(told.contains(u"・3行目"_qs)) << "lines on the card are not named";
     EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::FitAsIsCancel) << "nothing too wide: no lines to break";
     EXPECT_TRUE(printer.pages.empty());
@@ -295,9 +294,11 @@ TEST_F(Form4PrintTest, TextInThePrintersMarginsIsToldAndMovedIn) {
     QTest::mouseClick(f.Command4, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString& told = boxes.shown[0].prompt;
-    EXPECT_TRUE(told.contains(u"プリンタ「FakePrinter」の印字できる範囲に収まらず"_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
+        << told.toStdString();
     EXPECT_TRUE(told.contains(u"・1行目「発信 2024/05/02」：上へ "_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"（印字できるのは、はがきの上端から 4.6 ミリ内側まで）"_qs))
+    EXPECT_TRUE(told.contains(
+        u"このプリンタは、はがきの端から上 4.6、下 4.6、左 3.9、右 3.9 ミリの所には印字できません。"_qs))
         << told.toStdString();
     EXPECT_TRUE(told.contains(u"左へ "_qs)) << told.toStdString();
     EXPECT_TRUE(told.contains(u"上スペースを 0 から 2 に"_qs)) << told.toStdString();
