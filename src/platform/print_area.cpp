@@ -56,18 +56,31 @@ QStringList PastLines(const std::vector<PartPast>& past, const QString& others) 
                           {&PartPast::bottom, u"下"},
                           {&PartPast::left, u"左"},
                           {&PartPast::right, u"右"}};
+    const auto farthest = [](const PartPast& p) { return std::max({p.left, p.top, p.right, p.bottom}); };
+    // The parts that run farthest are named, in the page's order; the others counted.
+    std::vector<const PartPast*> named;
+    for (const PartPast& p : past)
+        named.push_back(&p);
+    std::stable_sort(named.begin(), named.end(),
+                     [&](const PartPast* a, const PartPast* b) { return farthest(*a) > farthest(*b); });
+    double rest = 0;
+    for (size_t i = kMostPartsNamed; i < named.size(); ++i)
+        rest = std::max(rest, farthest(*named[i]));
+    if (named.size() > size_t(kMostPartsNamed)) named.resize(kMostPartsNamed);
+    std::sort(named.begin(), named.end(),
+              [](const PartPast* a, const PartPast* b) { return a->index < b->index; });
     QStringList lines;
-    for (const PartPast& p : past) {
-        if (lines.size() == kMostPartsNamed) {
-            lines << QStringLiteral("・ほかに %1 %2").arg(past.size() - kMostPartsNamed).arg(others);
-            break;
-        }
+    for (const PartPast* p : named) {
         QStringList said;
         for (const Side& side : sides)
-            if (const double by = p.*(side.by); by > kUnseen)
+            if (const double by = (*p).*(side.by); by > kUnseen)
                 said << QStringLiteral("%1へ %2 ミリ").arg(QString::fromUtf16(side.way), MmText(by));
-        lines << QStringLiteral("・%1：%2").arg(p.name, said.join(QStringLiteral("、")));
+        lines << QStringLiteral("・%1：%2").arg(p->name, said.join(QStringLiteral("、")));
     }
+    if (past.size() > size_t(kMostPartsNamed))
+        lines << QStringLiteral("・ほかに %1 %2（どれも %3 ミリまで）")
+                     .arg(past.size() - kMostPartsNamed)
+                     .arg(others, MmText(rest));
     return lines;
 }
 

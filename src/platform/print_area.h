@@ -41,7 +41,8 @@ std::vector<PartPast> PartsPast(const Printer& printer, PageKind kind, const QRe
                                 const std::vector<PagePart>& parts);
 
 // One line a part for a message, "・25行目「○230:１６・四」：下へ 3.2 ミリ、左へ 0.6 ミリ" (how far past the
-// printable area), the first ten; the rest counted in one line ("・ほかに 15 行", `others` the counter).
+// printable area): the ten that run farthest, in the page's order; the rest counted in one line ("・ほかに
+// 15 行（どれも 0.7 ミリまで）", `others` the counter).
 QStringList PastLines(const std::vector<PartPast>& past, const QString& others);
 // The printer's margins on `page` (the card or sheet, `paper` its name: "はがき", "用紙"), for a message:
 // "このプリンタは、はがきの端から上 4.6、下 4.4、左 3.9、右 4.1 ミリの所には印字できません。"; empty when it

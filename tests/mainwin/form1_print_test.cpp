@@ -262,7 +262,8 @@ TEST_F(PrintPanel, AFigurePastWhereThePrinterPrintsIsToldAndMovedIn) {
     const QString& told = boxes.shown[0].prompt;
     EXPECT_TRUE(told.contains(u"棋譜図の次の所は、プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(u"・抜き石の 1 行目「"_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"・抜き石の "_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"か所（どれも "_qs)) << "ten named, the others counted" << told.toStdString();
     EXPECT_TRUE(told.contains(u"右へ "_qs)) << told.toStdString();
     EXPECT_TRUE(told.contains(
         u"このプリンタは、用紙の端から上 4.9、下 5.3、左 4.2、右 4.2 ミリの所には印字できません。"_qs))
