@@ -26,39 +26,45 @@ double PostalBoxLeft(int i) {
     return left;
 }
 
-void DrawAddressSide(Surface& page, const AddressSide& side) {
+QRectF PostalBoxRect(const CardLayout& layout, int i) {
     const CardLayout& standard = DefaultCardLayout();
+    return QRectF(PostalBoxLeft(i) + layout[i].left - standard[i].left,
+                  kPostalBoxTop + layout[i].top - standard[i].top, kPostalBoxWidth, kPostalBoxHeight);
+}
+
+QRectF PostalDigitRoom(const CardLayout& layout, int i) {
+    const double in = (i < 3 ? kPostalLineWidest : kPostalFineLineWidest) / 2 + kPostalDigitClearance;
+    return PostalBoxRect(layout, i).adjusted(in, in, -in, -in);
+}
+
+void DrawAddressField(Surface& page, const AddressSide& side, int i) {
+    const FieldPlace& place = side.layout[kPostalBoxCount + i];
+    if (side.addressFields[i].isEmpty()) return;
+    const SurfaceFont font{side.fontName, place.points, false};
+    if (side.vertical)
+        DrawColumn(page, place.left, place.top, side.addressFields[i], font, kBlack);
+    else
+        page.text(place.left, place.top, side.addressFields[i], font, kBlack);
+}
+
+void DrawAddressSide(Surface& page, const AddressSide& side) {
     for (int i = 0; i < kPostalBoxCount; ++i) {
-        const FieldPlace& place = side.layout[i];
-        const SurfaceFont font{side.fontName, place.points, false};
-        if (!side.postalFrames) {
-            if (!side.postalBoxes[i].isEmpty())
-                page.text(place.left, place.top, side.postalBoxes[i], font, kBlack);
-            continue;
+        const QRectF box = PostalBoxRect(side.layout, i);
+        if (!side.postalBoxes[i].isEmpty()) {
+            const QRectF room = PostalDigitRoom(side.layout, i);
+            page.textInBox(room.left(), room.top(), room.width(), room.height(), side.postalBoxes[i],
+                           {side.fontName, side.layout[i].points, false}, kBlack);
         }
-        const double left = PostalBoxLeft(i) + place.left - standard[i].left;
-        const double top = kPostalBoxTop + place.top - standard[i].top;
-        // A digit is half an em wide and its line one em high in the fonts the program offers.
-        const double em = place.points * 20;
-        if (!side.postalBoxes[i].isEmpty())
-            page.text(left + (kPostalBoxWidth - em / 2) / 2, top + (kPostalBoxHeight - em) / 2,
-                      side.postalBoxes[i], font, kBlack);
-        Frame(page, left, top, i < 3 ? kPostalPenBold : kPostalPenFine);
+        if (!side.postalFrames) continue;
+        Frame(page, box.left(), box.top(), i < 3 ? kPostalPenBold : kPostalPenFine);
         if (i == 3) {
-            const double previousRight =
-                PostalBoxLeft(2) + kPostalBoxWidth + side.layout[2].left - standard[2].left;
-            page.line(previousRight, top + kHyphenDrop, left, top + kHyphenDrop, kVermilion, kPostalPenBold);
+            const double previousRight = PostalBoxRect(side.layout, 2).right();
+            page.line(previousRight, box.top() + kHyphenDrop, box.left(), box.top() + kHyphenDrop, kVermilion,
+                      kPostalPenBold);
         }
     }
-    for (int i = 0; i < kAddressFieldCount; ++i) {
-        const FieldPlace& place = side.layout[kPostalBoxCount + i];
-        if (side.addressFields[i].isEmpty()) continue;
-        const SurfaceFont font{side.fontName, place.points, false};
-        if (side.vertical)
-            DrawColumn(page, place.left, place.top, side.addressFields[i], font, kBlack);
-        else
-            page.text(place.left, place.top, side.addressFields[i], font, kBlack);
-    }
+    for (int i = 0; i < kAddressFieldCount; ++i)
+        DrawAddressField(page, side, i);
 }
 
 } // namespace rupora

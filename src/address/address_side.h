@@ -4,6 +4,7 @@
 // chosen font, across or (on a vertical card) down; with frames ("〒No.枠あり", for cards without printed
 // boxes), the seven postal-code boxes and the hyphen in vermilion as Japan Post asks for them, each character
 // in the middle of its box.
+#include <QRectF>
 #include <QString>
 #include <array>
 
@@ -30,6 +31,18 @@ constexpr Colour kVermilion{255, 69, 0};
 
 // The left edge of postal-code box `i` (0 … 6) by Japan Post's rule, before the layout moves it.
 double PostalBoxLeft(int i);
+// Box i where `layout` puts it: Japan Post's box (between the middles of its lines) moved as far as the
+// layout has moved its character from the default layout's place. The digit prints in it, on a card whose
+// boxes are printed and in the frames the program draws alike.
+QRectF PostalBoxRect(const CardLayout& layout, int i);
+// The part of box i a digit's ink may take: 0.8 mm clear of the inner side of every line, for the widest
+// line Japan Post allows (0.6 mm for the first three boxes, 0.4 mm for the last four).
+QRectF PostalDigitRoom(const CardLayout& layout, int i);
+// Japan Post's widest lines, in twips.
+constexpr double kPostalLineWidest = 0.6 * 56.7;
+constexpr double kPostalFineLineWidest = 0.4 * 56.7;
+// What a digit keeps clear of its box's lines.
+constexpr double kPostalDigitClearance = 0.8 * 56.7;
 
 struct AddressSide {
     QString fontName;
@@ -40,8 +53,11 @@ struct AddressSide {
     bool vertical = false; // "縦書き": each field a column from its place down (address/vertical_text.h)
 };
 
-// With frames, box i stands where Japan Post puts it, moved as far as the layout has moved its character
-// from the default layout's place, and the character stands in its middle.
+// Each postal-code character is centred by its ink in its box's room (PostalDigitRoom), in the layout's size
+// while it fits there, made to fit otherwise, whatever the font's glyphs are like; with frames, the boxes are
+// drawn around them.
 void DrawAddressSide(Surface& page, const AddressSide& side);
+// Address field i alone, as DrawAddressSide draws it.
+void DrawAddressField(Surface& page, const AddressSide& side, int i);
 
 } // namespace rupora

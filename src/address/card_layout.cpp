@@ -34,15 +34,19 @@ const CardLayout& DefaultCardLayout() {
         {4111, 680, 18},
         {4479, 680, 18},
         {4848, 680, 18},
-        {1425, 2580, 14.25},
-        {1425, 2880, 14.25},
-        {1425, 3240, 14.25},
-        {1425, 3720, 18},
-        {1425, 4080, 18},
-        {2160, 5220, 11.25},
-        {2160, 5520, 11.25},
-        {2160, 5820, 11.25},
-        {2160, 6120, 11.25},
+        // The address 12 mm from the left edge, where a line of 17 characters (a real address, 東京都千代田区
+        // 丸の内一丁目九番二号) ends 12 mm before the right edge, inside every printer's margins.
+        {680, 2500, 13.5},
+        {680, 2920, 13.5},
+        {680, 3340, 13.5},
+        // The name, and a second name, larger.
+        {1425, 3960, 18},
+        {1425, 4560, 18},
+        // The sender's four lines below, 17 characters of them ending 25 mm before the right edge.
+        {1425, 5700, 11.25},
+        {1425, 6045, 11.25},
+        {1425, 6390, 11.25},
+        {1425, 6735, 11.25},
     }};
     return layout;
 }
@@ -65,11 +69,12 @@ const CardLayout& DefaultVerticalLayout() {
         // The name, 24 points, down the card's middle; a second name beside it.
         {2595, 1900, 24},
         {1995, 1900, 24},
-        // The sender: four columns at the lower left, below the stamp.
-        {1500, 4900, 11.25},
-        {1230, 4900, 11.25},
-        {960, 4900, 11.25},
-        {690, 4900, 11.25},
+        // The sender: four columns at the lower left, below the stamp, from the card's middle down; a column
+        // of 17 characters ends 11 mm above the bottom edge.
+        {1500, 4200, 10.5},
+        {1230, 4200, 10.5},
+        {960, 4200, 10.5},
+        {690, 4200, 10.5},
     }};
     return layout;
 }

@@ -91,6 +91,7 @@ void Form5::Form_Load() {
     List2->addItems(CardKinds());
     placeAll();
     showCheck();
+    showFields();
 
     const SenderFile sender = ReadSenderFile(state_.AppFolder + u'/' + kSenderFileName);
     senderUnreadable_ = sender.status == BookFileStatus::Unreadable;
@@ -103,6 +104,8 @@ void Form5::Form_Load() {
 }
 
 void Form5::Form_Activate() {
+    PrintNote->clear();
+    showPrintableArea();
     PostalChoices->hide();
     PostalNote->clear();
     PostalNote->setToolTip(QString());
@@ -213,7 +216,18 @@ void Form5::place(int i) {
         return;
     }
     box->setColumn(std::nullopt);
-    PlaceTw(box, p.left, p.top, DefaultFieldSizes()[i].width, heights_[i]);
+    if (i < kPostalBoxCount) {
+        // The box where the digit prints: Japan Post's, moved with the layout.
+        const QRectF r = PostalBoxRect(layout_, i);
+        PlaceTw(box, int(std::lround(r.left())), int(std::lround(r.top())), int(std::lround(r.width())),
+                int(std::lround(r.height())));
+        return;
+    }
+    // A field holds its whole line: as high as its font's line (the line edit keeps a pixel above it) and
+    // to the card's right edge, inside its border line, so that no line is cut or scrolled in its own field.
+    const int height = std::max(Px(heights_[i]), box->fontMetrics().height() + 2);
+    const int width = std::max(Px(DefaultFieldSizes()[i].width), Px(kCardWidth) - 1 - Px(p.left));
+    box->setGeometry(Px(p.left), Px(p.top), width, height);
 }
 
 void Form5::placeAll() {
@@ -369,9 +383,23 @@ void Form5::spreadPostalCode(int from, const QString& text) {
 }
 
 void Form5::Text2_Click(int Index) {
-    for (int i = 0; i < kAddressFieldCount; ++i)
-        SetColours(Text2[i], i == Index ? kSelectedCyan : QColor(Qt::white), Qt::black);
     selectedField_ = Index;
+    showFields();
+}
+
+// The fields have no background of their own but the chosen one's sky blue, and that one lies below the
+// others: where fields overlap, each one's text shows whole over the white card.
+void Form5::showFields() {
+    for (int i = 0; i < kAddressFieldCount; ++i) {
+        QPalette p = Text2[i]->palette();
+        p.setColor(QPalette::Base, i == selectedField_ ? kSelectedCyan : QColor(Qt::transparent));
+        p.setColor(QPalette::Text, Qt::black);
+        Text2[i]->setPalette(p);
+        Text2[i]->setAutoFillBackground(false);
+    }
+    Text2[selectedField_]->raise();
+    for (int i = 0; i < kAddressFieldCount; ++i)
+        if (i != selectedField_) Text2[i]->raise();
 }
 
 // Alt and a key in an address field: the field chosen as by a click, and moved (the arrow keys) or its

@@ -33,6 +33,7 @@ class QPushButton;
 namespace rupora {
 
 class AddressBox;
+class PrintableAreaMark;
 
 class Form5 : public CardWindow {
     Q_OBJECT
@@ -71,6 +72,8 @@ public:
     QPushButton* Command4 = nullptr;       // 操作説明
     QPushButton* Command7 = nullptr;       // 返信画面へ
     QPushButton* Command6 = nullptr;       // 戻　る
+    QLabel* PrintNote = nullptr;           // which printer took the last print, beside プリンタ選択
+    PrintableAreaMark* PrintableArea = nullptr; // on the card: where the card's printer prints
 
     // --- Postal code and address looked up in Japan Post's table (form5_postal.cpp) -------------------
     QPushButton* CommandAddressOfCode = nullptr; // 住所を引く: the first line from the seven boxes
@@ -141,9 +144,14 @@ private:
     void focusAfterPostalBox(int Index);
     // The print job: the printer's own paper, or a PDF page of the card's size.
     PrintJob cardJob(PageKind paper);
-    // False when a field runs past the card's right edge (on a vertical card: its bottom edge), less a 3 mm
-    // border, and the user, told which, chose not to print it so.
-    bool fieldsFitOrAccepted();
+    // True to print the side on `paper` at `target`: everything on it fits where it prints, or the user,
+    // told what does not and by how far, chose to print it as it is or made to fit (the fields moved in or
+    // made smaller, shown so on the card).
+    bool fitsOrMadeToFit(PageKind paper, const PrintTarget& target);
+    // Shows on the card where the card's printer prints.
+    void showPrintableArea();
+    // The fields' backgrounds and stacking: the chosen field sky blue and below the others.
+    void showFields();
     QString pdfName() const;
 
     void buildPostalLookUp();

@@ -11,6 +11,7 @@
 #include "address/form5_look.h"
 #include "platform/accessible_roles.h"
 #include "platform/group_frame.h"
+#include "platform/printable_area_mark.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 
@@ -82,13 +83,16 @@ void Form5::buildCard() {
     for (AddressBox*& field : Text2) {
         field = new AddressBox(false, Picture1);
         field->setTextMargins(0, 0, 0, 0);
-        // The text stands at the field's top, where it prints; the fields of the table overlap below it.
+        // No frame of the theme's: the whole field is the text's, and the text stands at its top, where it
+        // prints.
+        field->setFrame(false);
         field->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Japanese input: the input method stays on.
         field->setAttribute(Qt::WA_InputMethodEnabled, true);
-        // The card is white with dark text in every desktop theme.
-        SetColours(field, Qt::white, Qt::black);
+        // Dark text on the white card in every desktop theme (form5.cpp, showFields).
     }
+    // Where the card's printer stops printing, a dashed line under everything on the card.
+    PrintableArea = new PrintableAreaMark(Picture1);
     // Names for assistive technology: the card has no captions beside its fields.
     for (int i = 0; i < int(Text1.size()); ++i)
         Text1[size_t(i)]->setAccessibleName(QStringLiteral("郵便番号 %1 桁目").arg(i + 1));
@@ -156,6 +160,9 @@ void Form5::buildButtons() {
     Command6 = MakeButton(this, QStringLiteral("戻　る"), 2, 1);
     setBackButton(Command6);
     CommandPrinter = MakeButton(this, QStringLiteral("プリンタ選択"), 0, 2);
+    // Which printer took the last print, said quietly beside "プリンタ選択".
+    PrintNote = MakeCaption(this, QString(), 8340, 8280, 3360, 600, 9.75, false);
+    PrintNote->setWordWrap(true);
 }
 
 } // namespace rupora

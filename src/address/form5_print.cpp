@@ -2,11 +2,17 @@
 // (or, when it has none and the user agrees, on its own paper), or as a PDF page of the card's size; every
 // place at the card's own coordinates, from the sheet's corner.
 #include <QCheckBox>
+#include <QLabel>
+#include <cmath>
 
 #include "address/address_box.h"
+#include "address/address_fit.h"
 #include "address/form5.h"
 #include "address/form5_look.h"
 #include "address/vertical_text.h"
+#include "platform/painter_surface.h"
+#include "platform/print_area.h"
+#include "platform/printable_area_mark.h"
 #include "platform/printer_choice_dialog.h"
 
 namespace rupora {
@@ -47,42 +53,66 @@ QString Form5::pdfName() const {
     return PdfFileName(parts);
 }
 
-bool Form5::fieldsFitOrAccepted() {
+// Every digit, the frames and every field are measured by their ink against the part of the card the printer
+// prints on (the card itself in a PDF); what falls outside is named with how far.
+bool Form5::fitsOrMadeToFit(PageKind paper, const PrintTarget& target) {
+    const Printer& printer = platform_.printer;
+    const PageKind kind = target.isPdf() ? PageKind::Postcard : paper;
+    const QRectF card(0, 0, kCardWidth, kCardHeight);
+    const QRectF area = PrintableOnSheet(printer, kind, target, card);
     const AddressSide side = addressSide();
-    QStringList over;
-    for (int i = 0; i < kAddressFieldCount; ++i) {
-        const FieldPlace& place = side.layout[kPostalBoxCount + i];
-        const QString& text = side.addressFields[i];
-        if (text.isEmpty()) continue;
-        // Across: where the line ends on the right; down: where the column ends at the bottom.
-        const double end =
-            side.vertical
-                ? place.top + ColumnLength(text, place.points)
-                : place.left + platform_.printer.textWidth(text, {side.fontName, place.points, false});
-        if (end > (side.vertical ? kCardHeight : kCardWidth) - kCardBorder)
-            over << PastEdgeLine(i + 1, text, end);
+    const std::vector<PartPast> past = PartsPast(printer, kind, area, AddressParts(side));
+    if (past.empty()) return true;
+    const std::optional<AddressSide> fitted = FittedAddressSide(side, printer, kind, area);
+    const QString prompt = OutsidePrompt(
+        QStringLiteral("次の行"), PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
+        PrintableLimits(area, card, QStringLiteral("はがき")), PastLines(past, QStringLiteral("か所")),
+        fitted ? AddressFitChanges(side, *fitted) + QStringLiteral("印字します（はがきの表示も変わります）。")
+               : QString(),
+        QString(), QStringLiteral("郵便番号の枠か宛名・住所の位置か文字サイズを変えてください。"));
+    switch (platform_.boxes.show(prompt, kPrintTitle, OutsideButtons(fitted.has_value(), false),
+                                 MsgIcon::Warning, this)) {
+    case MsgAnswer::Fit:
+        // As the 宛名・住所 buttons do: shown on the card, stored by "設定登録／変更".
+        layout_ = fitted->layout;
+        for (int i = kPostalBoxCount; i < kPlaceCount; ++i)
+            heights_[i] = int(
+                std::lround(PainterSurface::screenTextHeight({fontName(), layout_[i].points, false}, this)));
+        placeAll();
+        return true;
+    case MsgAnswer::Ok:
+        return true;
+    default:
+        return false;
     }
-    return printPastEdgeAccepted(over,
-                                 side.vertical ? QStringLiteral("はがき（高さ 148 ミリ）の下端")
-                                               : QStringLiteral("はがき（幅 100 ミリ）の右端"),
-                                 QStringLiteral("文字サイズか位置を変えてください"));
 }
 
 void Form5::Command5_Click() {
-    if (!fieldsFitOrAccepted()) return;
+    PrintNote->clear();
     const std::optional<PrintTarget> printer =
         ChosenPrinter(platform_, state_.AppFolder, PrinterUse::Cards, kPrintTitle);
     if (!printer) return;
-    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer))
-        PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle, *printer);
+    const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer);
+    if (!paper || !fitsOrMadeToFit(*paper, *printer)) return;
+    if (PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle, *printer) ==
+        PrintOutcome::Printed)
+        PrintNote->setText(PrintedNote(platform_, *printer));
 }
 
 void Form5::CommandPrinter_Click() {
-    OpenPrinterChoice(platform_, state_.AppFolder, this);
+    connect(OpenPrinterChoice(platform_, state_.AppFolder, this), &QDialog::accepted, this,
+            [this] { showPrintableArea(); });
+}
+
+void Form5::showPrintableArea() {
+    QString printer;
+    const std::optional<QRectF> area = CardPrintableArea(platform_, state_.AppFolder, printer);
+    PrintableArea->showArea(area, printer);
 }
 
 void Form5::CommandPdf_Click() {
-    if (!fieldsFitOrAccepted()) return;
+    PrintNote->clear();
+    if (!fitsOrMadeToFit(PageKind::Postcard, PrintTarget::pdfFile(QStringLiteral("（PDF）")))) return;
     SaveAsPdf(platform_, cardJob(PageKind::Postcard), pdfName(), kPrintTitle);
 }
 

@@ -318,12 +318,16 @@ public:
     void HScroll2_Change();
     // The capture list of the position shown into List4 ("印 字" runs it before printing).
     void FillCaptureList();
-    // The game figure of the position shown, with the texts of the main window and the print position.
-    GameFigure FigureToPrint() const;
+    // The game figure of the position shown, with the texts of the main window and the print position,
+    // counted from the printable area of `printer` (the default printer unless named).
+    GameFigure FigureToPrint(const PrintTarget& printer = PrintTarget::defaultPrinter()) const;
     // Prints the game figure on A4 upright (no printer: the PDF is offered); saves it as a PDF file.
     void PrintOut();
     void SaveFigureAsPdf();
-    // Asks about the paper, then prints an image of the whole window on A4 landscape (or saves it as PDF).
+    // True to print `figure` at `target`: it lies where the printer prints, or the user, told what does not,
+    // chose to print it so or moved in (the print position bars then show where).
+    bool figureFitsOrMoved(GameFigure& figure, const PrintTarget& target);
+    // Asks whether to print, then prints an image of the whole window on A4 landscape (or saves it as PDF).
     void PrintScreenCopy();
 
     // --- The board (board_host.cpp) ----------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "platform/across_bar.h"
+#include "platform/print_area.h"
 #include "platform/print_flow.h"
 #include "platform/printer_choice_dialog.h"
 #include "platform/twips.h"
@@ -125,27 +126,74 @@ PrintJob FigureJob(Printer& printer, const GameFigure& figure) {
 } // namespace
 
 void Form1::PrintOut() {
+    Label2->clear();
     const std::optional<PrintTarget> printer =
         ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle);
     if (!printer) return;
-    const GameFigure figure = FigureToPrint();
-    PrintOrOfferPdf(
+    GameFigure figure = FigureToPrint(*printer);
+    if (!figureFitsOrMoved(figure, *printer)) return;
+    const PrintOutcome outcome = PrintOrOfferPdf(
         platform_, FigureJob(platform_.printer, figure),
         PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
         kPrintTitle, *printer);
+    if (outcome == PrintOutcome::Printed) Label2->setText(PrintedNote(platform_, *printer));
 }
 
+// The PDF is the page the printer for A4 pages prints, its print position counted from that printer's
+// printable area as there.
 void Form1::SaveFigureAsPdf() {
-    const GameFigure figure = FigureToPrint();
+    const QString chosen = ReadPrinterChoices(state_.AppFolder).choices[PrinterUse::A4];
+    GameFigure figure =
+        FigureToPrint(platform_.printer.printerNames().contains(chosen) ? PrintTarget::printer(chosen)
+                                                                        : PrintTarget::defaultPrinter());
+    if (!figureFitsOrMoved(figure, PrintTarget::pdfFile(QStringLiteral("（PDF）")))) return;
     SaveAsPdf(platform_, FigureJob(platform_.printer, figure),
               PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
               kPrintTitle);
 }
 
+// What of the figure falls outside the part of the sheet the printer prints on is told with how far;
+// "合わせて印字" moves the print position (the bars, saved as a move by hand is) so that the whole figure
+// lies inside, where it can.
+bool Form1::figureFitsOrMoved(GameFigure& figure, const PrintTarget& target) {
+    const Printer& printer = platform_.printer;
+    const QRectF sheet(QPointF(), PageSizeTwips(PageKind::A4Portrait));
+    const QRectF area = PrintableOnSheet(printer, PageKind::A4Portrait, target, sheet);
+    const std::vector<PagePart> parts = FigureParts(figure);
+    const std::vector<PartPast> past = PartsPast(printer, PageKind::A4Portrait, area, parts);
+    if (past.empty()) return true;
+    const std::optional<GameFigure> moved = FigureMovedInto(figure, printer, area);
+    const QString fit = moved ? QStringLiteral("印字位置を、左 %1 を %2 に、上 %3 を %4 にして印字します。")
+                                    .arg(figure.offsetLeftMm)
+                                    .arg(moved->offsetLeftMm)
+                                    .arg(figure.offsetTopMm)
+                                    .arg(moved->offsetTopMm)
+                              : QString();
+    const QString prompt = OutsidePrompt(
+        QStringLiteral("棋譜図の次の所"), PrintableWhere(printer, target, QStringLiteral("用紙（Ａ４）")),
+        PrintableLimits(area, sheet, QStringLiteral("用紙")), PastLines(past, QStringLiteral("か所")), fit,
+        QString(),
+        QStringLiteral("印字位置の「左」と「上」を変えてください（抜き石が多いと、下へはみ出すことが"
+                       "あります）。"));
+    switch (platform_.boxes.show(prompt, kPrintTitle, OutsideButtons(moved.has_value(), false),
+                                 MsgIcon::Warning, this)) {
+    case MsgAnswer::Fit:
+        HScroll1->setValue(moved->offsetLeftMm);
+        HScroll2->setValue(moved->offsetTopMm);
+        figure = *moved;
+        return true;
+    case MsgAnswer::Ok:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Form1::PrintScreenCopy() {
+    Label2->clear();
     const MsgAnswer answer =
-        platform_.boxes.show(QStringLiteral("用紙サイズはＡ４としてください。\n印字しますか？"),
-                             QStringLiteral("用紙の確認"), MsgButtons::OkPdfCancel, MsgIcon::None, this);
+        platform_.boxes.show(QStringLiteral("この画面を、Ａ４横向きの用紙に印字しますか？"),
+                             QStringLiteral("画面コピー"), MsgButtons::OkPdfCancel, MsgIcon::None, this);
     if (answer == MsgAnswer::Cancel) return;
     // A board drawn empty over the chosen game (after a change of screen) would be copied empty: the
     // copy shows the position at the current move.
@@ -159,7 +207,8 @@ void Form1::PrintScreenCopy() {
         SaveAsPdf(platform_, job, name, kPrintTitle);
     else if (const std::optional<PrintTarget> printer =
                  ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle))
-        PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer);
+        if (PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer) == PrintOutcome::Printed)
+            Label2->setText(PrintedNote(platform_, *printer));
 }
 
 void Form1::FillCaptureList() {
@@ -168,8 +217,11 @@ void Form1::FillCaptureList() {
         List4->addItem(CaptureListText(entry));
 }
 
-GameFigure Form1::FigureToPrint() const {
+GameFigure Form1::FigureToPrint(const PrintTarget& printer) const {
     GameFigure figure;
+    if (const std::optional<QRectF> area =
+            platform_.printer.printableArea(PageKind::A4Portrait, printer.printerName))
+        figure.printableCorner = area->topLeft();
     figure.gameName = chosenGame();
     if (const auto row = board_->SearchLastStoneRow(board_->currentRow()))
         figure.lastStoneNo = board_->moves()[*row].stoneNo;

@@ -27,15 +27,6 @@ protected:
     // Asks the main window which opponent is chosen now and keeps it in opponent().
     void readOpponent() { opponent_ = opponentSource_ ? opponentSource_() : QString(); }
 
-    // Most printers cannot print the last 3 mm (170 twips) before a card's edge: a line ending there or
-    // past it is cut off.
-    static constexpr double kCardBorder = 170;
-    // A line of the card that ends `endTwips` from the card's edge: "・2行目「…」（98.0 ミリまで）".
-    static QString PastEdgeLine(int lineNo, const QString& text, double endTwips);
-    // Before printing, when lines (`over`, each a PastEdgeLine) would be cut at `edge` ("はがき（幅 100
-    // ミリ）の右端"): whether to print them so; `fix` says what to change otherwise.
-    bool printPastEdgeAccepted(const QStringList& over, const QString& edge, const QString& fix);
-
     ProgramState& state_;
     QString opponent_;
     DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};

@@ -7,6 +7,7 @@
 #include <vector>
 #ifdef QT_GUI_LIB
 #include <QImage>
+#include <QMarginsF>
 
 #include "platform/qt_printer.h"
 #endif
@@ -86,6 +87,12 @@ public:
         calls << QStringLiteral("text %1 %2 \"%3\" %4 %5%6 %7")
                      .arg(n(x), n(y), t, f.family, n(f.points), f.bold ? QStringLiteral(" bold") : QString(),
                           c(colour));
+    }
+    void textInBox(double left, double top, double width, double height, const QString& t,
+                   const SurfaceFont& f, Colour colour) override {
+        calls << QStringLiteral("textInBox %1 %2 %3 %4 \"%5\" %6 %7%8 %9")
+                     .arg(n(left), n(top), n(width), n(height), t, f.family, n(f.points),
+                          f.bold ? QStringLiteral(" bold") : QString(), c(colour));
     }
     void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& f, Colour colour,
                          bool turned) override {
@@ -186,22 +193,24 @@ public:
                (kind != PageKind::Postcard || !withoutPostcards.contains(name));
     }
     QStringList fontNames() const override { return fonts; }
-#ifdef QT_GUI_LIB
+    // The unprintable margins every printer reports, in twips (none: the whole sheet prints).
+    QMarginsF unprintable;
     // Measured as the real printer measures it: window tests compare the preview with the paper.
-    double lineHeight(const SurfaceFont& font) const override {
-        return PaperLineHeight(font);
-    }
+    double lineHeight(const SurfaceFont& font) const override { return PaperLineHeight(font); }
     double textWidth(const QString& text, const SurfaceFont& font) const override {
         return PaperTextWidth(text, font);
     }
-#else
-    double lineHeight(const SurfaceFont& font) const override {
-        return std::round(font.points * 24);
+    QStringList brokenToWidth(const QString& text, const SurfaceFont& font, double width) const override {
+        return PaperLinesOfWidth(text, font, width);
     }
-    double textWidth(const QString& text, const SurfaceFont& font) const override {
-        return text.size() * font.points * 20;
+    std::vector<std::optional<QRectF>> inkBoxes(PageKind kind,
+                                                const std::vector<PageDrawing>& drawings) const override {
+        return PaperInkBoxes(kind, drawings);
     }
-#endif
+    std::optional<QRectF> printableArea(PageKind kind, const QString& name = QString()) const override {
+        if (!offersPaper(PageKind::PrinterDefault, name)) return std::nullopt;
+        return QRectF(QPointF(), PageSizeTwips(kind)).marginsRemoved(unprintable);
+    }
 
 private:
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override {

@@ -22,15 +22,22 @@ enum class MsgButtons {
     // Entries not yet saved, dropped to show the record again: "戻す" (Ok, the default button) and
     // "キャンセル" (Cancel, also Esc and the frame). Nothing is written either way.
     RevertCancel,
+    // A page that would be cut at the paper's edge or the printer's margins: "合わせて印字" (Fit, the
+    // default button: the program makes it fit, as the prompt says how), "このまま印字" (Ok) and "キャンセル"
+    // (Cancel, also Esc and the frame).
+    FitAsIsCancel,
+    // As FitAsIsCancel, with "行を分けて印字" (Wrap) beside "合わせて印字": long lines broken at the width.
+    FitWrapAsIsCancel,
 };
 enum class MsgIcon { None, Warning };
-enum class MsgAnswer { Ok, Cancel, Pdf, Save, Discard };
+enum class MsgAnswer { Ok, Cancel, Pdf, Save, Discard, Fit, Wrap };
 
 // The answer of the default button: what Enter gives.
 constexpr MsgAnswer DefaultAnswer(MsgButtons buttons) {
     return buttons == MsgButtons::SaveDiscardCancel ? MsgAnswer::Save
            : buttons == MsgButtons::OkCancelSafe    ? MsgAnswer::Cancel
-                                                    : MsgAnswer::Ok;
+           : buttons == MsgButtons::FitAsIsCancel || buttons == MsgButtons::FitWrapAsIsCancel ? MsgAnswer::Fit
+                                                                                              : MsgAnswer::Ok;
 }
 
 class MessageBoxes {

@@ -1,8 +1,12 @@
 #include "platform/painter_surface.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTransform>
 #include <cmath>
 #include <vector>
 
@@ -14,8 +18,10 @@ namespace {
 constexpr double kTwipsPerPoint = 20.0;
 // A pen pixel on paper: one pixel of a 600-dpi printer.
 constexpr double kTwipsPerPrinterPixel = 1440.0 / 600;
-// Text kept inside a circle is condensed to this share of its width before it is made smaller.
+// Text kept inside a circle is condensed to this share of its width before it is made smaller; text kept in
+// a box (two kanji of a row number in one kanji's room) to this.
 constexpr double kMostCondensed = 0.8;
+constexpr double kMostCondensedInBox = 0.6;
 
 // The largest t in [low, 1] for which `fits(t)` holds, `fits` growing false with t; `low` when none.
 template <typename Fits> double LargestFitting(double low, const Fits& fits) {
@@ -26,6 +32,23 @@ template <typename Fits> double LargestFitting(double low, const Fits& fits) {
         (fits(mid) ? good : bad) = mid;
     }
     return good;
+}
+
+// The box of the ink of `text` in `font`, from the point its baseline starts at: the letters' outlines. A
+// bold font without a bold face (the IPA fonts) is printed from the regular outlines made heavier, which Qt's
+// PDF writer does towards the left and up: a letter spreads by a 36th of its size to the left, a 100th up
+// and a 300th to the right and down (measured on its pages).
+QRectF InkOf(const QString& text, const QFont& font) {
+    QPainterPath outlines;
+    outlines.addText(0, 0, font, text);
+    QRectF box = outlines.boundingRect();
+    const QRawFont face = font.bold() && !box.isNull() ? QRawFont::fromFont(font) : QRawFont();
+    const int weight = face.isValid() ? QFontDatabase::weight(face.familyName(), face.styleName()) : -1;
+    if (weight >= 0 && weight < QFont::DemiBold) {
+        const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+        box.adjust(-size / 36, -size / 100, size / 300, size / 300);
+    }
+    return box;
 }
 
 } // namespace
@@ -59,14 +82,24 @@ double PainterSurface::penWidth(int penPixels) const {
     return kind_ == Kind::Screen ? ZoomedPixels(pen) : pen * kTwipsPerPrinterPixel;
 }
 
-QFont PainterSurface::fontOf(const SurfaceFont& font) const {
+QFont PainterSurface::paperFont(const SurfaceFont& font) {
     QFont f = ToQFont(font);
     // A scaled painter would scale a point size a second time: on paper the size is given in twips.
-    if (kind_ == Kind::Paper) f.setPixelSize(std::max(1, int(std::lround(font.points * kTwipsPerPoint))));
+    f.setPixelSize(std::max(1, int(std::lround(font.points * kTwipsPerPoint))));
     return f;
 }
 
+QFont PainterSurface::fontOf(const SurfaceFont& font) const {
+    return kind_ == Kind::Paper ? paperFont(font) : ToQFont(font);
+}
+
+void PainterSurface::addInk(const QRectF& box) {
+    if (box.width() <= 0 && box.height() <= 0) return; // blanks leave no ink
+    *ink_ = *ink_ ? ink_->value().united(box) : box;
+}
+
 void PainterSurface::clear(Colour background) {
+    if (ink_) return;
     // The whole device, whatever the painter's transformation.
     const QPaintDevice* device = p_.device();
     const QRectF all(0, 0, device->width() / device->devicePixelRatioF(),
@@ -82,11 +115,19 @@ void PainterSurface::fillRect(double x1, double y1, double x2, double y2, Colour
     const double top = unit(std::min(y1, y2)), bottom = unit(std::max(y1, y2));
     // On the screen both corner pixels belong to the rectangle.
     const double extra = kind_ == Kind::Screen ? 1.0 : 0.0;
+    if (ink_) return addInk(QRectF(left, top, right - left + extra, bottom - top + extra));
     p_.fillRect(QRectF(left, top, right - left + extra, bottom - top + extra), ToQColor(colour));
 }
 
 void PainterSurface::line(double x1, double y1, double x2, double y2, Colour colour, int penPixels) {
     const int pen = int(penWidth(penPixels));
+    if (ink_) {
+        // A square cap reaches half the pen past each end.
+        const double half = penWidth(penPixels) / 2;
+        return addInk(QRectF(QPointF(unit(x1), unit(y1)), QPointF(unit(x2), unit(y2)))
+                          .normalized()
+                          .adjusted(-half, -half, half, half));
+    }
     const qreal ratio = p_.device()->devicePixelRatioF();
     if (kind_ == Kind::Screen && (unit(x1) == unit(x2) || unit(y1) == unit(y2)) &&
         ratio == std::floor(ratio) && p_.transform().isIdentity() &&
@@ -166,6 +207,10 @@ const CircleSprite& SpriteFor(double radius, Colour outline, std::optional<Colou
 
 void PainterSurface::circleWithPen(double cx, double cy, double radius, Colour outline,
                                    std::optional<Colour> fill, int penPixels) {
+    if (ink_) {
+        const double reach = radius * scale() + penWidth(penPixels) / 2;
+        return addInk(QRectF(unit(cx) - reach, unit(cy) - reach, 2 * reach, 2 * reach));
+    }
     const qreal ratio = p_.device()->devicePixelRatioF();
     // Whole screen pixels are whole device pixels only at a whole ratio.
     if (kind_ == Kind::Screen && ratio == std::floor(ratio) && p_.transform().isIdentity()) {
@@ -185,56 +230,84 @@ void PainterSurface::circleWithPen(double cx, double cy, double radius, Colour o
 }
 
 void PainterSurface::text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) {
-    p_.setFont(fontOf(font));
-    p_.setPen(ToQColor(colour));
-    const QFontMetricsF metrics(p_.font(), p_.device());
+    const QFont f = fontOf(font);
+    const QFontMetricsF metrics(f, p_.device());
     const double scale = this->scale();
-    p_.drawText(QPointF(x * scale, y * scale + metrics.ascent()), text);
+    const QPointF baseline(x * scale, y * scale + metrics.ascent());
+    if (ink_) return addInk(InkOf(text, f).translated(baseline));
+    p_.setFont(f);
+    p_.setPen(ToQColor(colour));
+    p_.drawText(baseline, text);
 }
 
 void PainterSurface::columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& font,
                                      Colour colour, bool turned) {
-    p_.setFont(fontOf(font));
-    p_.setPen(ToQColor(colour));
-    const QFontMetricsF metrics(p_.font(), p_.device());
-    const double scale = this->scale();
-    const double width = metrics.horizontalAdvance(ch);
-    if (!turned) {
-        p_.drawText(QPointF(cx * scale - width / 2, y * scale + metrics.ascent()), ch);
-        return;
-    }
-    const double em = font.points * 20 * scale;
-    p_.save();
-    p_.translate(cx * scale, y * scale + em / 2);
-    p_.rotate(90);
-    p_.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), ch);
-    p_.restore();
-}
-
-void PainterSurface::textInCircle(double x, double y, const QString& s, const SurfaceFont& font,
-                                  Colour colour, double cx, double cy, double radius) {
     const QFont f = fontOf(font);
     const QFontMetricsF metrics(f, p_.device());
     const double scale = this->scale();
-    const QString ink = s.trimmed();
-    const double lead = metrics.horizontalAdvance(s.left(s.indexOf(ink)));
-    const double width = metrics.horizontalAdvance(ink), height = metrics.ascent() + metrics.descent();
-    // The box's centre where text() would put it, and its distance from the circle's centre.
-    const QPointF centre(x * scale + lead + width / 2, y * scale + height / 2);
-    const double dx = std::abs(centre.x() - cx * scale), dy = std::abs(centre.y() - cy * scale);
-    const double r = radius * scale;
-    const auto inside = [&](double across, double size) {
-        return std::hypot(dx + across * size * width / 2, dy + size * height / 2) <= r;
-    };
-    const double across = LargestFitting(kMostCondensed, [&](double a) { return inside(a, 1.0); });
-    const double size = LargestFitting(0.0, [&](double k) { return inside(across, k); });
+    const double width = metrics.horizontalAdvance(ch);
+    const double em = font.points * 20 * scale;
+    QTransform place;
+    QPointF at(cx * scale - width / 2, y * scale + metrics.ascent());
+    if (turned) {
+        place.translate(cx * scale, y * scale + em / 2);
+        place.rotate(90);
+        at = QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2);
+    }
+    if (ink_) return addInk(place.mapRect(InkOf(ch, f).translated(at)));
     p_.save();
     p_.setFont(f);
     p_.setPen(ToQColor(colour));
-    p_.translate(centre);
-    p_.scale(across * size, size);
-    p_.drawText(QPointF(-width / 2, -height / 2 + metrics.ascent()), ink);
+    p_.setTransform(place, true);
+    p_.drawText(at, ch);
     p_.restore();
+}
+
+void PainterSurface::centredText(QPointF centre, const QString& ink, const QFont& font, Colour colour,
+                                 double across, double down) {
+    const QRectF tight = InkOf(ink, font);
+    QTransform place;
+    place.translate(centre.x(), centre.y());
+    place.scale(across, down);
+    const QPointF at = -tight.center();
+    if (ink_) return addInk(place.mapRect(tight.translated(at)));
+    p_.save();
+    p_.setFont(font);
+    p_.setPen(ToQColor(colour));
+    p_.setTransform(place, true);
+    p_.drawText(at, ink);
+    p_.restore();
+}
+
+void PainterSurface::textInCircle(double, double, const QString& s, const SurfaceFont& font, Colour colour,
+                                  double cx, double cy, double radius) {
+    const QFont f = fontOf(font);
+    const double scale = this->scale();
+    const QString ink = s.trimmed();
+    const QRectF tight = InkOf(ink, f);
+    const double r = radius * scale;
+    const auto inside = [&](double across, double size) {
+        return std::hypot(across * size * tight.width() / 2, size * tight.height() / 2) <= r;
+    };
+    const double across = LargestFitting(kMostCondensed, [&](double a) { return inside(a, 1.0); });
+    const double size = LargestFitting(0.0, [&](double k) { return inside(across, k); });
+    centredText(QPointF(cx * scale, cy * scale), ink, f, colour, across * size, size);
+}
+
+void PainterSurface::textInBox(double left, double top, double width, double height, const QString& s,
+                               const SurfaceFont& font, Colour colour) {
+    const QFont f = fontOf(font);
+    const double scale = this->scale();
+    const QString ink = s.trimmed();
+    const QRectF tight = InkOf(ink, f);
+    const double w = width * scale, h = height * scale;
+    const auto inside = [&](double across, double size) {
+        return across * size * tight.width() <= w && size * tight.height() <= h;
+    };
+    const double across = LargestFitting(kMostCondensedInBox, [&](double a) { return inside(a, 1.0); });
+    const double size = LargestFitting(0.0, [&](double k) { return inside(across, k); });
+    centredText(QPointF((left + width / 2) * scale, (top + height / 2) * scale), ink, f, colour,
+                across * size, size);
 }
 
 double PainterSurface::screenTextHeight(const SurfaceFont& font, const QPaintDevice* device) {

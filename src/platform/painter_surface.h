@@ -6,6 +6,8 @@
 // depends on the display size.
 #include <QFont>
 #include <QPainter>
+#include <QRectF>
+#include <optional>
 
 #include "platform/surface.h"
 
@@ -28,6 +30,11 @@ public:
 
     // Draws with `painter`, which stays active and unchanged in its state for as long as this surface.
     PainterSurface(QPainter& painter, Kind kind) : p_(painter), kind_(kind) {}
+    // Draws nothing: every call adds the box of the ink it would put on paper (letters by their outlines,
+    // lines with their width and caps, circles with their outline) to `ink`, in twips. `painter` only
+    // lends its device for measuring text.
+    PainterSurface(QPainter& painter, std::optional<QRectF>& ink)
+        : p_(painter), kind_(Kind::Paper), ink_(&ink) {}
 
     void clear(Colour background) override;
     void fillRect(double x1, double y1, double x2, double y2, Colour colour) override;
@@ -38,12 +45,16 @@ public:
     void text(double x, double y, const QString& text, const SurfaceFont& font, Colour colour) override;
     void textInCircle(double x, double y, const QString& s, const SurfaceFont& font, Colour colour, double cx,
                       double cy, double radius) override;
+    void textInBox(double left, double top, double width, double height, const QString& s,
+                   const SurfaceFont& font, Colour colour) override;
     void columnCharacter(double cx, double y, const QString& ch, const SurfaceFont& font, Colour colour,
                          bool turned) override;
     double textHeight(const SurfaceFont& font) const override;
     // The width of `text` in `font`, in twips.
     double textWidth(const QString& text, const SurfaceFont& font) const;
 
+    // The Qt font a Paper surface draws `font` in: its size in twips as pixels.
+    static QFont paperFont(const SurfaceFont& font);
     // The height of a line of text in `font` on a screen device, in twips; what a Screen surface says.
     static double screenTextHeight(const SurfaceFont& font, const QPaintDevice* device);
 
@@ -54,9 +65,15 @@ private:
     double scale() const;
     double penWidth(int penPixels) const;
     QFont fontOf(const SurfaceFont& font) const;
+    // `ink` centred on `centre` and scaled by `across` and `down` (painter units): drawn, or measured.
+    void centredText(QPointF centre, const QString& ink, const QFont& font, Colour colour, double across,
+                     double down);
+    // Adds a box in painter units to what is measured.
+    void addInk(const QRectF& box);
 
     QPainter& p_;
     Kind kind_;
+    std::optional<QRectF>* ink_ = nullptr; // measuring, not drawing
 };
 
 } // namespace rupora

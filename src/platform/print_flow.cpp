@@ -64,6 +64,25 @@ std::optional<PageKind> CardPaper(Platform& platform, const QString& title, cons
     return PageKind::PrinterDefault;
 }
 
+std::optional<QRectF> CardPrintableArea(const Platform& platform, const QString& appFolder,
+                                        QString& printerName) {
+    const QString chosen = ReadPrinterChoices(appFolder).choices[PrinterUse::Cards];
+    const QString name = platform.printer.printerNames().contains(chosen) ? chosen : QString();
+    printerName = name.isEmpty() ? platform.printer.defaultPrinterName() : name;
+    const PageKind paper = platform.printer.offersPaper(PageKind::Postcard, name) ? PageKind::Postcard
+                                                                                  : PageKind::PrinterDefault;
+    const std::optional<QRectF> area = platform.printer.printableArea(paper, name);
+    const QRectF card(QPointF(), PageSizeTwips(PageKind::Postcard));
+    if (!area || area->contains(card)) return std::nullopt;
+    return area->intersected(card);
+}
+
+QString PrintedNote(const Platform& platform, const PrintTarget& printer) {
+    const QString name =
+        printer.printerName.isEmpty() ? platform.printer.defaultPrinterName() : printer.printerName;
+    return QStringLiteral("印字をプリンタ「%1」に送りました。").arg(name);
+}
+
 QString PdfFileName(const QStringList& parts) {
     QString name = parts.join(u'_');
     for (QChar& c : name)

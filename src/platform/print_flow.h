@@ -3,6 +3,7 @@
 // one is chosen), with the PDF offered when that
 // cannot be done, or straight into a PDF file. The user is always told what did not happen; a print is
 // never reported done that was not.
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -35,6 +36,15 @@ PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QStr
 // drawn from its top left corner. Nothing when the user cancels.
 std::optional<PageKind> CardPaper(Platform& platform, const QString& title,
                                   const PrintTarget& printer = PrintTarget::defaultPrinter());
+
+// The part of a card that the printer chosen for cards prints on, in twips from the card's corner: its
+// postcards' printable area (its own paper's, drawn from the corner, when it has none); nothing when there is
+// no such printer or it prints the whole card. `printerName` becomes the printer's name.
+std::optional<QRectF> CardPrintableArea(const Platform& platform, const QString& appFolder,
+                                        QString& printerName);
+
+// The window's note after a job reached the printing system: "印字をプリンタ「…」に送りました。".
+QString PrintedNote(const Platform& platform, const PrintTarget& printer);
 
 // Asks where to save and saves the job as a PDF file; a successful save is confirmed with its path.
 PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);

@@ -10,11 +10,14 @@
 //
 // A job never changes the printer's stored settings: the paper and orientation are set for the job only.
 // A printed page and its PDF are the same page: both are drawn from the sheet's corner, whatever margins
-// the printer reports.
+// the printer reports (printableArea() says what they are, for telling the user what falls into them).
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -66,10 +69,12 @@ struct [[nodiscard]] PrintResult {
     static PrintResult fail(Status s, const QString& d) { return {s, d}; }
 };
 
+// Draws one page in twips from the sheet's corner; `sheet` is the sheet's size.
+using PageDrawing = std::function<void(Surface& page, QSizeF sheet)>;
+
 class Printer {
 public:
-    // Draws one page in twips from the sheet's corner; `sheet` is the sheet's size.
-    using PageDrawing = std::function<void(Surface& page, QSizeF sheet)>;
+    using PageDrawing = rupora::PageDrawing;
 
     virtual ~Printer() = default;
 
@@ -88,6 +93,21 @@ public:
     virtual double lineHeight(const SurfaceFont& font) const = 0;
     // The width of `text` in `font` on paper, in twips.
     virtual double textWidth(const QString& text, const SurfaceFont& font) const = 0;
+    // `text` broken into lines that are each at most `width` twips wide in `font` on paper, where the rules
+    // of line breaking allow (never before 、。」 and the like; a word too long for the width is broken in
+    // it).
+    virtual QStringList brokenToWidth(const QString& text, const SurfaceFont& font, double width) const = 0;
+    // For each drawing, the box of the ink it puts on a sheet of `kind` (letters by their outlines, lines
+    // with their width), in twips from the sheet's corner; nothing for a drawing that leaves no ink.
+    virtual std::vector<std::optional<QRectF>> inkBoxes(PageKind kind,
+                                                        const std::vector<PageDrawing>& drawings) const = 0;
+
+    // Where the printer (the default one when `printerName` is empty) can print on a sheet of `kind`, in
+    // twips from the sheet's corner: the sheet less the unprintable margins its driver reports for that
+    // paper (CUPS: the PPD's ImageableArea); the whole sheet for a printer that reports none. Nothing
+    // without that printer.
+    virtual std::optional<QRectF> printableArea(PageKind kind,
+                                                const QString& printerName = QString()) const = 0;
 
     // One page of `kind` drawn by `draw`.
     PrintResult print(PageKind kind, const PageDrawing& draw,
@@ -95,7 +115,7 @@ public:
         return printPage(kind, draw, target);
     }
     // `image` on one page of `kind`, as large as the printable area allows, its proportions kept, at the
-    // printable area's top left.
+    // printable area's top left (the whole sheet in a PDF file).
     PrintResult printImage(const QImage& image, PageKind kind,
                            const PrintTarget& target = PrintTarget::defaultPrinter()) {
         return printPicture(image, kind, target);

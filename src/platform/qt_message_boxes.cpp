@@ -107,6 +107,22 @@ MsgAnswer QtMessageBoxes::show(const QString& prompt, const QString& title, MsgB
     if (buttons == MsgButtons::TakeOffKeepCancel)
         return AskThreeWays(box, QStringLiteral("取り上げて記録する"), MsgAnswer::Ok,
                             QStringLiteral("そのまま記録する"));
+    if (buttons == MsgButtons::FitAsIsCancel || buttons == MsgButtons::FitWrapAsIsCancel) {
+        QPushButton* fit = box.addButton(QStringLiteral("合わせて印字"), QMessageBox::AcceptRole);
+        QPushButton* wrap = buttons == MsgButtons::FitWrapAsIsCancel
+                                ? box.addButton(QStringLiteral("行を分けて印字"), QMessageBox::AcceptRole)
+                                : nullptr;
+        QPushButton* asIs = box.addButton(QStringLiteral("このまま印字"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(fit);
+        box.setEscapeButton(cancel);
+        box.exec();
+        const QAbstractButton* pressed = box.clickedButton();
+        return pressed == fit            ? MsgAnswer::Fit
+               : wrap && pressed == wrap ? MsgAnswer::Wrap
+               : pressed == asIs         ? MsgAnswer::Ok
+                                         : MsgAnswer::Cancel;
+    }
     if (buttons == MsgButtons::RevertCancel) {
         QPushButton* revert = box.addButton(QStringLiteral("戻す"), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(QMessageBox::Cancel);

@@ -42,16 +42,27 @@ public:
         circle(cx, cy, radius, outline, fill);
     }
 
-    // Text as text() draws it at (x, y), kept inside the circle of `radius` around (cx, cy): when the box of
-    // its characters (blanks left out, the font's full height) would reach outside the circle, it is
-    // condensed, then made smaller, about that box's centre until it fits. A surface that cannot measure
-    // text draws text().
+    // Text in the size of `font` with its ink (blanks left out) centred on (cx, cy), kept inside the circle
+    // of `radius` there: when the ink's box would reach outside the circle, it is condensed, then made
+    // smaller, until it fits. (x, y) is where text() would put it: a surface that cannot measure text draws
+    // text() there.
     virtual void textInCircle(double x, double y, const QString& s, const SurfaceFont& font, Colour colour,
                               double cx, double cy, double radius) {
         (void)cx;
         (void)cy;
         (void)radius;
         text(x, y, s, font, colour);
+    }
+
+    // Text whose ink (the letters' own outlines, blanks at its ends left out) is centred in the box of
+    // `width` × `height` from (left, top): at `font`'s size while the ink fits in the box, else condensed
+    // (to 60 % of its width at most), then made smaller until it does. A surface that cannot measure text
+    // draws text() at the box's top left.
+    virtual void textInBox(double left, double top, double width, double height, const QString& s,
+                           const SurfaceFont& font, Colour colour) {
+        (void)width;
+        (void)height;
+        text(left, top, s, font, colour);
     }
 
     // One character of a column of vertical writing: `ch` centred across the column whose middle is `cx`,

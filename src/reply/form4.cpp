@@ -16,6 +16,7 @@
 #include "platform/group_frame.h"
 #include "platform/painter_surface.h"
 #include "platform/print_fonts.h"
+#include "platform/printable_area_mark.h"
 #include "platform/spoken_notice.h"
 #include "platform/twips.h"
 #include "reply/form4_look.h"
@@ -101,6 +102,8 @@ void Form4::Form_Load() {
 }
 
 void Form4::Form_Activate() {
+    PrintNote->clear();
+    showPrintableArea();
     if (!state_.ReplyNeedsRebuild) return;
     readOpponent();
     Label6->setText(opponent_);

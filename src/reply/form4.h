@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "platform/print_flow.h"
 #include "platform/surface.h"
+#include "reply/reply_card.h"
 #include "reply/reply_values.h"
 #include "store/program_state.h"
 
@@ -34,6 +35,8 @@ class QPushButton;
 class QScrollBar;
 
 namespace rupora {
+
+class PrintableAreaMark;
 
 class Form4 : public CardWindow {
     Q_OBJECT
@@ -67,16 +70,18 @@ public:
     QListWidget* List3 = nullptr; // 本日発信 / 明日発信
 
     // --- Buttons ---------------------------------------------------------------------------------------
-    QPushButton* Command4 = nullptr;       // 印字実行
-    QPushButton* CommandPdf = nullptr;     // PDF に保存
-    QPushButton* CommandPrinter = nullptr; // プリンタ選択 (in Frame2, below the date list)
-    QPushButton* Command7 = nullptr;       // レイアウトへ / 入力へ
-    QPushButton* Command1 = nullptr;       // 通信文流用
-    QPushButton* Command2 = nullptr;       // 通信文参照
-    QPushButton* Command8 = nullptr;       // 発信記録参照
-    QPushButton* Command3 = nullptr;       // 操作説明
-    QPushButton* Command6 = nullptr;       // 宛名画面へ
-    QPushButton* Command5 = nullptr;       // 戻　る
+    QPushButton* Command4 = nullptr;            // 印字実行
+    QPushButton* CommandPdf = nullptr;          // PDF に保存
+    QPushButton* CommandPrinter = nullptr;      // プリンタ選択 (in Frame2, below the date list)
+    QPushButton* Command7 = nullptr;            // レイアウトへ / 入力へ
+    QPushButton* Command1 = nullptr;            // 通信文流用
+    QPushButton* Command2 = nullptr;            // 通信文参照
+    QPushButton* Command8 = nullptr;            // 発信記録参照
+    QPushButton* Command3 = nullptr;            // 操作説明
+    QPushButton* Command6 = nullptr;            // 宛名画面へ
+    QPushButton* Command5 = nullptr;            // 戻　る
+    QLabel* PrintNote = nullptr;                // which printer took the last print, under the buttons
+    PrintableAreaMark* PrintableArea = nullptr; // on the preview: where the card's printer prints
 
     // --- Handlers --------------------------------------------------------------------------------------
     void Form_Load();
@@ -141,7 +146,15 @@ private:
     void applyFont();
     // The lines to print, asking first when the text has more than fit; nothing when the user declined.
     std::optional<QStringList> linesToPrint();
-    bool linesFitOrAccepted(const QStringList& lines);
+    // The card of `lines` in the controls' font, margins and spacing.
+    ReplyCard cardOf(const QStringList& lines) const;
+    // True to print `lines` on `paper` at `target`: they fit where it prints, or the user, told what does
+    // not, chose to print them as they are or made to fit (`lines` are then the fitted ones).
+    bool fitsOrMadeToFit(QStringList& lines, PageKind paper, const PrintTarget& target);
+    // Puts a fitted card's size, margins and lines into the controls; its lines.
+    QStringList apply(const ReplyCard& card);
+    // Shows on the preview where the card's printer prints.
+    void showPrintableArea();
     // Draws the lines on a card's page, from its top left corner.
     void drawCard(Surface& page, const QStringList& lines);
     // The card as a print job: the printer's own paper, or a postcard-sized PDF page.

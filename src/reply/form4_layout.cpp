@@ -11,6 +11,7 @@
 #include "platform/accessible_roles.h"
 #include "platform/across_bar.h"
 #include "platform/group_frame.h"
+#include "platform/printable_area_mark.h"
 #include "platform/twips.h"
 #include "platform/widget_look.h"
 #include "reply/form4.h"
@@ -73,6 +74,9 @@ void Form4::buildPreview() {
     // Lines start where the printed lines start.
     Text1->document()->setDocumentMargin(0);
     SetColours(Text1, Qt::white, Qt::black);
+
+    // Where the card's printer stops printing, a dashed line under the text (form4.cpp places it).
+    PrintableArea = new PrintableAreaMark(Picture1);
 
     for (QLabel*& label : Label7) {
         label = new QLabel(Picture1);
@@ -149,6 +153,8 @@ void Form4::buildButtons() {
     Command6 = MakeButton(this, QStringLiteral("宛名画面へ"), 1, 2);
     Command5 = MakeButton(this, QStringLiteral("戻　る"), 2, 2);
     setBackButton(Command5);
+    // Which printer took the last print, said quietly under the buttons.
+    PrintNote = MakeLabel(this, QString(), 6600, 8610, 5100, 330, 9.75, false);
 }
 
 } // namespace rupora

@@ -4,13 +4,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <algorithm>
 
+#include "platform/print_area.h"
 #include "platform/print_flow.h"
+#include "platform/printable_area_mark.h"
 #include "platform/printer_choice_dialog.h"
 #include "reply/form4.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
+#include "reply/reply_card.h"
 #include "reply/reply_text.h"
 
 namespace rupora {
@@ -24,24 +30,38 @@ inline const QString kPrintTitle = QStringLiteral("印字実行");
 } // namespace
 
 void Form4::Command4_Click() {
+    PrintNote->clear();
     LayOutReplyLines();
-    const std::optional<QStringList> lines = linesToPrint();
+    std::optional<QStringList> lines = linesToPrint();
     if (!lines) return;
     const std::optional<PrintTarget> printer =
         ChosenPrinter(platform_, state_.AppFolder, PrinterUse::Cards, kPrintTitle);
     if (!printer) return;
-    if (const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer))
-        fileWhenDone(PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle, *printer),
-                     *lines);
+    const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer);
+    if (!paper || !fitsOrMadeToFit(*lines, *paper, *printer)) return;
+    const PrintOutcome outcome =
+        PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle, *printer);
+    if (outcome == PrintOutcome::Printed) PrintNote->setText(PrintedNote(platform_, *printer));
+    fileWhenDone(outcome, *lines);
 }
 
 void Form4::CommandPrinter_Click() {
-    OpenPrinterChoice(platform_, state_.AppFolder, this);
+    connect(OpenPrinterChoice(platform_, state_.AppFolder, this), &QDialog::accepted, this,
+            [this] { showPrintableArea(); });
+}
+
+void Form4::showPrintableArea() {
+    QString printer;
+    const std::optional<QRectF> area = CardPrintableArea(platform_, state_.AppFolder, printer);
+    PrintableArea->showArea(area, printer);
 }
 
 void Form4::CommandPdf_Click() {
+    PrintNote->clear();
     LayOutReplyLines();
-    if (const std::optional<QStringList> lines = linesToPrint())
+    std::optional<QStringList> lines = linesToPrint();
+    const PrintTarget file = PrintTarget::pdfFile(QStringLiteral("（PDF）"));
+    if (lines && fitsOrMadeToFit(*lines, PageKind::Postcard, file))
         fileWhenDone(SaveAsPdf(platform_, cardJob(*lines, PageKind::Postcard), pdfName(), kPrintTitle),
                      *lines);
 }
@@ -71,36 +91,76 @@ std::optional<QStringList> Form4::linesToPrint() {
             return std::nullopt;
         lines.resize(kReplyLineCount);
     }
-    if (!linesFitOrAccepted(lines)) return std::nullopt;
     return lines;
 }
 
-// A line that runs past the card's right edge is cut off on the card: the user is asked first, as the
-// address side asks of its lines.
-bool Form4::linesFitOrAccepted(const QStringList& lines) {
-    const SurfaceFont font = textFont();
-    const double left = kCardInset + HScroll1->value() * kTwipsPerMillimetre;
-    QStringList over;
-    for (int i = 0; i < lines.size(); ++i) {
-        const double end = left + platform_.printer.textWidth(lines[i], font);
-        if (!lines[i].isEmpty() && end > kPreviewWidth - kCardBorder)
-            over << PastEdgeLine(i + 1, lines[i], end);
+ReplyCard Form4::cardOf(const QStringList& lines) const {
+    return {lines, textFont(), HScroll1->value(), VScroll1->value(), VScroll2->value()};
+}
+
+// Every line's ink is measured against the part of the card the printer prints on (the card itself in a
+// PDF). What falls outside is named with how far; the user chooses to have it made to fit (moved in, made
+// smaller, or with the long lines broken), printed as it is, or nothing printed.
+bool Form4::fitsOrMadeToFit(QStringList& lines, PageKind paper, const PrintTarget& target) {
+    const Printer& printer = platform_.printer;
+    const PageKind kind = target.isPdf() ? PageKind::Postcard : paper;
+    const QRectF card(0, 0, kPreviewWidth, kPreviewHeight);
+    const QRectF area = PrintableOnSheet(printer, kind, target, card);
+    const ReplyCard now = cardOf(lines);
+    const std::vector<PartPast> past = PartsPast(printer, kind, area, ReplyParts(now, lineHeight()));
+    if (past.empty()) return true;
+    const bool tooWide = std::any_of(past.begin(), past.end(), [](const PartPast& p) { return p.right > 0; });
+    const std::optional<ReplyCard> smaller = FittedReply(now, printer, kind, area, ReplyFit::Smaller);
+    const std::optional<ReplyCard> broken =
+        tooWide ? FittedReply(now, printer, kind, area, ReplyFit::Broken) : std::nullopt;
+    const std::optional<ReplyCard>& fit = smaller ? smaller : broken;
+    const std::optional<ReplyCard> wrap = smaller && broken ? broken : std::nullopt;
+
+    const QString prompt = OutsidePrompt(
+        QStringLiteral("次の行"), PrintableWhere(printer, target, QStringLiteral("はがき（100 × 148 ミリ）")),
+        PrintableLimits(area, card, QStringLiteral("はがき")), PastLines(past, QStringLiteral("行")),
+        fit ? ReplyFitChanges(now, *fit) + QStringLiteral("印字します。") : QString(),
+        wrap ? ReplyFitChanges(now, *wrap) + QStringLiteral("印字します。") : QString(),
+        QStringLiteral(
+            "文字サイズを %1 にしても収まりません。行を短くするか、行間か上スペースを変えてください。")
+            .arg(kFontSizeRange.minimum));
+    const MsgButtons buttons = OutsideButtons(fit.has_value(), wrap.has_value());
+    switch (platform_.boxes.show(prompt, kPrintTitle, buttons, MsgIcon::Warning, this)) {
+    case MsgAnswer::Fit:
+        lines = apply(*fit);
+        return true;
+    case MsgAnswer::Wrap:
+        lines = apply(*wrap);
+        return true;
+    case MsgAnswer::Ok:
+        return true;
+    default:
+        return false;
     }
-    return printPastEdgeAccepted(over, QStringLiteral("はがき（幅 100 ミリ）の右端"),
-                                 QStringLiteral("行を分けるか、文字サイズか左スペースを変えてください"));
+}
+
+// The bars take the card's values (saved and shown as a change by hand is); broken lines replace those of
+// the text, through the text's own undo.
+QStringList Form4::apply(const ReplyCard& card) {
+    VScroll3->setValue(int(card.font.points));
+    VScroll1->setValue(card.topMargin);
+    HScroll1->setValue(card.leftMargin);
+    QStringList all = ReplyLines(replyText());
+    const qsizetype printed = std::min<qsizetype>(all.size(), kReplyLineCount);
+    if (card.lines != all.mid(0, printed)) {
+        all = card.lines + all.mid(printed);
+        QTextCursor cursor(Text1->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(all.join(u'\n'));
+    }
+    LayOutReplyLines();
+    return card.lines;
 }
 
 // Line i at the left margin and the top margin plus i line heights times the spacing; lines beginning with
 // "○" in red. Empty lines print nothing but keep their place.
 void Form4::drawCard(Surface& page, const QStringList& lines) {
-    const SurfaceFont font = textFont();
-    const double left = kCardInset + HScroll1->value() * kTwipsPerMillimetre;
-    const double top = kCardInset + VScroll1->value() * kTwipsPerMillimetre;
-    const double step = lineHeight() * VScroll2->value() / 10.0;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].isEmpty()) continue;
-        page.text(left, top + i * step, lines[i], font, lines[i].startsWith(u'○') ? kWhiteLine : kBlack);
-    }
+    DrawReplyCard(page, cardOf(lines), lineHeight());
 }
 
 QString Form4::pdfName() const {

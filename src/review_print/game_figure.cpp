@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "store/field_reader.h"
 
@@ -22,22 +24,25 @@ bool IsStarPoint(int v) {
 class FigurePage {
 public:
     FigurePage(Surface& page, const GameFigure& figure)
-        : s_(page), f_(figure), left_(figure.offsetLeftMm * kTwipsPerMm),
-          top_(figure.offsetTopMm * kTwipsPerMm) {}
+        : s_(page), f_(figure), left_(figure.printableCorner.x() + figure.offsetLeftMm * kTwipsPerMm),
+          top_(figure.printableCorner.y() + figure.offsetTopMm * kTwipsPerMm) {}
 
-    void PrintFigureHeader() {
+    // Every line, or line `only`.
+    void PrintFigureHeader(int only = -1) {
         const SurfaceFont font{kFigureHeaderFont, 13, true};
         const QStringList lines = FigureHeaderLines(f_);
         for (int i = 0; i < lines.size(); ++i)
-            s_.text(left_ + kFigurePitch, top_ + i * kFigureHeaderStep, lines[i], font, kBlack);
+            if (only < 0 || i == only)
+                s_.text(left_ + kFigurePitch, top_ + i * kFigureHeaderStep, lines[i], font, kBlack);
     }
 
-    void PrintCaptureList() {
+    void PrintCaptureList(int only = -1) {
         const SurfaceFont font{kFigureFont, 10, true};
         const double x = left_ + 20 * kFigurePitch + kFigurePitch / 2;
         for (int i = 0; i < int(f_.captures.size()); ++i)
-            s_.text(x, top_ + kFigureBoardTop + kFigureCaptureStep * i,
-                    CapturePrintText(f_.captures[i], f_.colourOffset), font, kBlack);
+            if (only < 0 || i == only)
+                s_.text(x, top_ + kFigureBoardTop + kFigureCaptureStep * i,
+                        CapturePrintText(f_.captures[i], f_.colourOffset), font, kBlack);
     }
 
     // Column numbers 1 to 19 in the number print form (a leading blank), which the offsets allow for.
@@ -48,16 +53,17 @@ public:
                     font, kBlack);
     }
 
-    // Row numbers 一 to 十九; from 十一 on, 十 stands above the digit.
+    // Row numbers 一 to 十九, each on one line centred on its row's line in the room left of the board:
+    // 十一 to 十九 condensed to fit it, as a Go book sets them.
     void VerticalFigurePrint() {
         const SurfaceFont font{kFigureFont, 10, true};
-        for (int j = 1; j <= 9; ++j)
-            s_.text(left_, top_ + kFigureBoardTop + kFigurePitch * j, kKanjiDigits[j - 1], font, kBlack);
-        s_.text(left_, top_ + kFigureBoardTop + kFigurePitch * 10, kKanjiTen, font, kBlack);
-        for (int j = 11; j <= kBoardSize; ++j) {
-            const double y = top_ + kFigureBoardTop + kFigurePitch * j;
-            s_.text(left_, y - 90, kKanjiTen, font, kBlack);
-            s_.text(left_, y + 90, kKanjiDigits[j - 11], font, kBlack);
+        for (int j = 1; j <= kBoardSize; ++j) {
+            const QString kanji = j < 10    ? kKanjiDigits[j - 1]
+                                  : j == 10 ? kKanjiTen
+                                            : kKanjiTen + kKanjiDigits[j - 11];
+            const double line = top_ + kFigureBoardTop + kFigureMarginY + (j - 1) * kFigurePitch;
+            s_.textInBox(left_, line - kFigureRowNumberHeight / 2, kFigureRowNumberWidth,
+                         kFigureRowNumberHeight, kanji, font, kBlack);
         }
     }
 
@@ -151,6 +157,53 @@ void DrawGameFigure(Surface& page, const GameFigure& figure) {
     p.HorizontalFigurePrint();
     p.VerticalFigurePrint();
     p.PrintFigureBoard();
+}
+
+std::vector<PagePart> FigureParts(const GameFigure& figure) {
+    std::vector<PagePart> parts;
+    const auto part = [&](const QString& name, std::function<void(FigurePage&)> draw) {
+        parts.push_back({name, [figure, draw](Surface& page, QSizeF) {
+                             FigurePage p(page, figure);
+                             draw(p);
+                         }});
+    };
+    const QStringList header = FigureHeaderLines(figure);
+    for (int i = 0; i < header.size(); ++i)
+        part(QStringLiteral("見出し「%1」").arg(header[i]), [i](FigurePage& p) { p.PrintFigureHeader(i); });
+    part(QStringLiteral("上の列番号（1〜19）"), [](FigurePage& p) { p.HorizontalFigurePrint(); });
+    part(QStringLiteral("左の行番号（一〜十九）"), [](FigurePage& p) { p.VerticalFigurePrint(); });
+    part(QStringLiteral("碁盤"), [](FigurePage& p) { p.PrintFigureBoard(); });
+    for (int i = 0; i < int(figure.captures.size()); ++i)
+        part(QStringLiteral("抜き石の %1 行目「%2」")
+                 .arg(i + 1)
+                 .arg(CapturePrintText(figure.captures[i], figure.colourOffset)),
+             [i](FigurePage& p) { p.PrintCaptureList(i); });
+    return parts;
+}
+
+std::optional<GameFigure> FigureMovedInto(const GameFigure& figure, const Printer& printer,
+                                          const QRectF& area) {
+    std::vector<PageDrawing> drawings;
+    for (const PagePart& part : FigureParts(figure))
+        drawings.push_back(part.draw);
+    QRectF ink;
+    for (const std::optional<QRectF>& box : printer.inkBoxes(PageKind::A4Portrait, drawings))
+        if (box) ink |= *box;
+    if (ink.width() > area.width() || ink.height() > area.height()) return std::nullopt;
+    // Whole millimetres that take the ink's edge past the area's, one way or the other.
+    const auto shift = [](double low, double high, double areaLow, double areaHigh) {
+        if (low < areaLow) return int(std::ceil((areaLow - low) / kTwipsPerMm - 1e-6));
+        if (high > areaHigh) return -int(std::ceil((high - areaHigh) / kTwipsPerMm - 1e-6));
+        return 0;
+    };
+    GameFigure moved = figure;
+    moved.offsetLeftMm += shift(ink.left(), ink.right(), area.left(), area.right());
+    moved.offsetTopMm += shift(ink.top(), ink.bottom(), area.top(), area.bottom());
+    if (moved.offsetLeftMm < 0 || moved.offsetLeftMm > 100 || moved.offsetTopMm < 0 ||
+        moved.offsetTopMm > 100)
+        return std::nullopt;
+    if (!PartsPast(printer, PageKind::A4Portrait, area, FigureParts(moved)).empty()) return std::nullopt;
+    return moved;
 }
 
 } // namespace rupora

@@ -43,6 +43,8 @@ SettingsValues FirstStartSettings() {
     v.BoardColourParts = kFirstBoardColourParts;
     const auto& [r, g, b] = kFirstBoardColourParts;
     v.BoardColour = r + 256 * g + 65536 * b;
+    v.PrintOffsetLeft = kFirstPrintOffsetLeft;
+    v.PrintOffsetTop = kFirstPrintOffsetTop;
     return v;
 }
 

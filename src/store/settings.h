@@ -28,7 +28,14 @@ inline const QString kSettingsFileName = QStringLiteral("NetoraSet.dat");
 // board, its grid and the black stones would all be black.
 constexpr std::array<qint32, 3> kFirstBoardColourParts{220, 179, 92};
 
-// The settings of a program folder without a settings file: all 0 but the board colour.
+// The print position a new program folder starts with, in millimetres from the printer's printable area:
+// the game figure with its capture list (173 × 169 mm of marks) in the middle of an A4 sheet, 18 mm and more
+// inside its edges. At 0 and 0 the row numbers and the header would stand on the printable area's edge.
+constexpr qint16 kFirstPrintOffsetLeft = 18;
+constexpr qint16 kFirstPrintOffsetTop = 64;
+
+// The settings of a program folder without a settings file: all 0 but the board colour and the print
+// position.
 SettingsValues FirstStartSettings();
 
 // The settings read at start: those of the file when there is one (a file that cannot be read counts as

@@ -27,28 +27,46 @@ AddressSide Side() {
 
 } // namespace
 
-// Every character and field at its place on the card in its size, on paper as in a PDF; empty ones print
-// nothing.
+QString InBox(double leftMm, double topMm, double widthMm, double heightMm, const QString& t) {
+    return QStringLiteral("textInBox %1 %2 %3 %4 \"%5\" ＭＳ 明朝 18 0,0,0")
+        .arg(N(leftMm * 56.7), N(topMm * 56.7), N(widthMm * 56.7), N(heightMm * 56.7), t);
+}
+
+// Every field at its place on the card in its size, on paper as in a PDF; each postal-code digit in its
+// box: Japan Post's boxes (the first 44.3 mm from the left edge and 12 mm from the top, 5.7 × 8.0 mm, gaps
+// of 1.3, 1.3, 1.9 and 1.1 mm) less 0.8 mm inside their widest lines (0.6 mm, and 0.4 mm from the fourth
+// on). Empty ones print nothing.
 TEST(AddressSide, TextsAtTheirPlacesOnTheCard) {
-    {
-        const double shift = 0;
-        RecordingSurface page;
-        DrawAddressSide(page, Side());
-        const QString f = u"ＭＳ 明朝"_qs;
-        const QStringList expected = {
-            Text(2495 - shift, 680 - shift, u"1"_qs, f, 18),
-            Text(2892 - shift, 680 - shift, u"0"_qs, f, 18),
-            Text(3289 - shift, 680 - shift, u"2"_qs, f, 18),
-            Text(4111 - shift, 680 - shift, u"0"_qs, f, 18),
-            Text(4479 - shift, 680 - shift, u"0"_qs, f, 18),
-            Text(4848 - shift, 680 - shift, u"4"_qs, f, 18),
-            Text(1425 - shift, 2580 - shift, u"東京都千代田区"_qs, f, 14.25),
-            Text(1425 - shift, 2880 - shift, u"丸の内1-1"_qs, f, 14.25),
-            Text(1425 - shift, 3720 - shift, u"山田太郎様"_qs, f, 18),
-            Text(2160 - shift, 5220 - shift, u"大阪市北区"_qs, f, 11.25),
-            Text(2160 - shift, 6120 - shift, u"鈴木一郎"_qs, f, 11.25),
-        };
-        EXPECT_EQ(page.calls, expected);
+    RecordingSurface page;
+    DrawAddressSide(page, Side());
+    const QString f = u"ＭＳ 明朝"_qs;
+    const double in = 0.3 + 0.8, fineIn = 0.2 + 0.8;
+    const QStringList expected = {
+        InBox(44.3 + in, 12 + in, 5.7 - 2 * in, 8 - 2 * in, u"1"_qs),
+        InBox(44.3 + 7.0 + in, 12 + in, 5.7 - 2 * in, 8 - 2 * in, u"0"_qs),
+        InBox(44.3 + 14.0 + in, 12 + in, 5.7 - 2 * in, 8 - 2 * in, u"2"_qs),
+        InBox(44.3 + 21.6 + 6.8 + fineIn, 12 + fineIn, 5.7 - 2 * fineIn, 8 - 2 * fineIn, u"0"_qs),
+        InBox(44.3 + 21.6 + 13.6 + fineIn, 12 + fineIn, 5.7 - 2 * fineIn, 8 - 2 * fineIn, u"0"_qs),
+        InBox(44.3 + 21.6 + 20.4 + fineIn, 12 + fineIn, 5.7 - 2 * fineIn, 8 - 2 * fineIn, u"4"_qs),
+        Text(680, 2500, u"東京都千代田区"_qs, f, 13.5),
+        Text(680, 2920, u"丸の内1-1"_qs, f, 13.5),
+        Text(1425, 3960, u"山田太郎様"_qs, f, 18),
+        Text(1425, 5700, u"大阪市北区"_qs, f, 11.25),
+        Text(1425, 6735, u"鈴木一郎"_qs, f, 11.25),
+    };
+    ASSERT_EQ(page.calls.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].toStdString());
+        const QStringList a = page.calls[i].split(u' '), b = expected[i].split(u' ');
+        ASSERT_EQ(a.size(), b.size());
+        for (qsizetype w = 0; w < a.size(); ++w) {
+            bool number = false;
+            const double v = b[w].toDouble(&number);
+            if (number)
+                EXPECT_NEAR(a[w].toDouble(), v, 0.01);
+            else
+                EXPECT_EQ(a[w], b[w]);
+        }
     }
 }
 

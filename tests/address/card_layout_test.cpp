@@ -36,15 +36,15 @@ TEST(CardLayout, DefaultTableAndFileNames) {
         {4111, 680, 18},
         {4479, 680, 18},
         {4848, 680, 18},
-        {1425, 2580, 14.25},
-        {1425, 2880, 14.25},
-        {1425, 3240, 14.25},
-        {1425, 3720, 18},
-        {1425, 4080, 18},
-        {2160, 5220, 11.25},
-        {2160, 5520, 11.25},
-        {2160, 5820, 11.25},
-        {2160, 6120, 11.25},
+        {680, 2500, 13.5},
+        {680, 2920, 13.5},
+        {680, 3340, 13.5},
+        {1425, 3960, 18},
+        {1425, 4560, 18},
+        {1425, 5700, 11.25},
+        {1425, 6045, 11.25},
+        {1425, 6390, 11.25},
+        {1425, 6735, 11.25},
     }};
     EXPECT_EQ(d, expected);
     EXPECT_EQ(DefaultFieldSizes()[3].width, 330);
@@ -62,8 +62,8 @@ TEST(CardLayout, WrittenInTheNumberPrintForm) {
     const QStringList lines = text.split(u"\r\n"_qs);
     ASSERT_EQ(lines.size(), 17) << "16 lines, each ended by CR LF";
     EXPECT_EQ(lines[0], u" 2495 , 680 , 18 "_qs);
-    EXPECT_EQ(lines[7], u" 1425 , 2580 , 14.25 "_qs);
-    EXPECT_EQ(lines[15], u" 2160 , 6120 , 11.25 "_qs);
+    EXPECT_EQ(lines[7], u" 680 , 2500 , 13.5 "_qs);
+    EXPECT_EQ(lines[15], u" 1425 , 6735 , 11.25 "_qs);
     EXPECT_EQ(lines[16], QString());
     CardLayout moved = DefaultCardLayout();
     moved[8] = {-60, -1200, 9.25};

@@ -6,6 +6,7 @@
 #include "form5_fixture.h"
 #include <QComboBox>
 
+#include "platform/painter_surface.h"
 #include "platform/printer_choice_dialog.h"
 #include "platform/qt_printer.h"
 #include "support/pdf_text.h"
@@ -18,6 +19,15 @@ namespace {
 QString TextCall(double x, double y, const QString& text, const QString& font, double points) {
     return QStringLiteral("text %1 %2 \"%3\" %4 %5 0,0,0")
         .arg(RecordingSurface::n(x), RecordingSurface::n(y), text, font, RecordingSurface::n(points));
+}
+
+// Postal-code digit i of the default layout in its box's room: Japan Post's box, 0.8 mm inside its widest
+// line (address_side_test has the millimetres).
+QString DigitCall(int i, const QString& digit, const QString& font) {
+    const QRectF room = PostalDigitRoom(DefaultCardLayout(), i);
+    return QStringLiteral("textInBox %1 %2 %3 %4 \"%5\" %6 18 0,0,0")
+        .arg(RecordingSurface::n(room.left()), RecordingSurface::n(room.top()),
+             RecordingSurface::n(room.width()), RecordingSurface::n(room.height()), digit, font);
 }
 
 } // namespace
@@ -47,21 +57,20 @@ TEST_F(Form5PrintTest, PrintsEveryCharacterAndFieldAtItsTwips) {
     const QString font = u"ＭＳ Ｐ明朝"_qs; // nothing chosen in the font list
     const double s = 0;                     // the card's own places, as in a PDF
     const QStringList expected = {
-        TextCall(2495 - s, 680 - s, u"1"_qs, font, 18),
-        TextCall(2892 - s, 680 - s, u"0"_qs, font, 18),
-        TextCall(3289 - s, 680 - s, u"0"_qs, font, 18),
-        TextCall(3742 - s, 680 - s, u"0"_qs, font, 18),
-        TextCall(4111 - s, 680 - s, u"0"_qs, font, 18),
-        TextCall(4479 - s, 680 - s, u"0"_qs, font, 18),
-        TextCall(4848 - s, 680 - s, u"5"_qs, font, 18),
-        TextCall(1485 - s, 2580 - s, fields[0], font, 14.25),
-        TextCall(1425 - s, 2880 - s, fields[1], font, 14.25),
-        TextCall(1425 - s, 3720 - s, fields[2], font, 18),
-        TextCall(2160 - s, 5220 - s, fields[3], font, 11.25),
-        TextCall(2160 - s, 5520 - s, fields[4], font, 11.25),
+        DigitCall(0, u"1"_qs, font),
+        DigitCall(1, u"0"_qs, font),
+        DigitCall(2, u"0"_qs, font),
+        DigitCall(3, u"0"_qs, font),
+        DigitCall(4, u"0"_qs, font),
+        DigitCall(5, u"0"_qs, font),
+        DigitCall(6, u"5"_qs, font),
+        TextCall(740 - s, 2500 - s, fields[0], font, 13.5),
+        TextCall(680 - s, 2920 - s, fields[1], font, 13.5),
+        TextCall(1425 - s, 3960 - s, fields[2], font, 18),
+        TextCall(1425 - s, 5700 - s, fields[3], font, 11.25),
+        TextCall(1425 - s, 6045 - s, fields[4], font, 11.25),
     };
     EXPECT_EQ(page.calls, expected);
-    EXPECT_EQ(page.calls[0], u"text 2495 680 \"1\" ＭＳ Ｐ明朝 18 0,0,0"_qs);
 
     // With boxes, in the chosen font: four red sides around each box, the hyphen at the fourth.
     clickRow(f.List1, 0);
@@ -70,7 +79,7 @@ TEST_F(Form5PrintTest, PrintsEveryCharacterAndFieldAtItsTwips) {
     ASSERT_EQ(printer.pages.size(), 2u);
     const QStringList& framed = printer.pages[1].calls;
     EXPECT_EQ(framed.size(), expected.size() + 7 * 4 + 1);
-    EXPECT_TRUE(framed[0].startsWith(u"text "_qs) && framed[0].endsWith(u"\"1\" ＭＳ 明朝 18 0,0,0"_qs))
+    EXPECT_TRUE(framed[0].startsWith(u"textInBox "_qs) && framed[0].endsWith(u"\"1\" ＭＳ 明朝 18 0,0,0"_qs))
         << framed[0].toStdString();
     // The first three boxes bold, the last four fine, all vermilion; their places are measured on a
     // rendered page (postal_frames_test).
@@ -93,7 +102,7 @@ TEST_F(Form5PrintTest, WithNoPrinterThePdfIsOfferedOnACardPageWithTheCardsCoordi
     ASSERT_EQ(printer.pages.size(), 1u);
     EXPECT_EQ(printer.pages[0].kind, PageKind::Postcard);
     EXPECT_EQ(printer.pages[0].target.pdfPath, pdf);
-    EXPECT_EQ(printer.pages[0].calls[0], TextCall(2495, 680, u"1"_qs, u"ＭＳ Ｐ明朝"_qs, 18));
+    EXPECT_EQ(printer.pages[0].calls[0], DigitCall(0, u"1"_qs, u"ＭＳ Ｐ明朝"_qs));
 }
 
 TEST_F(Form5PrintTest, AFailedPrintIsToldAndNothingElseHappens) {
@@ -134,34 +143,42 @@ TEST_F(Form5PrintTest, ThePdfFileHoldsTheCardAtItsPlaces) {
                 ++found;
         EXPECT_EQ(found, 1) << "at (" << xTw << ", " << yTw << ") twips";
     };
-    at(u"1"_qs, 2495, 680);
-    at(u"5"_qs, 4848, 680);
-    at(u"東京都千代田区"_qs, 1425, 2580);
-    at(u"山田太郎様"_qs, 1425, 3720);
-    at(u"鈴木一郎"_qs, 2160, 5520);
+    // The digits across the middle of their boxes.
+    for (const auto& [digit, box] : {std::pair{u"1"_qs, 0}, std::pair{u"5"_qs, 6}}) {
+        const test::PdfWord* w = pages[0].find(digit);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR((w->xMin + w->xMax) / 2, (PostalBoxLeft(box) + kPostalBoxWidth / 2) / 20, 1);
+    }
+    at(u"東京都千代田区"_qs, 680, 2500);
+    at(u"山田太郎様"_qs, 1425, 3960);
+    at(u"鈴木一郎"_qs, 1425, 6045);
 }
 
-// An address line of 16 full-width characters in 14.25 points runs past the card's right edge: the user is
-// told which line and where it ends before anything is printed or saved, and decides.
-TEST_F(Form5PrintTest, ALineTooLongForTheCardIsToldBeforePrinting) {
-    home.write(u"Address/山田.txt"_qs,
-               u"1000005\r\n東京都千代田区丸の内一丁目一番地\r\n\r\n\r\n山田太郎様\r\n\r\n"_qs);
+// An address line with its building, 26 characters in the default 13.5 points, runs past the card's right
+// edge: the user is told which line and how far before anything is printed or saved, and decides;
+// "合わせて印字" makes that line smaller until it fits, shown so on the card.
+TEST_F(Form5PrintTest, ALineTooLongForTheCardIsToldBeforePrintingAndMadeToFit) {
+    const QString line = u"東京都千代田区丸の内一丁目一番地　丸の内ビルディング"_qs;
+    home.write(u"Address/山田.txt"_qs, u"1000005\r\n"_qs + line + u"\r\n\r\n\r\n山田太郎様\r\n\r\n"_qs);
     writeGame(u"山田"_qs, u"01"_qs, test::RecordText({u"2024/03/01, 0 , 1 , 26 ,黒"_qs}));
     Form5& f = openAddress();
-    ASSERT_EQ(f.Text2[0]->text(), u"東京都千代田区丸の内一丁目一番地"_qs);
+    ASSERT_EQ(f.Text2[0]->text(), line);
     const AddressSide side = f.addressSide();
     const FieldPlace& first = side.layout[kPostalBoxCount];
-    const double right =
-        first.left + printer.textWidth(side.addressFields[0], {side.fontName, first.points, false});
+    const double right = first.left + printer.textWidth(line, {side.fontName, first.points, false});
     ASSERT_GT(right, kCardWidth) << "the line really ends beyond the card";
 
     boxes.answers = {MsgAnswer::Cancel};
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString told = boxes.shown[0].prompt;
-    EXPECT_TRUE(told.contains(u"1行目「東京都千代田区丸の内一丁目一番地」"_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(QString::number(right / 56.7, 'f', 1) + u" ミリまで"_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"・住所 1 行目「"_qs + line + u"」：右へ "_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"次の行は、プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"「合わせて印字」：住所 1 行目の文字サイズを 13.5 から "_qs))
+        << told.toStdString();
     EXPECT_FALSE(told.contains(u"山田太郎様"_qs)) << "only the line that does not fit";
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::FitAsIsCancel);
     EXPECT_TRUE(printer.pages.empty());
     files.answers = {home.file(u"宛名.pdf"_qs)};
     boxes.answers = {MsgAnswer::Cancel};
@@ -172,6 +189,62 @@ TEST_F(Form5PrintTest, ALineTooLongForTheCardIsToldBeforePrinting) {
     boxes.answers = {MsgAnswer::Ok};
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     ASSERT_EQ(printer.pages.size(), 1u) << "printed as it is when the user says so";
+
+    boxes.answers = {MsgAnswer::Fit};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 2u);
+    const double fitted = f.layout()[kPostalBoxCount].points;
+    EXPECT_LT(fitted, 13.5);
+    EXPECT_EQ(f.Text2[0]->font(), ToQFont({side.fontName, fitted, false})) << "shown so on the card";
+    const auto ink =
+        printer.inkBoxes(PageKind::Postcard, {[&](Surface& page, QSizeF) {
+                             page.text(first.left, first.top, line, {side.fontName, fitted, false}, kBlack);
+                         }});
+    EXPECT_LE(ink[0]->right(), kCardWidth);
+    // A quarter point less, a line of 26 characters is 2 mm shorter.
+    EXPECT_GT(ink[0]->right(), kCardWidth - 2.5 * 56.7) << "no smaller than it need be";
+    EXPECT_EQ(f.layout()[kPostalBoxCount + 3], side.layout[kPostalBoxCount + 3]) << "the other lines stay";
+
+    boxes.shown.clear();
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << "it fits now";
+}
+
+// The default layout of every card kind with a real address (a first line of 17 characters, the name, a
+// sender's line of 17 characters), in the proportional and the full-width Mincho: printed on a printer
+// whose margins are 3.9 and 4.6 mm without a question, every line's ink inside them, and on the vertical
+// card the sender's columns ending at least 5 mm above the card's bottom.
+TEST_F(Form5PrintTest, TheDefaultLayoutsFitARealAddress) {
+    printer.unprintable = QMarginsF(3.9 * 56.7, 4.6 * 56.7, 3.9 * 56.7, 4.6 * 56.7);
+    writeOpponents();
+    home.write(
+        u"Address/山田.txt"_qs,
+        u"1000005\r\n東京都千代田区丸の内一丁目九番二号\r\n丸の内ビルディング二十階\r\n\r\n山田太郎　様\r\n\r\n"_qs);
+    home.write(u"MyAddress.txt"_qs,
+               u"〒530-0001\r\n大阪府大阪市北区梅田一丁目一番三号\r\n\r\n鈴木一郎\r\n"_qs);
+    Form5& f = openAddress();
+    const QRectF area = QRectF(0, 0, kCardWidth, kCardHeight).marginsRemoved(printer.unprintable);
+    for (const int font : {-1, 0}) {
+        if (font >= 0) clickRow(f.List1, font); // ＭＳ 明朝, every character a whole em
+        for (int kind = 0; kind < int(CardKinds().size()); ++kind) {
+            SCOPED_TRACE((f.fontName() + u' ' + CardKinds()[kind]).toStdString());
+            clickRow(f.List2, kind);
+            boxes.shown.clear();
+            QTest::mouseClick(f.Command5, Qt::LeftButton);
+            EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+            const AddressSide side = f.addressSide();
+            ASSERT_EQ(side.addressFields[0].size(), 17);
+            for (int i = 0; i < kAddressFieldCount; ++i) {
+                if (side.addressFields[i].isEmpty()) continue;
+                SCOPED_TRACE(side.addressFields[i].toStdString());
+                const auto ink = printer.inkBoxes(
+                    PageKind::Postcard, {[&](Surface& page, QSizeF) { DrawAddressField(page, side, i); }});
+                ASSERT_TRUE(ink[0].has_value());
+                EXPECT_TRUE(area.contains(*ink[0]));
+                if (side.vertical && i >= 5) EXPECT_LE(ink[0]->bottom(), kCardHeight - 5 * 56.7);
+            }
+        }
+    }
 }
 
 // The printer chosen for cards takes the card; "プリンタ選択" chooses it without touching the A4 one.

@@ -1,10 +1,14 @@
 // The address window driven through its controls: the address book loaded and registered with the exact
 // bytes, the postal-code and address-field buttons, typing, and the way to the reply window and back.
+#include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
+#include <QStyle>
 
 #include "address/card_layout.h"
 #include "form5_fixture.h"
+#include "platform/list_choice.h"
 #include "platform/painter_surface.h"
 #include "platform/twips.h"
 #include "reply/form4.h"
@@ -49,8 +53,17 @@ TEST_F(Form5Test, TheMenuOpensItAsLaidOut) {
         SCOPED_TRACE(i);
         const QWidget* box = i < 7 ? static_cast<QWidget*>(f.Text1[i]) : f.Text2[i - 7];
         const FieldPlace& p = DefaultCardLayout()[i];
-        EXPECT_EQ(box->geometry(),
-                  TwipsRect(p.left, p.top, DefaultFieldSizes()[i].width, DefaultFieldSizes()[i].height));
+        if (i < 7) {
+            // A postal-code box is the box its digit prints in.
+            const QRectF r = PostalBoxRect(DefaultCardLayout(), i);
+            EXPECT_EQ(box->geometry(), TwipsRect(int(std::lround(r.left())), int(std::lround(r.top())),
+                                                 int(std::lround(r.width())), int(std::lround(r.height()))));
+        } else {
+            // A field starts where it prints and holds its whole line to the card's right edge.
+            EXPECT_EQ(box->pos(), QPoint(Px(p.left), Px(p.top)));
+            EXPECT_EQ(box->x() + box->width(), Px(5670) - 1) << "inside the card's border line";
+            EXPECT_GT(box->height(), box->fontMetrics().height());
+        }
         EXPECT_EQ(box->font(), ToQFont({u"ＭＳ Ｐ明朝"_qs, p.points, false}));
     }
     EXPECT_EQ(Base(f.Text1[0]), QColor(192, 255, 192));
@@ -98,7 +111,8 @@ TEST_F(Form5Test, RegisteringWritesTheFourFilesAndShowingAgainReloadsThem) {
         expected[i].left += 5 * i;
     }
     EXPECT_EQ(f.layout(), expected);
-    EXPECT_EQ(f.Text1[6]->pos(), QPoint(Px(expected[6].left), Px(expected[6].top)));
+    const QRectF box6 = PostalBoxRect(expected, 6);
+    EXPECT_EQ(f.Text1[6]->pos(), QPoint(Px(int(std::lround(box6.left()))), Px(int(std::lround(box6.top())))));
 
     // The name line selected by a click and moved: right, down, larger.
     QTest::mouseClick(f.Text2[3], Qt::LeftButton);
@@ -108,11 +122,11 @@ TEST_F(Form5Test, RegisteringWritesTheFourFilesAndShowingAgainReloadsThem) {
     QTest::mouseClick(f.Command2[1], Qt::LeftButton);
     QTest::mouseClick(f.Command2[3], Qt::LeftButton);
     QTest::mouseClick(f.Command2[5], Qt::LeftButton);
-    expected[10] = {1485, 3780, 19};
+    expected[10] = {1485, 4020, 19};
     EXPECT_EQ(f.layout(), expected);
     const int height = qRound(PainterSurface::screenTextHeight({u"ＭＳ ゴシック"_qs, 19, false}, &f));
     EXPECT_EQ(f.fieldHeight(3), height);
-    EXPECT_EQ(f.Text2[3]->height(), Px(height)) << "the height of あ in the new size";
+    EXPECT_GE(f.Text2[3]->height(), Px(height)) << "at least the height of あ in the new size";
 
     // The last postal box typed, the sender's lines typed.
     f.Text1[6]->setFocus();
@@ -226,7 +240,7 @@ TEST_F(Form5Test, ButtonLimitsAndTheBoxOption) {
         QTest::mouseClick(f.Command2[0], Qt::LeftButton);
     for (int i = 0; i < 20; ++i)
         QTest::mouseClick(f.Command2[4], Qt::LeftButton);
-    EXPECT_EQ(f.layout()[7], (FieldPlace{1425 - 1800, 2580, kSmallestPoints}));
+    EXPECT_EQ(f.layout()[7], (FieldPlace{680 - 1800, 2500, kSmallestPoints}));
 
     clickCheck(f.Check1);
     EXPECT_TRUE(f.Check1->isChecked());
@@ -334,11 +348,96 @@ TEST_F(Form5Test, LooksAsDesigned) {
     auto at = [&](int xTwips, int yTwips) { return image.pixelColor(Px(xTwips), Px(yTwips)); };
     EXPECT_EQ(at(540 + 300, 360 + 8000), QColor(Qt::white)) << "the card";
     EXPECT_EQ(at(540 + 620 + 100, 360 + 650 + 600), QColor(192, 192, 192)) << "the stamp";
-    EXPECT_EQ(at(540 + 2495 + 40, 360 + 680 + 60), QColor(192, 255, 192)) << "a postal-code box";
-    EXPECT_EQ(at(540 + 1425 + 3000, 360 + 3720 + 60), QColor(192, 255, 255)) << "the selected field";
+    EXPECT_EQ(at(540 + 2512 + 40, 360 + 680 + 60), QColor(192, 255, 192)) << "a postal-code box";
+    EXPECT_EQ(at(540 + 1425 + 3000, 360 + 3960 + 60), QColor(192, 255, 255)) << "the selected field";
     int red = 0;
     for (int x = Px(540); x < Px(540 + 5670); ++x)
         for (int y = Px(360 + 150); y < Px(360 + 480); ++y)
             if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 100) ++red;
     EXPECT_GT(red, 20) << "the red title";
+}
+
+namespace {
+
+// The pixels of `image` that ink darkens (text on the white card, its thin strokes grey), as points.
+QList<QPoint> DarkPixels(const QImage& image, const QRect& within) {
+    QList<QPoint> dark;
+    for (int y = std::max(0, within.top()); y <= std::min(image.height() - 1, within.bottom()); ++y)
+        for (int x = std::max(0, within.left()); x <= std::min(image.width() - 1, within.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 200) dark << QPoint(x, y);
+    return dark;
+}
+
+} // namespace
+
+// Every field's text shows whole on the card, so that the user can proofread the address: none is cut by
+// its own edges or hidden by another field (in a layout whose name lines lie 240 twips apart, the name line
+// by the second name line below it; the sender's lines by each other), the chosen field too, in two styles
+// of desktop, with the IPA fonts and with Noto CJK's taller lines (where RUPORA_NOTO_CJK_FOLDER holds its
+// files).
+TEST_F(Form5Test, EveryFieldsTextShowsWhole) {
+    writeOpponents();
+    home.write(u"Address/山田.txt"_qs,
+               u"1000005\r\n東京都千代田区\r\n丸の内1-1, 2F\r\n\r\n山田様\r\n花子様\r\n"_qs);
+    home.write(u"MyAddress.txt"_qs, u"〒530-0001\r\n大阪市北区梅田1-1\r\n梅田ビル3階\r\n鈴木一郎\r\n"_qs);
+    // The layout an earlier version wrote, the second name moved up two steps: lines closer than a line of
+    // these fonts is high.
+    home.write(u"TextPos0.dat"_qs,
+               u" 2495 , 680 , 18 \r\n 2892 , 680 , 18 \r\n 3289 , 680 , 18 \r\n"
+               u" 3742 , 680 , 18 \r\n 4111 , 680 , 18 \r\n 4479 , 680 , 18 \r\n"
+               u" 4848 , 680 , 18 \r\n 1425 , 2580 , 14.25 \r\n 1425 , 2880 , 14.25 \r\n"
+               u" 1425 , 3240 , 14.25 \r\n 1425 , 3720 , 18 \r\n 1425 , 3960 , 18 \r\n"
+               u" 2160 , 5220 , 11.25 \r\n 2160 , 5520 , 11.25 \r\n 2160 , 5820 , 11.25 \r\n"
+               u" 2160 , 6120 , 11.25 \r\n"_qs);
+    QStringList fonts = {QString()}; // nothing chosen: ＭＳ Ｐ明朝, the IPA font
+    const QString noto = qEnvironmentVariable("RUPORA_NOTO_CJK_FOLDER");
+    if (!noto.isEmpty() && QFontDatabase::addApplicationFont(noto + u"/NotoSerifCJK-Regular.ttc"_qs) >= 0)
+        fonts << u"Noto Serif CJK JP"_qs;
+    printer.fonts = {u"ＭＳ 明朝"_qs, u"Noto Serif CJK JP"_qs};
+    Form5& f = openAddress();
+    const QString style = QApplication::style()->name();
+    for (const QString& font : fonts)
+        for (const QString& look : {u"Fusion"_qs, u"Windows"_qs}) {
+            SCOPED_TRACE((look + u' ' + font).toStdString());
+            QApplication::setStyle(look);
+            if (!font.isEmpty()) ChooseText(f.List1, font);
+            QTest::mouseClick(f.Text2[3], Qt::LeftButton); // the name chosen, sky blue
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            const QImage whole = f.Picture1->grab().toImage();
+            for (int i = 0; i < kAddressFieldCount; ++i) {
+                AddressBox* field = f.Text2[i];
+                if (field->text().isEmpty()) continue;
+                SCOPED_TRACE(field->text().toStdString());
+                // The field alone on the card.
+                for (AddressBox* other : f.Text2)
+                    other->setVisible(other == field);
+                for (AddressBox* box : f.Text1)
+                    box->hide();
+                const QImage alone = f.Picture1->grab().toImage();
+                for (AddressBox* other : f.Text2)
+                    other->show();
+                for (AddressBox* box : f.Text1)
+                    box->show();
+                // All its letters: as high and as wide as their ink in the field's font.
+                const QRect near = field->geometry()
+                                       .adjusted(-4, -20, 4, 20)
+                                       .intersected(f.Picture1->rect().adjusted(1, 1, -1, -1));
+                const QList<QPoint> ink = DarkPixels(alone, near);
+                ASSERT_FALSE(ink.isEmpty());
+                QRect drawn;
+                for (const QPoint& p : ink)
+                    drawn |= QRect(p, QSize(1, 1));
+                const QRect letters = QFontMetrics(field->font()).tightBoundingRect(field->text());
+                EXPECT_GE(drawn.height(), letters.height() - 2) << "cut at its top or bottom";
+                EXPECT_GE(drawn.width(), letters.width() - 2) << "cut at its end";
+                // And the same letters on the whole card: no other field covers them (a stroke there is no
+                // lighter than the card around it; the edges of strokes may be smoothed a little
+                // differently).
+                int covered = 0;
+                for (const QPoint& p : ink)
+                    if (qGray(alone.pixel(p)) < 64 && qGray(whole.pixel(p)) > 192) ++covered;
+                EXPECT_EQ(covered, 0) << "of " << ink.size() << " dark pixels";
+            }
+        }
+    QApplication::setStyle(style);
 }

@@ -135,13 +135,13 @@ TEST_F(Form5Vertical, ThePreviewThePrintAndThePdfPutTheColumnsAlike) {
     EXPECT_NEAR(first->yMin * 20, address.top, address.points * 20 * 0.3);
 }
 
-// A column that runs past the card's bottom (less 3 mm) is told, with where it ends, as a line across that
-// runs past the right edge is; OK prints it as it is.
+// A column that runs past the card's bottom is told, with how far, as a line across that runs past the
+// right edge is; OK prints it as it is, "合わせて印字" makes the column smaller until it ends on the card.
 TEST_F(Form5Vertical, AColumnTooLongForTheCardIsToldBeforePrinting) {
     Form5& f = vertical();
     const QString longLine = u"大阪府大阪市北区梅田一丁目一番一号大阪駅前第一ビル"_qs;
     f.Text2[5]->setText(longLine);
-    const FieldPlace& sender = f.layout()[kPostalBoxCount + 5];
+    const FieldPlace sender = f.layout()[kPostalBoxCount + 5];
     const double bottom = sender.top + ColumnLength(longLine, sender.points);
     ASSERT_GT(bottom, kCardHeight);
 
@@ -149,15 +149,20 @@ TEST_F(Form5Vertical, AColumnTooLongForTheCardIsToldBeforePrinting) {
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString told = boxes.shown[0].prompt;
-    EXPECT_TRUE(told.contains(u"下端に収まらず"_qs)) << told.toStdString();
-    EXPECT_TRUE(told.contains(u"6行目「"_qs + longLine + u"」（"_qs + QString::number(bottom / 56.7, 'f', 1) +
-                              u" ミリまで）"_qs))
-        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"・差出人 1 行目「"_qs + longLine + u"」：下へ "_qs)) << told.toStdString();
     EXPECT_TRUE(printer.pages.empty());
 
     boxes.answers = {MsgAnswer::Ok};
     QTest::mouseClick(f.Command5, Qt::LeftButton);
     EXPECT_EQ(printer.pages.size(), 1u);
+
+    boxes.answers = {MsgAnswer::Fit};
+    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 2u);
+    const FieldPlace& fitted = f.layout()[kPostalBoxCount + 5];
+    EXPECT_LT(fitted.points, sender.points);
+    EXPECT_LE(fitted.top + ColumnLength(longLine, fitted.points), kCardHeight);
+    EXPECT_EQ(fitted.left, sender.left) << "the column stays where it stands";
 }
 
 // What an input method is composing shows in the column before it is committed; ↑ and ↓ move the cursor

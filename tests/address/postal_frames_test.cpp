@@ -1,11 +1,14 @@
 // The postal-code frames the program draws, measured on the PDF page rendered at 1200 dpi: Japan Post's
-// boxes, gaps, margins and line widths in vermilion, and each digit of the default layout inside its box.
+// boxes, gaps, margins and line widths in vermilion, and each digit's ink inside its box, clear of its
+// lines, in every font of the card's list.
+#include <QFontDatabase>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "address/address_side.h"
+#include "platform/print_fonts.h"
 #include "platform/qt_printer.h"
 #include "support/pdf_text.h"
 #include "support/qt_print.h"
@@ -127,33 +130,78 @@ TEST_F(PostalFrames, BoxesGapsAndLinesAsJapanPostAsks) {
     EXPECT_GT(qGreen(middle), 40) << "vermilion, not pure red";
 }
 
-// Each digit of the default layout in its box, touching no line: its box from pdftotext lies inside the
-// box's lines.
-TEST_F(PostalFrames, EachDigitSitsInsideItsBox) {
-    const std::vector<PdfPage> pages = ReadPdfWords(pdf());
-    ASSERT_EQ(pages.size(), 1u);
-    const std::vector<Stroke> sides = Strokes(*image_, 14.0, true);
-    ASSERT_EQ(sides.size(), 14u);
-    const std::vector<Stroke> rows = Strokes(*image_, (sides[0].middle() + sides[1].middle()) / 2, false);
-    ASSERT_EQ(rows.size(), 2u);
-    const double mmPerPoint = 25.4 / 72;
-    std::vector<const PdfWord*> digits;
-    for (const PdfWord& w : pages[0].words)
-        if (w.yMin * mmPerPoint < 25) digits.push_back(&w);
-    ASSERT_EQ(digits.size(), 7u) << "seven digits, each a word of its own";
+// The fonts the card's font list offers on this desktop: the IPA fonts, and Noto CJK where
+// RUPORA_NOTO_CJK_FOLDER holds its files (a desktop without the IPA fonts has those).
+QStringList CardFonts() {
+    const QString noto = qEnvironmentVariable("RUPORA_NOTO_CJK_FOLDER");
+    for (const QString& file : {u"NotoSansCJK-Regular.ttc"_qs, u"NotoSerifCJK-Regular.ttc"_qs})
+        if (!noto.isEmpty()) QFontDatabase::addApplicationFont(noto + u'/' + file);
+    return CardFontNames(QtPrinter());
+}
+
+// Each digit's ink in its box, 0.8 mm clear of every line, on a card whose boxes Japan Post printed (its
+// lines up to 0.6 mm wide, 0.4 mm from the fourth box on) and in the frames the program draws, with the
+// default layout of every card kind (the five kinds across share theirs; "縦書き" has its own), in every
+// font the card's list offers: where a glyph sits in its em differs from font to font. Measured on the
+// page rendered at 1200 dpi.
+TEST(PostalDigits, EachDigitsInkLiesInItsBoxClearOfItsLines) {
+    const QStringList fonts = CardFonts();
+    ASSERT_GE(fonts.size(), 4) << "the IPA fonts";
     const QString code = u"1008905"_qs;
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        const PdfWord& w = *digits[i];
-        EXPECT_EQ(w.text, code.mid(i, 1));
-        EXPECT_GT(w.xMin * mmPerPoint, sides[2 * i].to);
-        EXPECT_LT(w.xMax * mmPerPoint, sides[2 * i + 1].from);
-        EXPECT_GT(w.yMin * mmPerPoint, rows[0].to);
-        EXPECT_LT(w.yMax * mmPerPoint, rows[1].from);
-        // About the middle of the box.
-        EXPECT_NEAR((w.xMin + w.xMax) / 2 * mmPerPoint,
-                    (sides[2 * i].middle() + sides[2 * i + 1].middle()) / 2, 0.5);
-    }
+    QTemporaryDir dir;
+    for (const QString& font : fonts)
+        for (const bool vertical : {false, true})
+            for (const bool frames : {false, true}) {
+                SCOPED_TRACE((font + (vertical ? u" 縦書き"_qs : u" 横書き"_qs) +
+                              (frames ? u" 枠あり"_qs : u" 枠なし"_qs))
+                                 .toStdString());
+                AddressSide side;
+                side.fontName = font;
+                side.layout = vertical ? DefaultVerticalLayout() : DefaultCardLayout();
+                side.vertical = vertical;
+                side.postalFrames = frames;
+                for (int i = 0; i < 7; ++i)
+                    side.postalBoxes[i] = code.mid(i, 1);
+                const QString pdf = dir.filePath(u"card.pdf"_qs);
+                ASSERT_TRUE(QtPrinter()
+                                .print(
+                                    PageKind::Postcard,
+                                    [&](Surface& page, QSizeF) { DrawAddressSide(page, side); },
+                                    PrintTarget::pdfFile(pdf))
+                                .ok());
+                QProcess pdftoppm;
+                pdftoppm.start(u"pdftoppm"_qs,
+                               {u"-r"_qs, QString::number(kDpi), u"-png"_qs, u"-singlefile"_qs, u"-W"_qs,
+                                u"4724"_qs, u"-H"_qs, u"1417"_qs, pdf, dir.filePath(u"top"_qs)});
+                ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0);
+                const QImage image(dir.filePath(u"top.png"_qs));
+                ASSERT_FALSE(image.isNull());
+                for (int i = 0; i < 7; ++i) {
+                    SCOPED_TRACE(i);
+                    // Between the middles of the box's lines, in millimetres.
+                    const double left = PostalBoxLeft(i) / 56.7, top = 12.0, right = left + 5.7,
+                                 bottom = 20.0;
+                    double inkLeft = 1e9, inkTop = 1e9, inkRight = -1, inkBottom = -1;
+                    for (int y = int((top - 2) / kMmPerPixel); y < int((bottom + 2) / kMmPerPixel); ++y)
+                        for (int x = int((left - 1) / kMmPerPixel); x < int((right + 1) / kMmPerPixel); ++x) {
+                            const QRgb p = image.pixel(x, y);
+                            if (Vermilion(p) || qGray(p) > 128) continue;
+                            inkLeft = std::min(inkLeft, x * kMmPerPixel);
+                            inkRight = std::max(inkRight, (x + 1) * kMmPerPixel);
+                            inkTop = std::min(inkTop, y * kMmPerPixel);
+                            inkBottom = std::max(inkBottom, (y + 1) * kMmPerPixel);
+                        }
+                    ASSERT_GE(inkRight, 0) << "the digit is there";
+                    const double line = (i < 3 ? 0.6 : 0.4) / 2, clear = 0.8;
+                    EXPECT_GE(inkLeft - (left + line), clear) << "from the left line";
+                    EXPECT_GE((right - line) - inkRight, clear) << "from the right line";
+                    EXPECT_GE(inkTop - (top + line), clear) << "from the top line";
+                    EXPECT_GE((bottom - line) - inkBottom, clear) << "from the bottom line";
+                    EXPECT_NEAR((inkLeft + inkRight) / 2, (left + right) / 2, 0.3) << "across the middle";
+                    EXPECT_NEAR((inkTop + inkBottom) / 2, (top + bottom) / 2, 0.3) << "down the middle";
+                    EXPECT_GT(inkBottom - inkTop, 3.5) << "a digit of the layout's 18 points";
+                }
+            }
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST(VerticalCard, AFieldIsAColumnDownFromItsPlace) {
     const double em0 = 14.25 * 20, cx0 = 4875 + em0 / 2;
     const double em3 = 24 * 20, cx3 = 2595 + em3 / 2;
     const QStringList expected = {
-        u"text 2495 680 \"1\" ＭＳ 明朝 18 0,0,0"_qs, // the postal code as on every card
+        u"textInBox 2574.18 742.77 198.45 328.86 \"1\" ＭＳ 明朝 18 0,0,0"_qs, // in its box, as on every card
         Column(cx0, 1420, u"ル"_qs, 14.25),
         Column(cx0, 1420 + em0, u"ー"_qs, 14.25, true),
         Column(cx0, 1420 + 3 * em0, u"ム"_qs, 14.25),

@@ -169,7 +169,7 @@ TEST_F(PrintPanel, PdfButtonSavesTheFigureWithoutPrinting) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(PrintPanel, ScreenCopyAsksAboutThePaperThenPrintsTheWindowOnA4Landscape) {
+TEST_F(PrintPanel, ScreenCopyAsksFirstThenPrintsTheWindowOnA4Landscape) {
     const struct {
         MsgAnswer answer;
         bool printed;
@@ -183,13 +183,16 @@ TEST_F(PrintPanel, ScreenCopyAsksAboutThePaperThenPrintsTheWindowOnA4Landscape) 
         files.answers = {u"/tmp/画面.pdf"_qs};
         press(6);
         ASSERT_GE(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].title, u"用紙の確認"_qs);
-        EXPECT_EQ(boxes.shown[0].prompt, u"用紙サイズはＡ４としてください。\n印字しますか？"_qs);
+        // The program sets the paper itself: the user is not asked to.
+        EXPECT_EQ(boxes.shown[0].title, u"画面コピー"_qs);
+        EXPECT_EQ(boxes.shown[0].prompt, u"この画面を、Ａ４横向きの用紙に印字しますか？"_qs);
         ASSERT_EQ(printer.pages.size(), c.printed ? 1u : 0u);
         if (!c.printed) continue;
         EXPECT_EQ(printer.pages[0].kind, PageKind::A4Landscape);
         EXPECT_EQ(printer.pages[0].imageSize, form->size() * form->devicePixelRatio());
         EXPECT_EQ(printer.pages[0].target.isPdf(), c.pdf);
+        // A print is confirmed in the window, quietly; a PDF by its own message.
+        EXPECT_EQ(form->Label2->text() == u"印字をプリンタ「FakePrinter」に送りました。"_qs, !c.pdf);
     }
 }
 
@@ -240,4 +243,45 @@ TEST_F(PrintPanel, TheFigureGoesToThePrinterChosenForA4Pages) {
     EXPECT_EQ(dialog->lists[0]->currentData().toString(), u"はがき用"_qs);
     dialog->cancelButton->click();
     EXPECT_EQ(ReadPrinterChoices(home.path()).choices.a4, u"A4-Laser"_qs) << "キャンセル keeps the file";
+}
+
+// On a printer whose margins are 4.2 and 4.9 mm, the print position counts from its printable area; a
+// figure pushed past the sheet's right edge is told, part by part, before printing, and "合わせて印字" moves
+// the print position by whole millimetres until every mark lies where the printer prints. The print is
+// confirmed quietly in the window.
+TEST_F(PrintPanel, AFigurePastWhereThePrinterPrintsIsToldAndMovedIn) {
+    printer.unprintable = QMarginsF(12 * 20, 14 * 20, 12 * 20, 15 * 20);
+    press(0); // 最終形
+    form->HScroll1->setValue(60);
+    form->HScroll2->setValue(10);
+    const GameFigure figure = form->FigureToPrint();
+    EXPECT_EQ(figure.printableCorner, QPointF(240, 280));
+    boxes.answers = {MsgAnswer::Fit};
+    press(Form1::PrintFigure);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString& told = boxes.shown[0].prompt;
+    EXPECT_TRUE(told.contains(u"棋譜図の次の所は、プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"・抜き石の "_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"か所（どれも "_qs)) << "ten named, the others counted" << told.toStdString();
+    EXPECT_TRUE(told.contains(u"右へ "_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        u"このプリンタは、用紙の端から上 4.9、下 5.3、左 4.2、右 4.2 ミリの所には印字できません。"_qs))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(u"見出し"_qs)) << "the header is on the sheet";
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_LT(form->HScroll1->value(), 60);
+    EXPECT_EQ(form->HScroll2->value(), 10) << "it was only too far right";
+    EXPECT_EQ(state.PrintOffsetLeft, form->HScroll1->value()) << "kept as a move by hand is";
+    const QRectF area =
+        QRectF(QPointF(), PageSizeTwips(PageKind::A4Portrait)).marginsRemoved(printer.unprintable);
+    for (const PagePart& part : FigureParts(form->FigureToPrint())) {
+        const auto ink = printer.inkBoxes(PageKind::A4Portrait, {part.draw});
+        EXPECT_TRUE(area.contains(*ink[0])) << part.name.toStdString();
+    }
+    EXPECT_EQ(form->Label2->text(), u"印字をプリンタ「FakePrinter」に送りました。"_qs);
+
+    boxes.shown.clear();
+    press(Form1::PrintFigure);
+    EXPECT_TRUE(boxes.shown.empty()) << "inside now";
 }

@@ -12,10 +12,11 @@ using namespace rupora;
 using rupora::test::Form1Test;
 
 namespace {
-// Every value 0 but the board colour: RGB(220, 179, 92), stored as 220 + 256 × 179 + 65536 × 92.
+// Every value 0 but the board colour, RGB(220, 179, 92) stored as 220 + 256 × 179 + 65536 × 92, and the
+// print position that puts the game figure in the middle of an A4 sheet, 18 and 64 mm.
 const QByteArray kFirstStartSettings =
     " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 220 , 179 , 92 \r\n 6075356 \r\n"
-    " 0 \r\n 0 \r\n\r\n\r\n\r\n\r\n\r\n";
+    " 18 \r\n 64 \r\n\r\n\r\n\r\n\r\n\r\n";
 const QByteArray kBlackBoardSettings =
     " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 , 0 , 0 \r\n 0 \r\n 20 \r\n 20 \r\n\r\n\r\n\r\n\r\n\r\n";
 } // namespace
@@ -25,7 +26,7 @@ TEST_F(Form1Test, FirstStartInAnEmptyFolderMakesTheFoldersAndASettingsFileWithAW
     for (const char16_t* name : {u"対局中棋譜", u"退避後棋譜", u"Address"})
         EXPECT_TRUE(QFileInfo(home.file(QString::fromUtf16(name))).isDir())
             << QString::fromUtf16(name).toStdString();
-    // Both bars moved from 20 to 0, and each change saved the file.
+    // Both bars moved from 20 to the first print position, and each change saved the file.
     EXPECT_EQ(home.bytes(u"NetoraSet.dat"_qs), kFirstStartSettings);
     EXPECT_EQ(state.BoardColour, (Colour{220, 179, 92}.stored()));
     EXPECT_EQ(form->Picture1->pixmap().toImage().pixelColor(3, 3), QColor(220, 179, 92));

@@ -146,6 +146,88 @@ TEST(Printer, AnImageFillsThePageInItsProportions) {
     EXPECT_EQ(page.pixelColor(1485, 1520), QColor(Qt::white)) << "below the image";
 }
 
+// --- Measuring on paper ---------------------------------------------------------------------------
+
+// The dark pixels of the PDF page `path` rendered at `dpi`, as a box in twips.
+QRectF InkOnPage(const QString& path, int dpi) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("ink"));
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), path, png});
+    const QImage page(png + QStringLiteral(".png"));
+    QRect dark;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 160) dark |= QRect(x, y, 1, 1);
+    const double twips = 1440.0 / dpi;
+    return QRectF(dark.left() * twips, dark.top() * twips, (dark.width()) * twips, dark.height() * twips);
+}
+
+// What the ink of a drawing is measured to be is where the page shows it, for text across, text down a
+// column turned and not, text fitted in a box, lines with their width and circles with their outline.
+TEST(Printer, TheInkOfADrawingIsMeasuredWhereThePageShowsIt) {
+    const SurfaceFont mincho{QStringLiteral("ＭＳ 明朝"), 14, false};
+    const SurfaceFont gothic{QStringLiteral("ＭＳ Ｐゴシック"), 18, true};
+    const std::vector<PageDrawing> drawings = {
+        [&](Surface& s, QSizeF) { s.text(1440, 2000, u"発信 2024/05/02"_qs, mincho, kBlack); },
+        [&](Surface& s, QSizeF) { s.text(300, 300, u"小目・高目"_qs, gothic, kBlack); },
+        [&](Surface& s, QSizeF) { s.columnCharacter(2000, 3000, u"ー"_qs, mincho, kBlack, true); },
+        [&](Surface& s, QSizeF) { s.columnCharacter(2000, 3000, u"山"_qs, mincho, kBlack, false); },
+        [&](Surface& s, QSizeF) {
+            s.textInBox(3000, 4000, 323, 454, u"7"_qs, {u"ＭＳ Ｐ明朝"_qs, 18, false}, kBlack);
+        },
+        [&](Surface& s, QSizeF) { s.line(500, 6000, 3000, 6000, kBlack, 12); },
+        [&](Surface& s, QSizeF) { s.circleWithPen(4000, 7000, 210, kBlack, kWhite, 4); },
+    };
+    QtPrinter printer;
+    const std::vector<std::optional<QRectF>> measured = printer.inkBoxes(PageKind::Postcard, drawings);
+    ASSERT_EQ(measured.size(), drawings.size());
+    QTemporaryDir dir;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(i));
+        ASSERT_TRUE(printer.print(PageKind::Postcard, drawings[i], PrintTarget::pdfFile(path)).ok());
+        const QRectF shown = InkOnPage(path, 600);
+        ASSERT_TRUE(measured[i].has_value());
+        // Within 0.1 mm (and a pixel of 600 dpi) on every side, bold letters that Qt makes of the regular
+        // ones (the IPA fonts have no bold face) too.
+        const double slack = 5.7 + 2.4;
+        EXPECT_NEAR(measured[i]->left(), shown.left(), slack);
+        EXPECT_NEAR(measured[i]->top(), shown.top(), slack);
+        EXPECT_NEAR(measured[i]->right(), shown.right(), slack);
+        EXPECT_NEAR(measured[i]->bottom(), shown.bottom(), slack);
+    }
+    EXPECT_FALSE(
+        printer
+            .inkBoxes(PageKind::Postcard, {[](Surface& s, QSizeF) { s.text(0, 0, u"  "_qs, {}, kBlack); }})[0]
+            .has_value())
+        << "blanks leave no ink";
+}
+
+// A line broken to a width: every piece fits, nothing is lost but the blanks at a break, and no piece
+// begins with what may not begin a Japanese line.
+TEST(Printer, ALineIsBrokenToAWidthByTheRulesOfLineBreaking) {
+    QtPrinter printer;
+    const SurfaceFont font{QStringLiteral("ＭＳ Ｐゴシック"), 13, false};
+    const QString line =
+        u"先日はありがとうございました。次の対局も、どうぞよろしくお願いいたします。 Thank you."_qs;
+    for (const double width : {1500.0, 2500.0, 4000.0}) {
+        SCOPED_TRACE(width);
+        const QStringList pieces = printer.brokenToWidth(line, font, width);
+        ASSERT_GT(pieces.size(), 1);
+        QString joined;
+        for (const QString& piece : pieces) {
+            EXPECT_LE(printer.textWidth(piece, font), width + 0.5) << piece.toStdString();
+            EXPECT_FALSE(piece.startsWith(u'、') || piece.startsWith(u'。') || piece.startsWith(u'.'))
+                << piece.toStdString();
+            joined += piece;
+        }
+        QString blankless = line;
+        EXPECT_EQ(joined.remove(u' '), blankless.remove(u' '));
+    }
+    EXPECT_EQ(printer.brokenToWidth(u"短い"_qs, font, 4000), QStringList{u"短い"_qs});
+}
+
 // --- The same position on the screen and in a PDF --------------------------------------------------
 
 constexpr Colour kBoardColour{220, 179, 92};

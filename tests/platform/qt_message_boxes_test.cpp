@@ -121,6 +121,14 @@ TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {
     const auto clickCancel = [](QMessageBox* b) { b->button(QMessageBox::Cancel)->click(); };
     const auto escape = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); };
     const auto enter = [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); };
+    const auto clickNamed = [](const char16_t* caption) {
+        return [caption](QMessageBox* b) {
+            for (QAbstractButton* button : b->buttons())
+                if (button->text() == QString::fromUtf16(caption)) return button->click();
+            ADD_FAILURE() << "no button " << QString::fromUtf16(caption).toStdString();
+            b->reject();
+        };
+    };
     const Case cases[] = {
         {"OK of OK/Cancel", MsgButtons::OkCancel, clickOk, MsgAnswer::Ok},
         {"Cancel", MsgButtons::OkCancel, clickCancel, MsgAnswer::Cancel},
@@ -130,6 +138,10 @@ TEST(QtMessageBoxes, AnswersAsTheUserLeavesTheBox) {
         {"Enter on a deleting question takes its default Cancel", MsgButtons::OkCancelSafe, enter,
          MsgAnswer::Cancel},
         {"OK of a deleting question", MsgButtons::OkCancelSafe, clickOk, MsgAnswer::Ok},
+        {"Enter on a page that does not fit makes it fit", MsgButtons::FitAsIsCancel, enter, MsgAnswer::Fit},
+        {"このまま印字", MsgButtons::FitWrapAsIsCancel, clickNamed(u"このまま印字"), MsgAnswer::Ok},
+        {"行を分けて印字", MsgButtons::FitWrapAsIsCancel, clickNamed(u"行を分けて印字"), MsgAnswer::Wrap},
+        {"Escape on a page that does not fit", MsgButtons::FitWrapAsIsCancel, escape, MsgAnswer::Cancel},
     };
     QtMessageBoxes boxes;
     for (const Case& c : cases) {

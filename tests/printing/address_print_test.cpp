@@ -80,16 +80,23 @@ TEST(AddressPrinting, TheAddressSideComesOutAtItsPlacesWithRedFrames) {
                 ++found;
         EXPECT_EQ(found, 1) << "at (" << xTw << ", " << yTw << ") twips on the card";
     };
-    // With frames each 18-point digit (half an em wide, an em high) stands in the middle of its box.
+    // Each digit across the middle of its box (its ink is measured against the lines in postal_frames_test).
     const QString digits = u"1000005"_qs;
-    for (int i = 0; i < 7; ++i)
-        at(digits.mid(i, 1), PostalBoxLeft(i) + (kPostalBoxWidth - 180) / 2,
-           kPostalBoxTop + (kPostalBoxHeight - 360) / 2);
-    at(u"東京都千代田区"_qs, 1425, 2580);
-    at(u"丸の内1-1"_qs, 1425, 2880);
-    at(u"山田太郎様"_qs, 1425, 3720);
-    at(u"大阪市北区梅田1-1"_qs, 2160, 5220);
-    at(u"鈴木一郎"_qs, 2160, 5520);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        int found = 0;
+        for (const PdfWord& w : pages[0].words)
+            if (w.text == digits.mid(i, 1) &&
+                std::abs((w.xMin + w.xMax) / 2 - (PostalBoxLeft(i) + kPostalBoxWidth / 2) / 20) < 1 &&
+                w.yMin > kPostalBoxTop / 20 && w.yMax < (kPostalBoxTop + kPostalBoxHeight) / 20)
+                ++found;
+        EXPECT_EQ(found, 1);
+    }
+    at(u"東京都千代田区"_qs, 680, 2500);
+    at(u"丸の内1-1"_qs, 680, 2920);
+    at(u"山田太郎様"_qs, 1425, 3960);
+    at(u"大阪市北区梅田1-1"_qs, 1425, 5700);
+    at(u"鈴木一郎"_qs, 1425, 6045);
 
     // The vermilion frames at Japan Post's places: the middle of each frame's top and left sides, and
     // the hyphen before the fourth.

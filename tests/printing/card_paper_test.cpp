@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "address/address_side.h"
 #include "address/form5.h"
 #include "platform/fakes.h"
 #include "platform/qt_printer.h"
@@ -128,7 +129,8 @@ TEST_F(CardPaper, ThePrintedCardAndItsPdfAreTheSamePageOnAPrinterWithMargins) {
     ExpectSamePage(onPaper, own[0]);
     const PdfWord* one = onPaper.find(u"1"_qs);
     ASSERT_NE(one, nullptr);
-    EXPECT_NEAR(one->xMin, 2495 / 20.0, 1);
+    EXPECT_NEAR((one->xMin + one->xMax) / 2, (PostalBoxLeft(0) + kPostalBoxWidth / 2) / 20, 1)
+        << "across the middle of its box";
 }
 
 // The vertical card as a postal clerk gets it: printed on the queue's postcards, the same page as its PDF
@@ -203,8 +205,10 @@ TEST_F(CardPaper, APrinterWithoutPostcardsIsToldBeforePrinting) {
     EXPECT_NEAR(page.width, 595.3, 1) << "the printer's own paper, A4";
     const PdfWord* one = page.find(u"1"_qs);
     ASSERT_NE(one, nullptr);
-    EXPECT_NEAR(one->xMin, 2495 / 20.0, 1) << "the card's place, from the sheet's corner";
-    EXPECT_NEAR(one->yMin, 680 / 20.0, 2);
+    EXPECT_NEAR((one->xMin + one->xMax) / 2, (PostalBoxLeft(0) + kPostalBoxWidth / 2) / 20, 1)
+        << "the card's place, from the sheet's corner";
+    EXPECT_GT(one->yMin, kPostalBoxTop / 20);
+    EXPECT_LT(one->yMax, (kPostalBoxTop + kPostalBoxHeight) / 20);
 }
 
 // The printer chosen for cards is the one asked for paper and the one that prints: a queue without

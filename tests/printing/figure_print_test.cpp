@@ -128,12 +128,13 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
     const double blank = 5;
     for (int i = 1; i <= 19; ++i)
         at(QString::number(i), 420 * i - (i < 10 ? 33 : 110), 1417.5, blank);
+    // The row numbers read back, 十一 to 十九 each one word.
     const QStringList kanji = {u"一"_qs, u"二"_qs, u"三"_qs, u"四"_qs, u"五"_qs,
                                u"六"_qs, u"七"_qs, u"八"_qs, u"九"_qs};
-    for (int j = 1; j <= 9; ++j)
-        at(kanji[j - 1], 0, 1417.5 + 420 * j);
-    at(u"十"_qs, 0, 1417.5 + 4200);
-    at(u"九"_qs, 0, 1417.5 + 420 * 19 + 90);
+    for (int j = 1; j <= 19; ++j) {
+        const QString row = j < 10 ? kanji[j - 1] : j == 10 ? u"十"_qs : u"十"_qs + kanji[j - 11];
+        EXPECT_TRUE(page.find(row)) << row.toStdString();
+    }
 
     // The capture list, 19 entries with their marks right of the board.
     int marked = 0;
@@ -155,6 +156,26 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
     // Every stone in its colour: a pixel inside the disc above its number.
     const QImage image = Rendered(cups_->printedPdf());
     ASSERT_FALSE(image.isNull());
+
+    // Each row number as a Go book sets it, measured by its ink on the rendered page (two pixels a
+    // point): on one line about its row's line, in the room left of the board, none stacked or running into
+    // the next, 十一 to 十九 as high as 一 to 九.
+    // The room: 260.3 twips (13 points) from the print position, 40 twips before column 1's stones.
+    double tenHeight = 0;
+    for (const int j : {10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19}) {
+        SCOPED_TRACE(j);
+        const double line = top + (1417.5 + 510.3 + (j - 1) * 420) / 20; // points
+        QRectF ink;
+        for (int y = qRound((line - 10.5) * 2); y < qRound((line + 10.5) * 2); ++y)
+            for (int x = qRound((left - 2) * 2); x < qRound((left + 14) * 2); ++x)
+                if (qGray(image.pixel(x, y)) < 128) ink |= QRectF(x / 2.0, y / 2.0, 0.5, 0.5);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_NEAR(ink.center().y(), line, 0.6) << "about its row's line";
+        EXPECT_GE(ink.left(), left - 0.5) << "from the print position";
+        EXPECT_LE(ink.right(), left + 13.5) << "in the room left of the board";
+        if (j == 10) tenHeight = ink.height();
+        if (j > 10) EXPECT_NEAR(ink.height(), tenHeight, 1.5) << "as high as 十: one line, not two stacked";
+    }
     const GameFigure figure = form->FigureToPrint();
     int stones = 0;
     for (int x = 1; x <= 19; ++x)
@@ -201,4 +222,49 @@ TEST_F(MainWindowPrinting, TheScreenCopyIsOneA4LandscapePageShowingTheWindow) {
     EXPECT_NEAR(double(across) / down, 1024.0 / 768, 0.05) << "its proportions kept";
     EXPECT_GT(across, (sheetUpright ? image.height() : image.width()) * 8 / 10)
         << "as large as the page allows";
+}
+
+// A new data folder's figure on a printer whose margins are 4.2 and 4.9 mm: every mark at least 10 mm
+// inside the A4 sheet, the figure about its middle, its print position (18 and 64 mm) counted from the
+// printer's printable area. A position the user set (10 and 5 mm) counts from there too, as it did.
+TEST_F(MainWindowPrinting, ANewDataFoldersFigureLiesInTheMiddleOfTheSheet) {
+    DefaultQueue queue(PrivateCups::marginsQueue());
+    ASSERT_EQ(form->HScroll1->value(), 18);
+    ASSERT_EQ(form->HScroll2->value(), 64);
+    QTest::mouseClick(form->Command3[0], Qt::LeftButton); // 最終形
+    QTest::mouseClick(form->Command3[5], Qt::LeftButton); // 印 字
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().prompt.toStdString();
+    std::vector<PdfPage> pages = printed();
+    ASSERT_EQ(pages.size(), 1u);
+    const double cornerX = 12, cornerY = 14; // points: the PPD's ImageableArea on A4
+    const PdfWord* header = pages[0].find(u"対局名"_qs);
+    ASSERT_NE(header, nullptr);
+    EXPECT_NEAR(header->xMin, cornerX + (18 * 56.7 + 420) / 20, 1.5);
+    EXPECT_NEAR(header->yMin, cornerY + 64 * 56.7 / 20, 1.5);
+
+    const QImage image = Rendered(cups_->printedPdf());
+    ASSERT_FALSE(image.isNull());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) ink |= QRect(x, y, 1, 1);
+    const double mm = 144 / 25.4; // pixels
+    const double left = ink.left() / mm, right = 210 - (ink.right() + 1) / mm;
+    const double top = ink.top() / mm, bottom = 297 - (ink.bottom() + 1) / mm;
+    for (const double margin : {left, right, top, bottom})
+        EXPECT_GE(margin, 10) << left << " " << right << " " << top << " " << bottom;
+    // About the middle: the printable area's corner moves it 4.2 mm right and 4.9 mm down.
+    EXPECT_NEAR(left - right, 2 * 4.2, 2);
+    EXPECT_NEAR(top - bottom, 2 * 4.9, 2);
+
+    form->HScroll1->setValue(10);
+    form->HScroll2->setValue(5);
+    cups_->forgetPrinted();
+    QTest::mouseClick(form->Command3[5], Qt::LeftButton);
+    pages = printed();
+    ASSERT_EQ(pages.size(), 1u);
+    header = pages[0].find(u"対局名"_qs);
+    ASSERT_NE(header, nullptr);
+    EXPECT_NEAR(header->xMin, cornerX + (10 * 56.7 + 420) / 20, 1.5);
+    EXPECT_NEAR(header->yMin, cornerY + 5 * 56.7 / 20, 1.5);
 }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "form4_fixture.h"
+#include "platform/printable_area_mark.h"
 #include "platform/qt_printer.h"
 #include "reply/message_files.h"
 #include "store/cp932.h"
@@ -172,8 +173,13 @@ TEST_F(Form4PrintTest, MoreThan32LinesAreToldAndOnlyTheFirst32Print) {
     // The preview keeps the first 32 lines too.
     EXPECT_EQ(f.Label7[31]->text(), u"行32"_qs);
 
-    boxes.answers = {MsgAnswer::Ok};
+    // At 13 points the last three of the 32 lines fall past the card's bottom: asked too, and printed as
+    // they are on the user's word.
+    boxes.answers = {MsgAnswer::Ok, MsgAnswer::Ok};
     QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_TRUE(boxes.shown[2].prompt.contains(u"・30行目「行30」：下へ"_qs))
+        << boxes.shown[2].prompt.toStdString();
     ASSERT_EQ(printer.pages.size(), 1u);
     EXPECT_EQ(printer.pages[0].calls,
               TextCalls(lines.mid(0, 32), 170, 170, f.lineHeight(), u"ＭＳ Ｐゴシック"_qs, 13));
@@ -209,6 +215,133 @@ TEST_F(Form4PrintTest, ALineWiderThanTheCardIsToldBeforePrinting) {
     QTest::mouseClick(f.Command4, Qt::LeftButton);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(printer.pages.size(), 2u);
+}
+
+namespace {
+
+// Moves 209 to 230 of one game, as a long endgame card has them; the last is the user's own reply.
+QStringList EndgameCard() {
+    QStringList lines{u"発信 2024/05/02"_qs, QString(), u"No.第１局"_qs};
+    for (int n = 209; n <= 230; ++n)
+        lines << QStringLiteral("%1%2:１６・十二(ハネ)").arg(n % 2 ? u"●"_qs : u"○"_qs).arg(n);
+    return lines;
+}
+
+// The ink of every printed line of the page, measured as the printer measures it.
+std::vector<QRectF> InkOfLines(const Printer& printer, const FakePrinter::Page& page, const Form4& f) {
+    std::vector<PageDrawing> drawings;
+    const QStringList lines = ReplyLines(f.replyText()).mid(0, kReplyLineCount);
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            drawings.push_back([&, i](Surface& s, QSizeF) { s.text(0, 0, lines[i], f.textFont(), kBlack); });
+    std::vector<QRectF> inks;
+    // Each recorded call "text X Y …" puts the ink measured at (0, 0) at (X, Y).
+    const std::vector<std::optional<QRectF>> at0 = printer.inkBoxes(PageKind::Postcard, drawings);
+    for (int i = 0; i < page.calls.size() && i < int(at0.size()); ++i) {
+        const QStringList words = page.calls[i].split(u' ');
+        inks.push_back(at0[i]->translated(words[1].toDouble(), words[2].toDouble()));
+    }
+    return inks;
+}
+
+} // namespace
+
+// A card of moves 209 to 230 at 11 points, 8 mm from the top, spaced 1.4: its last lines fall past the
+// card's bottom. Told before printing, each line with how far; "合わせて印字" makes the letters smaller
+// until every line's ink lies on the card, shows it so in the window and prints it.
+TEST_F(Form4PrintTest, LinesPastTheCardsBottomAreToldAndMadeToFit) {
+    writeGames();
+    Form4& f = openReply();
+    f.setReplyText(EndgameCard().join(u"\r\n"_qs));
+    f.VScroll3->setValue(11);
+    f.VScroll1->setValue(8);
+    QTest::mouseClick(f.Command7, Qt::LeftButton);
+    f.VScroll2->setValue(14);
+    boxes.answers = {MsgAnswer::Cancel};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString& told = boxes.shown[0].prompt;
+    EXPECT_TRUE(told.contains(u"・25行目「○230:１６・十二(ハネ)」：下へ "_qs)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"・3行目"_qs)) << "lines on the card are not named";
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::FitAsIsCancel) << "nothing too wide: no lines to break";
+    EXPECT_TRUE(printer.pages.empty());
+
+    boxes.answers = {MsgAnswer::Fit};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_LT(f.VScroll3->value(), 11) << "the window shows the size printed";
+    EXPECT_EQ(f.Label1[3]->text(), QString::number(f.VScroll3->value()));
+    EXPECT_EQ(printer.pages[0].calls.size(), 24) << "every line printed (the empty one keeps its place)";
+    for (const QRectF& ink : InkOfLines(printer, printer.pages[0], f))
+        EXPECT_LE(ink.bottom(), 8390) << "on the card";
+    EXPECT_TRUE(filed());
+}
+
+// A printer whose margins are 3.9 mm across and 4.6 mm down: with 上スペース and 左スペース at 0 the text
+// stands 3 mm from the card's edge, inside them. Told with the printer's limit; fitted, the text moves in by
+// whole millimetres and keeps its size. The preview marks where the printer prints.
+TEST_F(Form4PrintTest, TextInThePrintersMarginsIsToldAndMovedIn) {
+    printer.unprintable = QMarginsF(3.9 * 56.7, 4.6 * 56.7, 3.9 * 56.7, 4.6 * 56.7);
+    writeGames();
+    Form4& f = openReply();
+    ASSERT_TRUE(f.PrintableArea->isVisibleTo(&f));
+    ASSERT_TRUE(f.PrintableArea->area().has_value());
+    EXPECT_NEAR(f.PrintableArea->area()->left(), 3.9 * 56.7, 0.5);
+    EXPECT_NEAR(f.PrintableArea->area()->top(), 4.6 * 56.7, 0.5);
+    EXPECT_TRUE(f.PrintableArea->toolTip().contains(u"FakePrinter"_qs));
+
+    boxes.answers = {MsgAnswer::Fit};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString& told = boxes.shown[0].prompt;
+    EXPECT_TRUE(told.contains(u"プリンタ「FakePrinter」の印字できる範囲からはみ出し"_qs))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"・1行目「発信 2024/05/02」：上へ "_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        u"このプリンタは、はがきの端から上 4.6、下 4.6、左 3.9、右 3.9 ミリの所には印字できません。"_qs))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"左へ "_qs)) << told.toStdString();
+    EXPECT_TRUE(told.contains(u"上スペースを 0 から 2 に"_qs)) << told.toStdString();
+    ASSERT_EQ(printer.pages.size(), 1u);
+    EXPECT_EQ(f.VScroll1->value(), 2);
+    EXPECT_EQ(f.HScroll1->value(), 1);
+    EXPECT_EQ(f.VScroll3->value(), 13) << "the size stays";
+    const QRectF area = QRectF(0, 0, 5670, 8390).marginsRemoved(printer.unprintable);
+    for (const QRectF& ink : InkOfLines(printer, printer.pages[0], f))
+        EXPECT_TRUE(area.contains(ink)) << ink.left() << "," << ink.top();
+    EXPECT_EQ(f.PrintNote->text(), u"印字をプリンタ「FakePrinter」に送りました。"_qs);
+
+    // Inside the margins now: printed without a word.
+    boxes.shown.clear();
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(printer.pages.size(), 2u);
+}
+
+// A line too long for the card: "行を分けて印字" breaks it where the card's width ends (the words of a
+// Japanese line broken by the rules of line breaking), in the text itself, so that what is filed is what
+// was printed; the size stays.
+TEST_F(Form4PrintTest, ALongLineIsBrokenAtTheCardsWidthOnTheUsersWord) {
+    writeGames();
+    Form4& f = openReply();
+    const QString wide = u"先日はありがとうございました。次の対局も、どうぞよろしくお願いいたします。"_qs;
+    f.setReplyText(u"短い行\r\n"_qs + wide);
+    boxes.answers = {MsgAnswer::Wrap};
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].buttons, MsgButtons::FitWrapAsIsCancel);
+    EXPECT_TRUE(boxes.shown[0].prompt.contains(u"「行を分けて印字」：長い行を 1 か所で分けて印字します。"_qs))
+        << boxes.shown[0].prompt.toStdString();
+    const QStringList now = ReplyLines(f.replyText());
+    ASSERT_EQ(now.size(), 3);
+    EXPECT_EQ(now[0], u"短い行"_qs);
+    EXPECT_EQ(now[1] + now[2], wide) << "no character lost";
+    EXPECT_FALSE(now[2].startsWith(u'。') || now[2].startsWith(u'、')) << now[2].toStdString();
+    EXPECT_EQ(f.VScroll3->value(), 13);
+    ASSERT_EQ(printer.pages.size(), 1u);
+    for (const QRectF& ink : InkOfLines(printer, printer.pages[0], f))
+        EXPECT_LE(ink.right(), 5670);
+    EXPECT_TRUE(home.text(kLastMessageFileName).contains(now[1] + u"\r\n"_qs + now[2]));
 }
 
 TEST_F(Form4PrintTest, WhatCouldNotBeFiledIsToldInOneMessage) {

@@ -129,13 +129,30 @@ TEST_F(FigurePdf, LinesAreAsThinAsAGoBooks) {
     }
 }
 
-// Each number inside its stone's circle (the box pdftotext gives its characters, corners included) and
-// about the stone's middle, three-digit numbers too, whichever Japanese font stands in for the figure's:
-// digits are wider in some than in others (DejaVu Sans is what a system without Japanese fonts falls back
-// to).
+// The ink of the number on a stone: the pixels of its colour (white on a black stone, black on a white
+// one) inside the stone's outline, in twips from the page's corner.
+QRectF NumberInk(const QImage& image, double originX, double originY, double cx, double cy, bool onBlack) {
+    const double twipsPerPixel = 1440 / kDpi;
+    const double inside = kFigureHalfPitch - 40; // clear of the outline and its smoothing
+    QRectF ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double tx = originX + (x + 0.5) * twipsPerPixel, ty = originY + (y + 0.5) * twipsPerPixel;
+            if (std::hypot(tx - cx, ty - cy) > inside) continue;
+            const int grey = qGray(image.pixel(x, y));
+            if (onBlack ? grey > 128 : grey < 128)
+                ink |= QRectF(tx - twipsPerPixel / 2, ty - twipsPerPixel / 2, twipsPerPixel, twipsPerPixel);
+        }
+    return ink;
+}
+
+// Each number about the middle of its stone, across and down, measured by its ink on the rendered page,
+// and inside the stone with room to spare, three-digit numbers too, whichever Japanese font stands in for
+// the figure's: digits are wider in some than in others (DejaVu Sans is what a system without Japanese
+// fonts falls back to). pdftotext still reads each number whole, one word to a stone.
 class FigureNumbers : public testing::TestWithParam<const char*> {};
 
-TEST_P(FigureNumbers, EveryNumberStaysInsideItsStone) {
+TEST_P(FigureNumbers, EveryNumberStaysInsideItsStoneAboutItsMiddle) {
     const QStringList before = QFont::substitutes(kFigureFont);
     QFont::removeSubstitutions(kFigureFont);
     QFont::insertSubstitution(kFigureFont, QString::fromLatin1(GetParam()));
@@ -154,22 +171,36 @@ TEST_P(FigureNumbers, EveryNumberStaysInsideItsStone) {
 
     const std::vector<PdfPage> pages = ReadPdfWords(pdf);
     ASSERT_EQ(pages.size(), 1u);
+    const auto px = [](double twips) { return int(std::lround(twips * kDpi / 1440)); };
     for (const NumberedStone& s : kNumbered) {
         SCOPED_TRACE(s.n);
-        const double cx = PointX(s.x) / 20, cy = PointY(s.y) / 20, r = kFigureHalfPitch / 20;
+        const double cx = PointX(s.x), cy = PointY(s.y), r = kFigureHalfPitch;
         std::vector<const PdfWord*> on;
         for (const PdfWord& w : pages[0].words)
-            if (w.xMax > cx - r && w.xMin < cx + r && w.yMax > cy - r && w.yMin < cy + r) on.push_back(&w);
+            if (std::hypot((w.xMin + w.xMax) / 2 - cx / 20, (w.yMin + w.yMax) / 2 - cy / 20) < r / 20)
+                on.push_back(&w);
         ASSERT_EQ(on.size(), 1u) << "one word on the stone, not run together with its neighbour's";
-        const PdfWord& word = *on[0];
-        EXPECT_EQ(word.text, QString::number(s.n));
-        for (const double x : {word.xMin, word.xMax})
-            for (const double y : {word.yMin, word.yMax})
-                EXPECT_LE(std::hypot(x - cx, y - cy), r - 0.5)
-                    << "corner " << x << "," << y << " of the stone at " << cx << "," << cy;
-        EXPECT_NEAR((word.xMin + word.xMax) / 2, cx, 3.0) << "about the middle";
-        EXPECT_NEAR((word.yMin + word.yMax) / 2, cy, 3.0);
-        EXPECT_GT(word.yMax - word.yMin, 6.0) << "still readable: at least 6 points high";
+        EXPECT_EQ(on[0]->text, QString::number(s.n));
+
+        QProcess pdftoppm;
+        const QString out = dir.filePath(u"stone"_qs);
+        const double originX = px(cx - r) * 1440 / kDpi, originY = px(cy - r) * 1440 / kDpi;
+        pdftoppm.start(u"pdftoppm"_qs,
+                       {u"-r"_qs, QString::number(kDpi), u"-gray"_qs, u"-png"_qs, u"-singlefile"_qs, u"-x"_qs,
+                        QString::number(px(cx - r)), u"-y"_qs, QString::number(px(cy - r)), u"-W"_qs,
+                        QString::number(px(2 * r)), u"-H"_qs, QString::number(px(2 * r)), pdf, out});
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0);
+        const QImage image(out + u".png"_qs);
+        const bool black = colourOf(s.n, 0) == u'B';
+        const QRectF ink = NumberInk(image, originX, originY, cx, cy, black);
+        ASSERT_FALSE(ink.isEmpty());
+        // 0.1 mm and a pixel of 1200 dpi.
+        EXPECT_NEAR(ink.center().x(), cx, 5.7 + 1.2) << "across the middle";
+        EXPECT_NEAR(ink.center().y(), cy, 5.7 + 1.2) << "down the middle";
+        for (const QPointF& corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+            EXPECT_LE(std::hypot(corner.x() - cx, corner.y() - cy), r - kFigureNumberMargin + 3)
+                << "corner " << corner.x() << "," << corner.y();
+        EXPECT_GT(ink.height(), 5 * 20) << "still readable: at least 5 points of ink high";
     }
 }
 
@@ -178,42 +209,27 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FigureNumbers,
                                          "DejaVu Sans"));
 
 // A number too wide for its stone in the font in use (three digits of 20 points in a stone of radius 210
-// twips) is narrowed and made smaller until it fits, centred where its specified place centres it.
+// twips) is narrowed and made smaller until its ink fits, about the stone's middle.
 TEST(FigureNumber, TooWideForItsStoneItIsMadeToFit) {
-    QTemporaryDir dir;
     const SurfaceFont font{kFigureFont, 20, true};
-    // The place of a three-digit number in the figure, its offsets scaled from 12 to 20 points.
-    const double cx = 2880, cy = 2880, x = cx - 280 * 20 / 12.0, y = cy - 126 * 20 / 12.0;
-    const auto page = [&](const QString& name, bool fitted) {
-        const QString path = dir.filePath(name);
-        const PrintResult done = QtPrinter().print(
-            PageKind::A4Portrait,
-            [&](Surface& s, QSizeF) {
-                s.circleWithPen(cx, cy, kFigureHalfPitch, kBlack, std::nullopt, kFigureStonePen);
-                if (fitted)
-                    s.textInCircle(x, y, u" 118"_qs, font, kBlack, cx, cy,
-                                   kFigureHalfPitch - kFigureNumberMargin);
-                else
-                    s.text(x, y, u" 118"_qs, font, kBlack);
-            },
-            PrintTarget::pdfFile(path));
-        EXPECT_TRUE(done.ok());
-        const std::vector<PdfPage> pages = ReadPdfWords(path);
-        const PdfWord* w = pages.empty() ? nullptr : pages[0].find(u"118"_qs);
-        return w ? *w : PdfWord{};
-    };
-    const PdfWord specified = page(u"specified.pdf"_qs, false), fitted = page(u"fitted.pdf"_qs, true);
-    ASSERT_EQ(fitted.text, u"118"_qs);
-    const double r = kFigureHalfPitch / 20;
-    EXPECT_GT(specified.xMax - specified.xMin, 2 * r) << "the specified size is too wide for the stone";
-    for (const double px : {fitted.xMin, fitted.xMax})
-        for (const double py : {fitted.yMin, fitted.yMax})
-            EXPECT_LE(std::hypot(px - cx / 20, py - cy / 20), r - 0.5) << "corner " << px << "," << py;
-    EXPECT_NEAR((fitted.xMin + fitted.xMax) / 2, (specified.xMin + specified.xMax) / 2, 1.0);
-    EXPECT_NEAR((fitted.yMin + fitted.yMax) / 2, (specified.yMin + specified.yMax) / 2, 1.0);
-    const auto across = [](const PdfWord& w) { return (w.xMax - w.xMin) / (w.yMax - w.yMin); };
+    const double cx = 2880, cy = 2880;
+    QtPrinter printer;
+    const auto ink = printer.inkBoxes(PageKind::A4Portrait,
+                                      {[&](Surface& s, QSizeF) { s.text(cx, cy, u" 118"_qs, font, kBlack); },
+                                       [&](Surface& s, QSizeF) {
+                                           s.textInCircle(cx - 280, cy - 126, u" 118"_qs, font, kBlack, cx,
+                                                          cy, kFigureHalfPitch - kFigureNumberMargin);
+                                       }});
+    const QRectF specified = *ink[0], fitted = *ink[1];
+    EXPECT_GT(specified.width(), 2 * kFigureHalfPitch) << "the specified size is too wide for the stone";
+    for (const QPointF& corner :
+         {fitted.topLeft(), fitted.topRight(), fitted.bottomLeft(), fitted.bottomRight()})
+        EXPECT_LE(std::hypot(corner.x() - cx, corner.y() - cy), kFigureHalfPitch - kFigureNumberMargin + 0.5);
+    EXPECT_NEAR(fitted.center().x(), cx, 0.5);
+    EXPECT_NEAR(fitted.center().y(), cy, 0.5);
+    const auto across = [](const QRectF& r) { return r.width() / r.height(); };
     EXPECT_LT(across(fitted), 0.9 * across(specified)) << "condensed before it is made smaller";
-    EXPECT_GT(fitted.yMax - fitted.yMin, 6.0) << "still readable";
+    EXPECT_GT(fitted.height(), 6 * 20 * 0.7) << "still readable";
 }
 
 } // namespace

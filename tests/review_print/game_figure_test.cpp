@@ -1,4 +1,4 @@
-// The printed game figure, call by call, in twips from the top left of the printable area.
+// The printed game figure, call by call, in twips from the sheet's corner.
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(GameFigure, EmptyBoardAtBothOffsetsZero) {
     FigureRecorder page;
     DrawGameFigure(page, EmptyFigure());
 
-    const int rowTexts = 9 + 1 + 2 * 9;
+    const int rowTexts = 19;
     ASSERT_EQ(page.calls.size(), 3 + 19 + rowTexts + 361 * 2 + 9) << "no capture list, two stubs a point";
     EXPECT_EQ(
         page.calls.mid(0, 3),
@@ -51,15 +51,15 @@ TEST(GameFigure, EmptyBoardAtBothOffsetsZero) {
     EXPECT_EQ(page.calls[3 + 8], u"text 3747 1417.5 \" 9 \" ＭＳ Ｐゴシック 13 bold 0,0,0"_qs);
     EXPECT_EQ(page.calls[3 + 9], u"text 4090 1417.5 \" 10 \" ＭＳ Ｐゴシック 13 bold 0,0,0"_qs);
     EXPECT_EQ(page.calls[3 + 18], u"text 7870 1417.5 \" 19 \" ＭＳ Ｐゴシック 13 bold 0,0,0"_qs);
+    // Each row number on one line in the room left of the board (to 40 twips before column 1's stones),
+    // 300 twips high about its row's line: row 1's line 1927.8 twips down.
     const QStringList rows = page.calls.mid(22, rowTexts);
-    EXPECT_EQ(rows[0], u"text 0 1837.5 \"一\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
-    EXPECT_EQ(rows[8], u"text 0 5197.5 \"九\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
-    EXPECT_EQ(rows[9], u"text 0 5617.5 \"十\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
-    EXPECT_EQ(rows.mid(10, 2), (QStringList{u"text 0 5947.5 \"十\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs,
-                                            u"text 0 6127.5 \"一\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs}))
-        << "十一: 十 above 一";
-    EXPECT_EQ(rows.mid(26, 2), (QStringList{u"text 0 9307.5 \"十\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs,
-                                            u"text 0 9487.5 \"九\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs}));
+    EXPECT_EQ(rows[0], u"textInBox 0 1777.8 260.3 300 \"一\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
+    EXPECT_EQ(rows[8], u"textInBox 0 5137.8 260.3 300 \"九\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
+    EXPECT_EQ(rows[9], u"textInBox 0 5557.8 260.3 300 \"十\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
+    EXPECT_EQ(rows[10], u"textInBox 0 5977.8 260.3 300 \"十一\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs)
+        << "十一 on one line";
+    EXPECT_EQ(rows[18], u"textInBox 0 9337.8 260.3 300 \"十九\" ＭＳ Ｐゴシック 10 bold 0,0,0"_qs);
     EXPECT_EQ(page.calls[22 + rowTexts], u"line 510.3 1927.8 720.3 1927.8 0,0,0 pen 8"_qs)
         << "the board starts at column 1, 510.3 twips from the left edge";
 
@@ -186,18 +186,41 @@ TEST(GameFigure, CaptureListRightOfTheBoard) {
 TEST(GameFigure, PrintPositionMovesEverything) {
     struct Case {
         int leftMm, topMm;
+        QPointF corner; // of the printer's printable area
         QString header, column1, row1, capture, point11;
     };
     const Case cases[] = {
-        {10, 5, u"text 987 283.5"_qs, u"text 954 1701"_qs, u"text 567 2121"_qs, u"text 9177 1701"_qs,
+        {10,
+         5,
+         {},
+         u"text 987 283.5"_qs,
+         u"text 954 1701"_qs,
+         u"textInBox 567 2061.3"_qs,
+         u"text 9177 1701"_qs,
          u"line 1077.3 2211.3 1287.3 2211.3"_qs},
-        {100, 100, u"text 6090 5670"_qs, u"text 6057 7087.5"_qs, u"text 5670 7507.5"_qs,
-         u"text 14280 7087.5"_qs, u"line 6180.3 7597.8 6390.3 7597.8"_qs},
+        {100,
+         100,
+         {},
+         u"text 6090 5670"_qs,
+         u"text 6057 7087.5"_qs,
+         u"textInBox 5670 7447.8"_qs,
+         u"text 14280 7087.5"_qs,
+         u"line 6180.3 7597.8 6390.3 7597.8"_qs},
+        // On a printer whose printable area begins 12 and 14 points in, the position counts from there.
+        {10,
+         5,
+         {240, 280},
+         u"text 1227 563.5"_qs,
+         u"text 1194 1981"_qs,
+         u"textInBox 807 2341.3"_qs,
+         u"text 9417 1981"_qs,
+         u"line 1317.3 2491.3 1527.3 2491.3"_qs},
     };
     for (const Case& c : cases) {
         GameFigure f = EmptyFigure();
         f.offsetLeftMm = c.leftMm;
         f.offsetTopMm = c.topMm;
+        f.printableCorner = c.corner;
         f.captures = {{12, 4, 16}};
         FigureRecorder page;
         DrawGameFigure(page, f);
@@ -205,7 +228,7 @@ TEST(GameFigure, PrintPositionMovesEverything) {
         EXPECT_TRUE(page.calls[3].startsWith(c.capture + u' ')) << page.calls[3].toStdString();
         EXPECT_TRUE(page.calls[4].startsWith(c.column1 + u' ')) << page.calls[4].toStdString();
         EXPECT_TRUE(page.calls[23].startsWith(c.row1 + u' ')) << page.calls[23].toStdString();
-        EXPECT_TRUE(page.calls[51].startsWith(c.point11 + u' ')) << page.calls[51].toStdString();
+        EXPECT_TRUE(page.calls[42].startsWith(c.point11 + u' ')) << page.calls[42].toStdString();
     }
 }
 

@@ -45,12 +45,17 @@ TEST(Settings, AtStartAMissingFileGivesAWoodBoardAndAFileThatExistsIsRead) {
     const SettingsValues first = StartSettings(home.file("NetoraSet.dat"));
     EXPECT_EQ(first.BoardColourParts, (std::array<qint32, 3>{220, 179, 92}));
     EXPECT_EQ(first.BoardColour, 220 + 256 * 179 + 65536 * 92) << "the parts and the colour agree";
+    // The print position that puts the game figure in the middle of an A4 sheet (measured on the rendered
+    // figure in figure_pdf_test).
+    EXPECT_EQ(first.PrintOffsetLeft, 18);
+    EXPECT_EQ(first.PrintOffsetTop, 64);
     SettingsValues others = first;
     others.BoardColourParts = {};
     others.BoardColour = 0;
+    others.PrintOffsetLeft = others.PrintOffsetTop = 0;
     EXPECT_EQ(others, SettingsValues{}) << "nothing else differs from a file of zeros";
 
-    // A black board the user keeps, and an empty file: both are read as they are.
+    // A black board the user keeps, a print position of 0 and 0, and an empty file: read as they are.
     home.writeBytes("NetoraSet.dat", kAllZero);
     EXPECT_EQ(StartSettings(home.file("NetoraSet.dat")), SettingsValues{});
     home.writeBytes("NetoraSet.dat", QByteArray());

@@ -56,10 +56,13 @@ public:
     PrivateCups& operator=(const PrivateCups&) = delete;
 
     static QString queueName() { return QStringLiteral("rupora-test"); }
-    // A queue whose PPD gives every paper margins (as most printers report them), and one without
-    // postcard paper. Both write to printedPdf() as well.
+    // A queue whose PPD gives every paper margins (as most printers report them: 11 and 13 points, 3.9
+    // and 4.6 mm, on a postcard; 12, 14, 12 and 15 points on A4), and one without postcard paper. Both
+    // write to printedPdf() as well.
     static QString marginsQueue() { return QStringLiteral("rupora-margins"); }
     static QString a4OnlyQueue() { return QStringLiteral("rupora-a4only"); }
+    // A queue that takes no jobs.
+    static QString refusingQueue() { return QStringLiteral("rupora-refusing"); }
     // False when the server is not listening (setupOutput() says why when it was ours to start).
     bool ready() const { return (!owned_ || started_) && QFile::exists(dir_ + QStringLiteral("/cups.sock")); }
     QString printedPdf() const { return dir_ + QStringLiteral("/printed.pdf"); }

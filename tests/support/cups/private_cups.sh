@@ -2,7 +2,8 @@
 # A private CUPS server for the printing tests. It touches nothing of the system's printing: its own
 # configuration, spool, state and cache live in one folder, it listens only on a socket in that folder,
 # and its queues write every job to one PDF file there: "rupora-test" (the default, no margins),
-# "rupora-margins" (margins as most printers report them) and "rupora-a4only" (no postcard paper).
+# "rupora-margins" (margins as most printers report them: 3.9 and 4.6 mm on a postcard), "rupora-a4only"
+# (no postcard paper) and "rupora-refusing", which takes no jobs (as a queue stopped by its owner).
 #
 #   private_cups.sh start DIR   start the server in DIR (made if missing), add the queue, make it the
 #                               default; prints the line CUPS_SERVER=DIR/cups.sock
@@ -148,6 +149,7 @@ EOF
   write_ppd rupora-test "0 0 595 842" "0 0 283 420" yes
   write_ppd rupora-margins "12 15 583 828" "11 13 272 407" yes
   write_ppd rupora-a4only "12 15 583 828" "" no
+  write_ppd rupora-refusing "0 0 595 842" "0 0 283 420" yes
   # cupsd refuses configuration files that others can write; the filters (lp) must read the PPD.
   chmod 755 "$dir" "$dir"/{conf,conf/ppd,spool,state,cache,log}
   chmod 1777 "$dir/spool/tmp"
@@ -179,10 +181,11 @@ start() {
     fi
     sleep 0.1
   done
-  for q in "$queue" rupora-margins rupora-a4only; do
+  for q in "$queue" rupora-margins rupora-a4only rupora-refusing; do
     CUPS_SERVER=$socket "$lpadmin_bin" -p "$q" -E -v "file://$dir/printed.pdf" -P "$dir/$q.ppd" \
       -o printer-error-policy=abort-job
   done
+  CUPS_SERVER=$socket "$(command -v cupsreject || echo /usr/sbin/cupsreject)" -r "stopped for the tests" rupora-refusing
   CUPS_SERVER=$socket "$lpadmin_bin" -d "$queue"
   echo "CUPS_SERVER=$socket"
 }
