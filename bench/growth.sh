@@ -6,7 +6,8 @@
 #   sgf import    rupora-sgf import of N SGF files into a new opponent, and of 100 files into an
 #                 opponent that has N games already
 #   data import   "データの取り込み" of a data folder of N games into an empty one, 20 an opponent and all of
-#                 one opponent: the plan (reading the source, placing it) and the copying
+#                 one opponent: the plan (reading the source, placing it) and the copying; and the plan of
+#                 the same import again, when every file is there
 #   overview      its rows read from every record (the first showing) and from the cache (every later
 #                 one), the window's first and later showing, and the memory the window adds
 # Use a Release build (make bench builds it):
@@ -56,6 +57,8 @@ for n in $sizes; do
     set -- $("$tool" data-import "$dir/one" "$dir/into")
     printf '%-7s %-44s %10s %12s\n' "$n" "data import of one opponent: plan" "$1" "$(per "$1" "$n")"
     printf '%-7s %-44s %10s %12s\n' "$n" "data import of one opponent: copying" "$2" "$(per "$2" "$n")"
+    set -- $("$tool" data-import "$dir/one" "$dir/into")
+    printf '%-7s %-44s %10s %12s\n' "$n" "the same again (every file there): plan" "$1" "$(per "$1" "$n")"
     rm -rf "$dir/one" "$dir/into"
 
     set -- $("$tool" overview "$dir/data" 2>/dev/null)

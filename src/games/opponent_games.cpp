@@ -70,6 +70,15 @@ const OpponentGames::Entry* OpponentGames::recordEntry(const QString& game) cons
     return first;
 }
 
+QStringList OpponentGames::recordFileNames(const QString& game) const {
+    QStringList names;
+    const auto found = byGame_.constFind(game);
+    if (found == byGame_.cend() || game.startsWith(u'.')) return names;
+    for (const Entry& entry : *found)
+        if (!entry.dir) names << entry.name;
+    return names;
+}
+
 void OpponentGames::add(const QString& game) {
     std::vector<Entry>& entries = byGame_[game];
     const QString name = game + QStringLiteral(".txt");

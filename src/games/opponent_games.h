@@ -6,6 +6,7 @@
 // never written over (the import renames its new files without replacing anything).
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace rupora {
@@ -22,6 +23,9 @@ public:
     // (a file or anything else, through a link too).
     QString recordPath(const QString& game) const;
     bool recordThere(const QString& game) const;
+    // The names of everything but folders under the game's name, the extension in any case, as a listing
+    // of the folder's files gives them (links too, even dangling ones); none for a hidden name.
+    QStringList recordFileNames(const QString& game) const;
     // The run wrote the record "<game>.txt".
     void add(const QString& game);
     // The run's record of `game` could not be written after all: the name is free again.

@@ -9,8 +9,10 @@
 #include "store/save_batch.h"
 #include "store/settings.h"
 #include "support/temp_home.h"
+#include "transfer/data_import.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -33,6 +35,25 @@ inline QString longRecord() {
     for (int s = 1; s <= 120; ++s)
         text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
     return text;
+}
+
+// A data folder brought in by "データの取り込み", outside every test's own: a new game of 山田's, his address
+// and his messages. Made once, before any test makes the disk fail.
+inline QString importSource() {
+    static QTemporaryDir dir;
+    static const bool written = [] {
+        const auto write = [](const QString& name, const QString& text) {
+            const QString path = dir.filePath(u"ルポラ/"_qs + name);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(encodeCp932(text).value()) > 0;
+        };
+        return write(u"対局中棋譜/山田/第５局.txt"_qs, longRecord()) &&
+               write(u"Address/山田.txt"_qs, u"\r\n東京都千代田区千代田 1-1\r\n\r\n\r\n山田様\r\n\r\n"_qs) &&
+               write(u"Message/山田.txt"_qs, u"お元気ですか。次の一手をお送りします。\r\n"_qs);
+    }();
+    EXPECT_TRUE(written);
+    return dir.path();
 }
 
 // Every file under the folder with its bytes.
@@ -125,6 +146,13 @@ inline const Writer kWriters[] = {
          return outcome(std::all_of(written.files.begin(), written.files.end(),
                                     [](const SaveResult& r) { return r.ok(); }));
      }},
+    {"データの取り込み",
+     [](const TempHome& h) {
+         const ImportSource source = ReadFolderSource(importSource(), h.path());
+         const ImportPlan plan = PlanImport(source, h.path(), false);
+         const ImportOutcome copied = RunImport(source, plan, h.path());
+         return outcome(copied.copied == 3 && copied.failures.isEmpty());
+     }},
     {"SGF files imported at once (the overview, rupora-sgf)",
      [](const TempHome& h) {
          QStringList paths;
@@ -145,6 +173,7 @@ inline void writeOldFiles(const TempHome& home) {
     home.write(u"export/山田/ﾊﾞｯｸﾃﾞｰﾀ/第１局.txt"_qs, u"old export\r\n"_qs);
     home.writeBytes(kSgfFiles[0], "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[柯洁]PW[AlphaGo]RE[W+R];B[pd];W[dp])");
     home.writeBytes(kSgfFiles[1], "(;GM[1]FF[4]SZ[19];B[pd])");
+    (void)importSource();
 }
 
 } // namespace rupora::test
