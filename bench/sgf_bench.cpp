@@ -1,12 +1,11 @@
 // One game through the SGF import and export: the file read into a record, the record written as SGF,
 // and the same for twenty games of one opponent through the overview's bulk import and export (the files
 // on disk, as the user has them).
-#include "board/rules.h"
+#include "generated_game.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
-#include "sgf/sgf_text.h"
 #include "store/move_table.h"
 #include "store/private_folders.h"
 #include "store/record_file.h"
@@ -23,28 +22,8 @@ namespace {
 
 const QDate kToday(2024, 5, 1);
 
-// A game of 250 legal moves with captures, a comment on every tenth move, and the root's game information,
-// as a server writes one.
 QByteArray gameFile() {
-    QString sgf = QStringLiteral("(;GM[1]FF[4]CA[UTF-8]SZ[19]KM[6.5]PB[山田太郎]PW[鈴木花子]DT[2024-03-02]"
-                                 "EV[秋の大会]RE[W+R]PC[東京]GN[一回戦]");
-    StoneGrid grid;
-    unsigned seed = 12345;
-    int moves = 0;
-    for (int tries = 0; moves < 250 && tries < 100000; ++tries) {
-        seed = seed * 1103515245 + 12345;
-        const BoardPoint p{int((seed >> 8) % 19) + 1, int((seed >> 16) % 19) + 1};
-        const bool black = moves % 2 == 0;
-        StoneGrid next = grid;
-        if (PlaceStone(next, p, black ? StoneColour::Black : StoneColour::White).status !=
-            PlacementResult::Status::Placed)
-            continue;
-        grid = next;
-        ++moves;
-        sgf += (black ? QStringLiteral(";B[") : QStringLiteral(";W[")) + SgfPoint(p) + u']';
-        if (moves % 10 == 0) sgf += QStringLiteral("C[第%1手の解説、ここが急所]").arg(moves);
-    }
-    return (sgf + QStringLiteral(";W[];B[])")).toUtf8();
+    return bench::GeneratedGame();
 }
 
 void BM_ImportSgfGame(benchmark::State& state) {
@@ -70,15 +49,19 @@ BENCHMARK(BM_ExportSgfGame);
 
 constexpr int kBulkGames = 20;
 
-// Twenty SGF files imported as new games of one opponent; the time is per game.
-void BM_BulkImportPerGame(benchmark::State& state) {
+// Twenty SGF files imported as new games of one opponent, each file with the game's information (the
+// import keeps it beside the record: two files a game) or without (the record alone); the time is that of
+// the twenty, items_per_second the games.
+void BM_BulkImportOf20Games(benchmark::State& state) {
+    const bool information = state.range(0) != 0;
     QTemporaryDir dir;
     const QString sources = dir.filePath(QStringLiteral("sgf"));
     QDir().mkpath(sources);
     QStringList paths;
     for (int g = 1; g <= kBulkGames; ++g) {
         paths << sources + QStringLiteral("/game%1.sgf").arg(g);
-        if (!saveFileBytes(paths.back(), gameFile()).ok()) state.SkipWithError("cannot write the file");
+        if (!saveFileBytes(paths.back(), bench::GeneratedGame(12345, 250, information)).ok())
+            state.SkipWithError("cannot write the file");
     }
     int round = 0;
     for (auto _ : state) {
@@ -91,8 +74,9 @@ void BM_BulkImportPerGame(benchmark::State& state) {
         benchmark::DoNotOptimize(lines.size());
     }
     state.SetItemsProcessed(state.iterations() * kBulkGames);
+    state.SetLabel(information ? "with the games' information" : "records alone");
 }
-BENCHMARK(BM_BulkImportPerGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulkImportOf20Games)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Twenty games of one opponent written into a folder; the time is per game.
 void BM_BulkExportPerGame(benchmark::State& state) {

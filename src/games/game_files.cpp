@@ -45,6 +45,10 @@ Notice folderFailure(const QString& folder) {
 std::optional<Notice> CheckNewGame(const QString& recordsFolder, const QString& opponent,
                                    const QString& game) {
     if (!QFileInfo::exists(recordPath(recordsFolder, opponent, game))) return std::nullopt;
+    return AlreadyRegisteredNotice(opponent, game);
+}
+
+Notice AlreadyRegisteredNotice(const QString& opponent, const QString& game) {
     return Notice{
         OpponentsGameText(opponent, game) +
             QStringLiteral(

@@ -41,6 +41,8 @@ QString AddressFilePath(const QString& appFolder, const QString& opponent);
 // holds the game's recorded moves. Nothing when it may.
 [[nodiscard]] std::optional<Notice> CheckNewGame(const QString& recordsFolder, const QString& opponent,
                                                  const QString& game);
+// What CheckNewGame tells of a game that is registered already.
+Notice AlreadyRegisteredNotice(const QString& opponent, const QString& game);
 
 // Writes the address template for `opponent` (the Address folder made when missing) unless the opponent
 // has an address file: an existing one holds the address and is left alone. Nothing when all went well,

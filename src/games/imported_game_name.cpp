@@ -1,11 +1,8 @@
 #include "games/imported_game_name.h"
 
-#include <QFileInfo>
-
-#include "games/game_listing.h"
+#include "games/opponent_games.h"
 #include "games/record_names.h"
 #include "store/cp932.h"
-#include "store/record_file.h"
 
 namespace rupora {
 
@@ -18,25 +15,22 @@ QString fullWidthNumber(int n) {
     return digits;
 }
 
-bool taken(const QStringList& games, const QString& recordsFolder, const QString& opponent,
-           const QString& game) {
-    return games.contains(game) || QFileInfo::exists(recordPath(recordsFolder, opponent, game));
-}
-
 } // namespace
 
 bool GameExists(const QString& recordsFolder, const QString& opponent, const QString& game) {
-    return taken(ListGameNames(recordsFolder, opponent), recordsFolder, opponent, game);
+    return OpponentGames(recordsFolder, opponent).has(game);
 }
 
 QString ImportedGameName(const QString& recordsFolder, const QString& opponent, const QString& fileBaseName) {
-    const QStringList games = ListGameNames(recordsFolder, opponent);
+    return ImportedGameName(OpponentGames(recordsFolder, opponent), fileBaseName);
+}
+
+QString ImportedGameName(const OpponentGames& games, const QString& fileBaseName) {
     const QString wished = normaliseForCp932(fileBaseName);
-    if (!CheckRecordName(wished, NameKind::Game) && !taken(games, recordsFolder, opponent, wished))
-        return wished;
+    if (!CheckRecordName(wished, NameKind::Game) && !games.has(wished)) return wished;
     for (int n = 1;; ++n) {
         const QString numbered = QStringLiteral("第%1局").arg(fullWidthNumber(n));
-        if (!taken(games, recordsFolder, opponent, numbered)) return numbered;
+        if (!games.has(numbered)) return numbered;
     }
 }
 

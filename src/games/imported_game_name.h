@@ -5,6 +5,8 @@
 
 namespace rupora {
 
+class OpponentGames;
+
 // Whether `opponent` has a game named `game`: its record file exists, with the extension in any case.
 bool GameExists(const QString& recordsFolder, const QString& opponent, const QString& game);
 
@@ -12,5 +14,7 @@ bool GameExists(const QString& recordsFolder, const QString& opponent, const QSt
 // no game of `opponent` has it; else the first free "第N局", N from 1 in full-width digits ("第１局") as
 // games are usually named.
 QString ImportedGameName(const QString& recordsFolder, const QString& opponent, const QString& fileBaseName);
+// The same for a run of imports, over its one listing of the opponent's games (games/opponent_games.h).
+QString ImportedGameName(const OpponentGames& games, const QString& fileBaseName);
 
 } // namespace rupora

@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "games/imported_game_name.h"
 #include "games/record_names.h"
 #include "sgf/sgf_import.h"
+#include "sgf/sgf_import_run.h"
 #include "sgf/sgf_reader.h"
 #include "store/cp932.h"
 
@@ -49,6 +51,8 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
                                            const QStringList& paths, const QDate& today,
                                            const QString& userColour) {
     std::vector<BulkImportLine> lines;
+    std::vector<size_t> queued; // the lines whose games the run writes, in its order
+    SgfImportRun run(recordsFolder, opponent);
     for (const QString& path : paths) {
         BulkImportLine& line = lines.emplace_back();
         line.file = QFileInfo(path).fileName();
@@ -64,9 +68,8 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
             continue;
         }
         const QString wished = normaliseForCp932(QFileInfo(path).completeBaseName());
-        const QString game = ImportedGameName(recordsFolder, opponent, QFileInfo(path).completeBaseName());
-        QString infoProblem;
-        if (auto refused = SaveImportedGame(recordsFolder, opponent, game, imported, &infoProblem)) {
+        const QString game = ImportedGameName(run.games(), QFileInfo(path).completeBaseName());
+        if (auto refused = run.add(game, imported)) {
             line.refusal = oneLine(refused->prompt);
             continue;
         }
@@ -74,7 +77,19 @@ std::vector<BulkImportLine> ImportSgfFiles(const QString& recordsFolder, const Q
         line.nameReason = nameReason(wished, game);
         line.moves = imported.moves;
         line.notes = ImportNotes(imported);
-        if (!infoProblem.isEmpty()) line.notes << oneLine(infoProblem);
+        queued.push_back(lines.size() - 1);
+    }
+    const SgfImportRun::Outcome outcome = run.commit();
+    QString folderProblem = oneLine(outcome.folderProblem); // told once, with the first game written
+    for (size_t i = 0; i < queued.size(); ++i) {
+        BulkImportLine& line = lines[queued[i]];
+        const SgfImportRun::Saved& saved = outcome.games[i];
+        if (saved.refusal) {
+            line = BulkImportLine{line.file, {}, {}, 0, {}, oneLine(saved.refusal->prompt)};
+            continue;
+        }
+        if (!saved.infoProblem.isEmpty()) line.notes << oneLine(saved.infoProblem);
+        if (!folderProblem.isEmpty()) line.notes << std::exchange(folderProblem, QString());
     }
     return lines;
 }

@@ -10,6 +10,7 @@
 #include "games/game_files.h"
 #include "games/record_names.h"
 #include "sgf/sgf_charset.h"
+#include "sgf/sgf_import_run.h"
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_text.h"
 #include "store/code_tables.h"
@@ -686,22 +687,14 @@ SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QSt
 std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QString& opponent,
                                        const QString& game, const SgfImportResult& imported,
                                        QString* infoProblem) {
-    if (imported.refusal) return Notice{*imported.refusal, kImportTitle};
-    if (opponent.isEmpty() || !QFileInfo(recordsFolder + u'/' + opponent).isDir())
-        return Notice{QStringLiteral("読み込む先の対局者を選んでください。"), kImportTitle};
-    if (auto problem = CheckRecordName(game, NameKind::Game)) return problem->notice;
-    if (auto refused = CheckNewGame(recordsFolder, opponent, game)) return refused;
-    const SaveResult saved = saveTextFile(recordPath(recordsFolder, opponent, game), imported.recordText);
-    if (!saved.ok()) return Notice{saved.message(), kImportTitle};
-    // Information left under the new game's name belonged to a game that is no longer there.
-    const QString infoPath = KeptSgfInfoPath(recordsFolder, opponent, game);
-    if (imported.kept.isEmpty()) {
-        RemoveKeptSgfInfo(recordsFolder, opponent, game);
-    } else if (const SaveResult kept = SaveKeptSgfInfo(infoPath, imported.kept); !kept.ok() && infoProblem) {
-        *infoProblem =
-            QStringLiteral("棋譜は記録しましたが、対局の情報（対局者・結果など）を保存できませんでした。\n") +
-            kept.message();
-    }
+    SgfImportRun run(recordsFolder, opponent);
+    if (auto refused = run.add(game, imported)) return refused;
+    const SgfImportRun::Outcome outcome = run.commit();
+    const SgfImportRun::Saved& saved = outcome.games.front();
+    if (saved.refusal) return saved.refusal;
+    QStringList problems{saved.infoProblem, outcome.folderProblem};
+    problems.removeAll(QString());
+    if (infoProblem && !problems.isEmpty()) *infoProblem = problems.join(QStringLiteral("\n\n"));
     return std::nullopt;
 }
 

@@ -49,9 +49,11 @@ SgfImportResult ImportSgf(const QByteArray& bytes, const QDate& today, const QSt
 
 // Writes an imported game as the new game `game` of the opponent `opponent` (whose folder must exist),
 // and what its file said of it beside it (store/kept_sgf_info.h). Refuses, writing nothing, a name that
-// cannot be a game's name, a missing opponent folder, and a game that exists already. Nothing when the
-// record was written, else what to tell the user; a record written whose information could not be kept
-// puts into `infoProblem` (when given) what to add to the message.
+// cannot be a game's name, a missing opponent folder, and a game that exists already (a record that
+// appears while it is written is never written over either). Nothing when the record was written, else
+// what to tell the user; a record written whose information could not be kept puts into `infoProblem`
+// (when given) what to add to the message. Several files of one opponent go through SgfImportRun
+// (sgf_import_run.h), which this is for one game.
 std::optional<Notice> SaveImportedGame(const QString& recordsFolder, const QString& opponent,
                                        const QString& game, const SgfImportResult& imported,
                                        QString* infoProblem = nullptr);

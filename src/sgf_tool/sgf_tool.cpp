@@ -8,6 +8,7 @@
 #include "games/record_names.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
+#include "sgf/sgf_import_run.h"
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_user_name.h"
 #include "sgf_tool/command_line.h"
@@ -22,6 +23,9 @@
 namespace rupora {
 
 namespace {
+
+// How many games an import writes together (SgfImportRun): its lines come out as each group is written.
+constexpr int kGamesPerCommit = 64;
 
 // An SGF file read and imported in memory; `refusal` says why it cannot become a record.
 struct ReadFile {
@@ -119,11 +123,43 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
     const bool newOpponent = !QFileInfo(opponentFolder).isDir();
     int saved = 0;
     bool allOk = true;
+    // The games are written together, kGamesPerCommit at a time; each file's line is printed in the order
+    // of the files once its game is written (or refused).
+    SgfImportRun run(records, opponent);
+    struct Pending {
+        QString file;
+        QString line; // the line when the file was refused, or the line's end when its game is queued
+        bool queued = false;
+    };
+    std::vector<Pending> pending;
+    const auto commit = [&] {
+        const SgfImportRun::Outcome outcome = run.commit();
+        size_t next = 0;
+        for (const Pending& p : pending) {
+            if (!p.queued) {
+                PrintLine(console.out, p.line);
+                continue;
+            }
+            const SgfImportRun::Saved& written = outcome.games[next++];
+            if (!written.infoProblem.isEmpty())
+                PrintError(console.err, p.file + QStringLiteral(": ") + OneLine(written.infoProblem));
+            if (written.refusal) {
+                allOk = false;
+                PrintLine(console.out, refusedLine(p.file, OneLine(written.refusal->prompt)));
+                continue;
+            }
+            ++saved;
+            PrintLine(console.out,
+                      p.line + QStringLiteral(" → %1 さんの対局「%2」").arg(opponent, written.game));
+        }
+        if (!outcome.folderProblem.isEmpty()) PrintError(console.err, OneLine(outcome.folderProblem));
+        pending.clear();
+    };
     for (qsizetype i = 0; i < command.files.size(); ++i) {
         const QString& file = command.files[i];
         if (refusedFirst[i]) {
             allOk = false;
-            PrintLine(console.out, refusedLine(file, *refusedFirst[i]));
+            pending.push_back({file, refusedLine(file, *refusedFirst[i])});
             continue;
         }
         const ReadFile read = importFile(file, today, command.colour);
@@ -131,8 +167,8 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
         QString game = chosenGame;
         if (refusal.isEmpty()) {
             if (game.isEmpty())
-                game = ImportedGameName(records, opponent, QFileInfo(file).completeBaseName());
-            else if (GameExists(records, opponent, game))
+                game = ImportedGameName(run.games(), QFileInfo(file).completeBaseName());
+            else if (run.games().has(game))
                 refusal = QStringLiteral(
                               "%1 さんの対局「%2」はすでにあります。--game で別の対局名を指定してください。")
                               .arg(opponent, game);
@@ -140,21 +176,17 @@ int import(const ToolCommand& command, const QString& appFolder, const QDate& to
         if (refusal.isEmpty() && !MakePrivateFolder(opponentFolder))
             refusal = QStringLiteral("対局者のフォルダを作れません（%1）")
                           .arg(QDir::toNativeSeparators(opponentFolder));
-        QString infoProblem;
         if (refusal.isEmpty())
-            if (auto notice = SaveImportedGame(records, opponent, game, read.imported, &infoProblem))
-                refusal = OneLine(notice->prompt);
-        if (!infoProblem.isEmpty())
-            PrintError(console.err, file + QStringLiteral(": ") + OneLine(infoProblem));
+            if (auto notice = run.add(game, read.imported)) refusal = OneLine(notice->prompt);
         if (!refusal.isEmpty()) {
             allOk = false;
-            PrintLine(console.out, refusedLine(file, refusal));
+            pending.push_back({file, refusedLine(file, refusal)});
             continue;
         }
-        ++saved;
-        PrintLine(console.out,
-                  okLine(file, read.imported) + QStringLiteral(" → %1 さんの対局「%2」").arg(opponent, game));
+        pending.push_back({file, okLine(file, read.imported), true});
+        if (run.queued() >= kGamesPerCommit) commit();
     }
+    commit();
 
     // A new opponent is registered as the registration window does it: the folder with a game in it, and
     // the address template. Without any game the folder made for it goes again (rmdir leaves a folder

@@ -53,10 +53,14 @@ QString KeptSgfInfoPath(const QString& recordsFolder, const QString& opponent, c
 SaveResult SaveKeptSgfInfo(const QString& path, const KeptSgfInfo& info) {
     if (!MakePrivateFolder(QFileInfo(path).path()))
         return SaveResult::fail(SaveResult::Status::IoError, path);
+    return saveFileBytes(path, KeptSgfInfoBytes(info));
+}
+
+QByteArray KeptSgfInfoBytes(const KeptSgfInfo& info) {
     QByteArray bytes = kLead + "\r\n";
     for (const auto& [id, value] : info.values)
         bytes += id.toLatin1() + '\t' + value.toUtf8() + "\r\n";
-    return saveFileBytes(path, bytes);
+    return bytes;
 }
 
 std::optional<KeptSgfInfo> ReadKeptSgfInfo(const QString& path) {

@@ -41,6 +41,8 @@ QString OpponentKeptSgfInfoFolder(const QString& recordsFolder, const QString& o
 
 // Saves `info` at `path` (making its folders, private to the user).
 SaveResult SaveKeptSgfInfo(const QString& path, const KeptSgfInfo& info);
+// The bytes of the file that holds `info`.
+QByteArray KeptSgfInfoBytes(const KeptSgfInfo& info);
 // The information at `path`; nothing when there is none or it is not a file the program wrote.
 std::optional<KeptSgfInfo> ReadKeptSgfInfo(const QString& path);
 // The information of a game, as ReadKeptSgfInfo; empty when there is none.

@@ -40,6 +40,11 @@ QString SaveResult::message() const {
         return QStringLiteral(
                    "このファイルは読み込んだ後にほかで変更されたため、書き込みを中止しました。\n%1")
             .arg(detail);
+    case Status::Exists:
+        return QStringLiteral(
+                   "書き込む間に同じ名前のファイルがほかで作られたため、そのファイルはそのままにして"
+                   "書き込みを中止しました。\n%1")
+            .arg(detail);
     }
     return {};
 }
@@ -104,12 +109,19 @@ PendingSave::~PendingSave() {
 }
 
 void PendingSave::discard() {
+    if (handle_ >= 0) ::close(handle_);
+    handle_ = -1;
     if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
     temporary_.clear();
     written_ = false;
 }
 
 SaveResult PendingSave::write(const QByteArray& bytes) {
+    if (SaveResult r = writeUnsynced(bytes); !r.ok()) return r;
+    return sync();
+}
+
+SaveResult PendingSave::writeUnsynced(const QByteArray& bytes) {
     const auto failed = [this] {
         discard();
         return SaveResult::fail(SaveResult::Status::IoError, path_);
@@ -127,20 +139,69 @@ SaveResult PendingSave::write(const QByteArray& bytes) {
     const int handle = ::mkostemp(name.data(), O_CLOEXEC);
     if (handle < 0) return failed();
     temporary_ = name;
+    handle_ = handle;
+    if (!writtenWhole(handle, bytes) || (replaces && ::fchmod(handle, old.st_mode & 07777) != 0))
+        return failed();
+    return {};
+}
+
+void PendingSave::startWriteback() {
+    // Only a hint: the sync that follows waits for the bytes whatever becomes of it.
+    if (handle_ >= 0) ::sync_file_range(handle_, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+SaveResult PendingSave::sync() {
+    if (handle_ < 0 || written_) {
+        discard();
+        return SaveResult::fail(SaveResult::Status::IoError, path_);
+    }
     // A thin-provisioned disk, NFS or a failing stick may report a failed write only when the bytes are
     // synced or the file is closed.
-    bool ok = writtenWhole(handle, bytes) && (!replaces || ::fchmod(handle, old.st_mode & 07777) == 0) &&
-              ::fdatasync(handle) == 0;
-    if (::close(handle) != 0) ok = false;
-    if (!ok) return failed();
+    bool ok = ::fdatasync(handle_) == 0;
+    if (::close(handle_) != 0) ok = false;
+    handle_ = -1;
+    if (!ok) {
+        discard();
+        return SaveResult::fail(SaveResult::Status::IoError, path_);
+    }
     written_ = true;
     return {};
 }
 
-SaveResult PendingSave::commit() {
-    if (!written_ || std::rename(temporary_.constData(), QFile::encodeName(path_).constData()) != 0) {
+namespace {
+
+// Puts the file `from` at `to` unless something is there: one step of the file system, -1 with errno
+// EEXIST when something is.
+int renameKeeping(const char* from, const char* to) {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without it (NFS, some FUSE): a hard link is made only where no name is.
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return 0;
+    }
+    if (errno == EEXIST) return -1;
+    // Nor hard links (FAT): the short time between the look and the rename remains.
+    struct stat there {};
+    if (::lstat(to, &there) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(from, to);
+}
+
+} // namespace
+
+SaveResult PendingSave::commit(IfThere ifThere) {
+    const QByteArray target = QFile::encodeName(path_);
+    const int placed = !written_ ? -1
+                       : ifThere == IfThere::Replace
+                           ? std::rename(temporary_.constData(), target.constData())
+                           : renameKeeping(temporary_.constData(), target.constData());
+    if (placed != 0) {
+        const bool there = written_ && errno == EEXIST;
         discard();
-        return SaveResult::fail(SaveResult::Status::IoError, path_);
+        return SaveResult::fail(there ? SaveResult::Status::Exists : SaveResult::Status::IoError, path_);
     }
     temporary_.clear();
     written_ = false;

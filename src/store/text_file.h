@@ -16,7 +16,8 @@ struct [[nodiscard]] SaveResult {
         PartlyRead,
         ReadStopped,
         SymbolicLink,
-        ChangedOnDisk
+        ChangedOnDisk,
+        Exists
     };
     Status status = Status::Ok;
     QString detail; // the character that cannot be stored, or the file's (or link's) path
@@ -31,6 +32,12 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 
 // The text of a code page 932 file; nothing when it is missing or cannot be read.
 std::optional<QString> readTextFile(const QString& path);
+
+// What a commit does when a file is at its path by then: replaces it (every save of a file the program
+// keeps), or leaves it and reports Status::Exists (a new file that must not take the place of one that
+// appeared meanwhile, a sync client's say). Keep is one step of the file system too (renameat2 with
+// RENAME_NOREPLACE, or a hard link where that is not offered).
+enum class IfThere { Replace, Keep };
 
 // A whole-file write in two steps: `write` puts the bytes into a temporary file beside `path` and makes
 // sure every byte reached the disk; `commit` renames it over the old file, in one step of the file
@@ -50,13 +57,24 @@ public:
     PendingSave& operator=(const PendingSave&) = delete;
 
     SaveResult write(const QByteArray& bytes);
-    SaveResult commit();
+    SaveResult commit(IfThere ifThere = IfThere::Replace);
+
+    // `write` in two steps, for many files brought to the disk together (SaveBatch, save_batch.h):
+    // `writeUnsynced` puts every byte into the temporary file and keeps it open, `sync` syncs and closes
+    // it, each result checked; `startWriteback` in between asks the system to begin writing the bytes
+    // out, so that the syncs of many files wait for the disk together. `commit` then as after `write`.
+    SaveResult writeUnsynced(const QByteArray& bytes);
+    void startWriteback();
+    SaveResult sync();
+
+    const QString& path() const { return path_; }
 
 private:
     void discard();
 
     QString path_;
     QByteArray temporary_; // the temporary file's path while it is there
+    int handle_ = -1;      // the temporary file, open between writeUnsynced and sync
     bool written_ = false;
 };
 

@@ -12,7 +12,6 @@
 #include "address/address_book.h"
 #include "address/card_layout.h"
 #include "games/game_files.h"
-#include "games/imported_game_name.h"
 #include "games/record_names.h"
 #include "platform/printer_choice.h"
 #include "reply/message_files.h"
@@ -24,6 +23,7 @@
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "store/settings.h"
+#include "transfer/import_targets.h"
 
 namespace rupora {
 
@@ -72,30 +72,6 @@ bool IsTextName(const QString& name) {
     return name.size() > 4 && name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
 }
 
-// Whether a file the data folder holds at `target` (a game's record in any case of its extension) has
-// exactly the item's bytes. Links are not looked through.
-bool SameFileThere(const QString& appFolder, const ImportItem& item, const QString& target) {
-    QStringList paths;
-    if (item.kind == ImportKind::Game) {
-        const QString folder = appFolder + u'/' + target.section(u'/', 0, -2);
-        const QString game = target.section(u'/', -1).chopped(4);
-        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System, QDir::NoSort))
-            if (name.size() == game.size() + 4 && name.startsWith(game) && isRecordFileName(name))
-                paths << folder + u'/' + name;
-    } else {
-        paths << appFolder + u'/' + target;
-    }
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (info.isSymLink() || !info.isFile() || info.size() != item.size) continue;
-        QFile file(path);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (file.open(QIODevice::ReadOnly) && hash.addData(&file) && hash.result() == item.digest)
-            return true;
-    }
-    return false;
-}
-
 // The key under which two targets count as one file: a game's record in any case of its extension.
 QString TargetKey(const QString& target) {
     return target.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? target.chopped(4) : target;
@@ -104,7 +80,7 @@ QString TargetKey(const QString& target) {
 // A taken name with "両方残す": "<stem>（２）<extension>", the first number from 2 that is free in the data
 // folder and in the plan (`planned`: each target's key and the digest of its bytes). The item stays left
 // out when a file of its very bytes is found on the way, or when no such name can be a game's.
-void KeepBoth(const QString& appFolder, ImportItem& item, const QHash<QString, QByteArray>& planned) {
+void KeepBoth(ImportTargets& there, ImportItem& item, const QHash<QString, QByteArray>& planned) {
     const qsizetype dot = item.target.lastIndexOf(u'.');
     const QString stem = item.target.left(dot), extension = item.target.mid(dot);
     for (int n = 2; n < 1000; ++n) {
@@ -112,9 +88,9 @@ void KeepBoth(const QString& appFolder, ImportItem& item, const QHash<QString, Q
         const QString name = candidate.section(u'/', -1).chopped(extension.size());
         if (item.kind == ImportKind::Game && CheckRecordName(name, NameKind::Game)) return;
         const auto inPlan = planned.constFind(TargetKey(candidate));
-        const bool taken = inPlan != planned.cend() || ImportTargetTaken(appFolder, item, candidate);
-        const bool same = inPlan != planned.cend() ? *inPlan == item.digest
-                                                   : taken && SameFileThere(appFolder, item, candidate);
+        const bool taken = inPlan != planned.cend() || there.taken(item, candidate);
+        const bool same =
+            inPlan != planned.cend() ? *inPlan == item.digest : taken && there.sameFileThere(item, candidate);
         if (same) {
             item.notes << QStringLiteral("同じ中身の「%1」があるので、別の名前でも取り込みません")
                               .arg(candidate.section(u'/', -1));
@@ -288,15 +264,6 @@ QString DecodeFileName(const QByteArray& raw, bool* converted) {
     return cp932 ? decodeCp932(raw) : text;
 }
 
-bool ImportTargetTaken(const QString& appFolder, const ImportItem& item, const QString& target) {
-    if (item.kind == ImportKind::Game) {
-        const QStringList parts = target.split(u'/');
-        return GameExists(appFolder + u'/' + parts[0], parts[1], parts[2].chopped(4));
-    }
-    const QFileInfo info(appFolder + u'/' + target);
-    return info.exists() || info.isSymLink();
-}
-
 QByteArray ImportDigest(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
@@ -352,18 +319,18 @@ ImportPlan SurveyImport(const ImportSource& source, const ImportProgress& progre
 }
 
 void PlaceImport(ImportPlan& plan, const QString& appFolder, bool keepBoth) {
+    ImportTargets there(appFolder);
     QHash<QString, QByteArray> planned; // the key of each target copied so far, and its bytes' digest
     for (ImportItem& item : plan.items) {
         ShowFound(item, plan.stopped);
         if (item.fate != ImportFate::Copy) continue;
         const auto inPlan = planned.constFind(TargetKey(item.target));
-        if (inPlan != planned.cend() || ImportTargetTaken(appFolder, item, item.target)) {
+        if (inPlan != planned.cend() || there.taken(item, item.target)) {
             item.fate = ImportFate::Exists;
-            if (inPlan != planned.cend() ? *inPlan == item.digest
-                                         : SameFileThere(appFolder, item, item.target))
+            if (inPlan != planned.cend() ? *inPlan == item.digest : there.sameFileThere(item, item.target))
                 item.notes << QStringLiteral("中身も同じです");
             else if (keepBoth)
-                KeepBoth(appFolder, item, planned);
+                KeepBoth(there, item, planned);
         }
         // Every name was checked; this keeps a file that slipped through inside the data folder anyway.
         if ((item.fate == ImportFate::Copy || item.fate == ImportFate::KeepBoth) &&

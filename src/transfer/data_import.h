@@ -99,21 +99,20 @@ struct ImportOutcome {
     QStringList skipped;          // files that appeared in the data folder after the plan was made
     bool stopped = false;         // the user stopped the import
     QStringList notCopied;        // then: the files the plan would still have copied
+    QStringList remarks;          // Japanese: what else the user should know (folders not synced)
 };
 
 // Copies every item the plan copies, each read from the source once more (one at a time) and checked
-// to be what the plan saw, written through the atomic writer, its folders made when missing. A target
-// that exists by now is left alone and listed. When `progress` stops it, what was written stays (every
-// file whole) and the rest is listed as not copied.
+// to be what the plan saw, its folders made when missing, and written through the atomic writer, many
+// files together (store/save_batch.h). A target that exists by now (in the data folder as listed once for
+// each opponent at the start, or appearing under its name while it is written) is left alone and listed.
+// When `progress` stops it, what was read is written all the same (every file whole) and the rest is
+// listed as not copied.
 ImportOutcome RunImport(const ImportSource& source, const ImportPlan& plan, const QString& appFolder,
                         const ImportProgress& progress = {});
 
 // The outcome as a message for the user.
 QString OutcomeText(const ImportPlan& plan, const ImportOutcome& outcome);
-
-// Whether the data folder `appFolder` has a file at `target` for the item: a game's record in any case of
-// its extension, or anything (a link too) at that path.
-bool ImportTargetTaken(const QString& appFolder, const ImportItem& item, const QString& target);
 
 // What tells a file's bytes from any other's (SHA-256).
 QByteArray ImportDigest(const QByteArray& bytes);

@@ -3,12 +3,15 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <cerrno>
+#include <utility>
 
+#include "store/save_batch.h"
 #include "store/system_reason.h"
-#include "store/text_file.h"
 #include "transfer/data_import.h"
 #include "transfer/import_reasons.h"
+#include "transfer/import_targets.h"
 
 namespace rupora {
 
@@ -17,6 +20,9 @@ namespace {
 bool Copies(const ImportItem& item) {
     return item.fate == ImportFate::Copy || item.fate == ImportFate::KeepBoth;
 }
+
+// How many files the copying writes together (store/save_batch.h).
+constexpr int kFilesPerCommit = 64;
 
 // Makes the folders of `folder` (below the data folder) that are missing, private to the user (0700) as
 // every folder the program makes there; why one could not be made.
@@ -30,35 +36,79 @@ QString MakeFolders(const QString& appFolder, const QString& folder) {
     return QString();
 }
 
-// Writes one item whose bytes were read again, or says why not.
-void CopyOne(const QString& appFolder, const ImportItem& item, int index, const SourceBytes& read,
-             ImportOutcome& outcome) {
-    if (!read.bytes) {
-        outcome.failures << QStringLiteral("%1: %2").arg(item.target, read.problem);
-        return;
+// The files of one import run: each read again and checked, written into a batch, and put in place
+// kFilesPerCommit at a time.
+class Copying {
+public:
+    Copying(const QString& appFolder, const ImportPlan& plan, ImportOutcome& outcome)
+        : appFolder_(appFolder), plan_(plan), outcome_(outcome), there_(appFolder) {}
+
+    // Writes one item whose bytes were read again, or says why not.
+    void copy(int index, const SourceBytes& read) {
+        const ImportItem& item = plan_.items[static_cast<size_t>(index)];
+        if (!read.bytes) {
+            outcome_.failures << QStringLiteral("%1: %2").arg(item.target, read.problem);
+            return;
+        }
+        if (read.bytes->size() != item.size || ImportDigest(*read.bytes) != item.digest) {
+            outcome_.failures << QStringLiteral("%1: 取り込み元を調べたあとで、その中身が変わりました。"
+                                                "取り込むには、もう一度選んでください")
+                                     .arg(item.target);
+            return;
+        }
+        if (there_.taken(item, item.target)) {
+            outcome_.skipped << item.target;
+            return;
+        }
+        const QString folder = item.target.section(u'/', 0, -2);
+        if (!made_.contains(folder)) {
+            if (const QString why = MakeFolders(appFolder_, folder); !why.isEmpty()) {
+                outcome_.failures
+                    << QStringLiteral("%1: フォルダを作れませんでした（%2）").arg(item.target, why);
+                return;
+            }
+            made_.insert(folder);
+        }
+        // Never over a file that appeared since it was looked at (a sync client's).
+        const int written = batch_.add(appFolder_ + u'/' + item.target, *read.bytes, -1, IfThere::Keep);
+        if (!batch_.written(written).ok()) {
+            outcome_.failures << QStringLiteral("%1: %2").arg(item.target, batch_.written(written).message());
+            return;
+        }
+        there_.add(item, item.target);
+        queued_.emplace_back(index, written);
+        if (int(queued_.size()) >= kFilesPerCommit) commit();
     }
-    if (read.bytes->size() != item.size || ImportDigest(*read.bytes) != item.digest) {
-        outcome.failures << QStringLiteral("%1: 取り込み元を調べたあとで、その中身が変わりました。"
-                                           "取り込むには、もう一度選んでください")
-                                .arg(item.target);
-        return;
+
+    // Puts every file written in place, in the order read, and tells how each went.
+    void commit() {
+        const SaveBatchOutcome written = batch_.commit();
+        for (const auto& [index, entry] : queued_) {
+            const ImportItem& item = plan_.items[static_cast<size_t>(index)];
+            const SaveResult& result = written.files[static_cast<size_t>(entry)];
+            if (result.ok()) {
+                ++outcome_.copied;
+                outcome_.copiedItems.push_back(index);
+            } else if (result.status == SaveResult::Status::Exists) {
+                outcome_.skipped << item.target;
+            } else {
+                there_.remove(item, item.target);
+                outcome_.failures << QStringLiteral("%1: %2").arg(item.target, result.message());
+            }
+        }
+        if (const QString folders = written.folderMessage(); !folders.isEmpty()) outcome_.remarks << folders;
+        queued_.clear();
     }
-    if (ImportTargetTaken(appFolder, item, item.target)) {
-        outcome.skipped << item.target;
-        return;
-    }
-    if (const QString why = MakeFolders(appFolder, item.target.section(u'/', 0, -2)); !why.isEmpty()) {
-        outcome.failures << QStringLiteral("%1: フォルダを作れませんでした（%2）").arg(item.target, why);
-        return;
-    }
-    const SaveResult saved = saveFileBytes(appFolder + u'/' + item.target, *read.bytes);
-    if (!saved.ok()) {
-        outcome.failures << QStringLiteral("%1: %2").arg(item.target, saved.message());
-        return;
-    }
-    ++outcome.copied;
-    outcome.copiedItems.push_back(index);
-}
+
+private:
+    const QString& appFolder_;
+    const ImportPlan& plan_;
+    ImportOutcome& outcome_;
+    ImportTargets there_;
+    SaveBatch batch_;
+    std::vector<std::pair<int, int>> queued_; // the items in the batch, in its order, and their entries
+    QSet<QString> made_;                      // the folders made or found there
+};
 
 } // namespace
 
@@ -75,11 +125,13 @@ ImportOutcome RunImport(const ImportSource& source, const ImportPlan& plan, cons
     }
     const int total = static_cast<int>(wanted.size());
     int done = 0;
+    Copying copying(appFolder, plan, outcome);
     ReadSourceFiles(source, wanted, [&](int file, SourceBytes read) {
-        const int index = itemOfFile.value(file);
-        CopyOne(appFolder, plan.items[static_cast<size_t>(index)], index, read, outcome);
+        copying.copy(itemOfFile.value(file), read);
         return !progress || progress(++done, total);
     });
+    // What was read before a stop is written whole all the same.
+    copying.commit();
     outcome.stopped = done < total;
     for (int k = done; k < total; ++k)
         outcome.notCopied
@@ -111,6 +163,7 @@ QString OutcomeText(const ImportPlan& plan, const ImportOutcome& outcome) {
     }
     if (!outcome.failures.isEmpty())
         lines << QString() << QStringLiteral("書き込めなかったもの:") << outcome.failures;
+    if (!outcome.remarks.isEmpty()) lines << QString() << outcome.remarks;
     if (!outcome.skipped.isEmpty())
         lines << QString() << QStringLiteral("取り込みの間に同じ名前ができたので、取り込まなかったもの:")
               << outcome.skipped;

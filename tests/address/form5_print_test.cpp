@@ -241,7 +241,9 @@ TEST_F(Form5PrintTest, TheDefaultLayoutsFitARealAddress) {
                     PageKind::Postcard, {[&](Surface& page, QSizeF) { DrawAddressField(page, side, i); }});
                 ASSERT_TRUE(ink[0].has_value());
                 EXPECT_TRUE(area.contains(*ink[0]));
-                if (side.vertical && i >= 5) EXPECT_LE(ink[0]->bottom(), kCardHeight - 5 * 56.7);
+                if (side.vertical && i >= 5) {
+                    EXPECT_LE(ink[0]->bottom(), kCardHeight - 5 * 56.7);
+                }
             }
         }
     }

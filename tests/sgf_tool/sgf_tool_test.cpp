@@ -326,6 +326,41 @@ TEST_F(SgfToolTest, AGameNameThatIsTakenOrUnsafeBecomesTheNextFreeNumber) {
     EXPECT_EQ(table.lastSavedRow, 4); // the second file's game, not the first one's again
 }
 
+// More files than the import writes at once: every file's line in the order of the files, refused ones
+// among them, and the numbers go on from one group of games written to the next.
+TEST_F(SgfToolTest, AManyFilesImportTellsEveryFileInOrderAndNumbersOnAcrossItsWrites) {
+    QStringList arguments{QStringLiteral("import"), QStringLiteral("--opponent=佐藤")};
+    QStringList expected;
+    int games = 0;
+    for (int i = 0; i < 150; ++i) {
+        const bool refused = i % 40 == 7;
+        const QString path =
+            file(QStringLiteral("d%1/局.sgf").arg(i), refused ? QByteArray(kNotSgf) : QByteArray(kTwoMoves));
+        arguments << path;
+        if (refused) {
+            expected << path + QStringLiteral(": 読み込めません: ");
+            continue;
+        }
+        QString game = QStringLiteral("局");
+        if (games > 0) {
+            QString digits = QString::number(games);
+            for (QChar& c : digits)
+                c = QChar(c.unicode() - u'0' + u'０');
+            game = QStringLiteral("第%1局").arg(digits);
+        }
+        ++games;
+        expected << path + QStringLiteral(": ok (2 手) → 佐藤 さんの対局「%1」").arg(game);
+    }
+    const Outcome r = run(arguments, 120);
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    const QStringList lines = r.lines();
+    ASSERT_EQ(lines.size(), expected.size()) << r.out.toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(expected[i])) << lines[i].toStdString() << "\n"
+                                                      << expected[i].toStdString();
+    EXPECT_EQ(QDir(records() + QStringLiteral("/佐藤")).entryList(QDir::Files).size(), games);
+}
+
 TEST_F(SgfToolTest, AGameNameGivenThatExistsIsRefusedAndTheGameKept) {
     const QString four = file(QStringLiteral("四手.sgf"), kFourMoves);
     const QString two = file(QStringLiteral("two.sgf"), kTwoMoves);

@@ -1,8 +1,10 @@
 // A save killed at its rename, for real: this program puts its own rename in place of the C library's,
 // ending the process there. The temporary file it leaves has the writer's own name, which the start
-// removes; a file of the user's beside it stays.
+// removes; a file of the user's beside it stays. Files written together (SaveBatch) cut off between two
+// renames are each new and whole or old.
 #include "mainwin/start_lock.h"
 #include "platform/fakes.h"
+#include "store/save_batch.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
@@ -18,9 +20,10 @@ using namespace rupora;
 
 namespace {
 std::atomic<bool> dieAtRename{false};
+std::atomic<int> renamesBeforeDeath{0}; // with dieAtRename: how many renames are made first
 
 void diesHere() {
-    if (dieAtRename) _exit(0);
+    if (dieAtRename && renamesBeforeDeath-- <= 0) _exit(0);
 }
 } // namespace
 
@@ -75,4 +78,34 @@ TEST(CutOffSave, ItsTemporaryFileIsRemovedAtTheNextStart) {
     EXPECT_FALSE(home.exists(left[0]));
     EXPECT_EQ(home.text(u"対戦記録.txt"_qs), u"old\r\n"_qs) << "the old file stays";
     EXPECT_EQ(home.text(u"対戦記録.txt.Backup"_qs), u"mine\r\n"_qs) << "the user's file stays";
+}
+
+TEST(CutOffSave, FilesWrittenTogetherAreEachOldOrNewAndTheRestIsRemovedAtTheNextStart) {
+    test::TempHome home;
+    const QStringList names = {u"一.txt"_qs, u"二.txt"_qs, u"三.txt"_qs};
+    for (const QString& name : names)
+        home.write(u"対局中棋譜/山田/"_qs + name, u"old\r\n"_qs);
+    const pid_t child = fork();
+    if (child == 0) {
+        dieAtRename = true;
+        renamesBeforeDeath = 1;
+        SaveBatch batch;
+        for (const QString& name : names)
+            batch.add(home.file(u"対局中棋譜/山田/"_qs + name), "new\r\n");
+        (void)batch.commit();
+        _exit(1); // the second rename was never reached
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the batch did not reach its second rename";
+    EXPECT_EQ(home.text(u"対局中棋譜/山田/一.txt"_qs), u"new\r\n"_qs);
+    EXPECT_EQ(home.text(u"対局中棋譜/山田/二.txt"_qs), u"old\r\n"_qs);
+    EXPECT_EQ(home.text(u"対局中棋譜/山田/三.txt"_qs), u"old\r\n"_qs);
+    const QDir folder(home.file(u"対局中棋譜/山田"_qs));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), 5) << "the two files not renamed are left";
+
+    FakeMessageBoxes boxes;
+    ASSERT_TRUE(LockForStart(home.path(), boxes));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"一.txt", "三.txt", "二.txt"}));
 }

@@ -2,13 +2,18 @@
 // Every writer of the program, each over a small data folder of its own (a record with its backup, the
 // settings, the copy for ネトラ), for the tests that make the disk fail under them.
 #include "games/game_files.h"
+#include "overview/sgf_bulk_import.h"
 #include "registration/netora_export.h"
 #include "store/field_reader.h"
 #include "store/record_file.h"
+#include "store/save_batch.h"
 #include "store/settings.h"
 #include "support/temp_home.h"
+#include "transfer/data_import.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -16,6 +21,8 @@
 namespace rupora::test {
 
 inline const QString kRecord = u"対局中棋譜/山田/第１局.txt"_qs;
+// SGF files to import, one with what the import keeps beside the record (the players, the result).
+inline const QStringList kSgfFiles = {u"sgf/一回戦.sgf"_qs, u"sgf/二回戦.sgf"_qs};
 
 inline QString entry(int stone, int x, int y) {
     return u"07-13-2002,"_qs + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
@@ -28,6 +35,25 @@ inline QString longRecord() {
     for (int s = 1; s <= 120; ++s)
         text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
     return text;
+}
+
+// A data folder brought in by "データの取り込み", outside every test's own: a new game of 山田's, his address
+// and his messages. Made once, before any test makes the disk fail.
+inline QString importSource() {
+    static QTemporaryDir dir;
+    static const bool written = [] {
+        const auto write = [](const QString& name, const QString& text) {
+            const QString path = dir.filePath(u"ルポラ/"_qs + name);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(encodeCp932(text).value()) > 0;
+        };
+        return write(u"対局中棋譜/山田/第５局.txt"_qs, longRecord()) &&
+               write(u"Address/山田.txt"_qs, u"\r\n東京都千代田区千代田 1-1\r\n\r\n\r\n山田様\r\n\r\n"_qs) &&
+               write(u"Message/山田.txt"_qs, u"お元気ですか。次の一手をお送りします。\r\n"_qs);
+    }();
+    EXPECT_TRUE(written);
+    return dir.path();
 }
 
 // Every file under the folder with its bytes.
@@ -110,6 +136,33 @@ inline const Writer kWriters[] = {
          return outcome(
              !ExportForNetora(h.file("export"), u"山田"_qs, u"第１局"_qs, t, t.lastSavedRow).has_value());
      }},
+    {"files written together (SaveBatch)",
+     [](const TempHome& h) {
+         SaveBatch batch;
+         const int record = batch.add(h.file(kRecord), "2002/07/13, 0 , 1 , 31 ,白\r\n");
+         batch.add(h.file(u"NetoraSet.dat"_qs), QByteArray(" 1 \r\n").repeated(15), record);
+         batch.add(h.file(u"export/山田/第１局.txt"_qs), "the new export of the game\r\n");
+         const SaveBatchOutcome written = batch.commit();
+         return outcome(std::all_of(written.files.begin(), written.files.end(),
+                                    [](const SaveResult& r) { return r.ok(); }));
+     }},
+    {"データの取り込み",
+     [](const TempHome& h) {
+         const ImportSource source = ReadFolderSource(importSource(), h.path());
+         const ImportPlan plan = PlanImport(source, h.path(), false);
+         const ImportOutcome copied = RunImport(source, plan, h.path());
+         return outcome(copied.copied == 3 && copied.failures.isEmpty());
+     }},
+    {"SGF files imported at once (the overview, rupora-sgf)",
+     [](const TempHome& h) {
+         QStringList paths;
+         for (const QString& file : kSgfFiles)
+             paths << h.file(file);
+         const auto lines =
+             ImportSgfFiles(h.file(u"対局中棋譜"_qs), u"山田"_qs, paths, QDate(2026, 12, 15), u"黒"_qs);
+         return outcome(std::all_of(lines.begin(), lines.end(),
+                                    [](const BulkImportLine& l) { return l.refusal.isEmpty(); }));
+     }},
 };
 
 inline void writeOldFiles(const TempHome& home) {
@@ -118,6 +171,9 @@ inline void writeOldFiles(const TempHome& home) {
     home.write(u"NetoraSet.dat"_qs, u" 0 \r\n"_qs.repeated(15));
     home.write(u"export/山田/第１局.txt"_qs, u"old export\r\n"_qs);
     home.write(u"export/山田/ﾊﾞｯｸﾃﾞｰﾀ/第１局.txt"_qs, u"old export\r\n"_qs);
+    home.writeBytes(kSgfFiles[0], "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[柯洁]PW[AlphaGo]RE[W+R];B[pd];W[dp])");
+    home.writeBytes(kSgfFiles[1], "(;GM[1]FF[4]SZ[19];B[pd])");
+    (void)importSource();
 }
 
 } // namespace rupora::test

@@ -204,6 +204,31 @@ TEST_P(DataImportTest, AFileMadeAfterThePlanIsLeftAsItIs) {
     EXPECT_TRUE(OutcomeText(plan, outcome).contains(QStringLiteral("対局中棋譜/山田/第１局.txt")));
 }
 
+// While "取り込む" writes, a sync client brings files of the very names it writes: the one already read
+// and being written, and those still to come. None is written over.
+TEST_P(DataImportTest, AFileMadeWhileTheImportWritesIsLeftAsItIs) {
+    const ImportSource src = source(OldDataFiles());
+    const ImportPlan plan = PlanImport(src, home.path(), false);
+    QStringList targets;
+    for (const ImportItem& item : plan.items)
+        if (item.fate == ImportFate::Copy) targets << item.target;
+    ASSERT_GT(targets.size(), 2);
+    const ImportOutcome outcome = RunImport(src, plan, home.path(), [&](int done, int) {
+        if (done == 1)
+            for (const QString& target : targets)
+                home.writeBytes(target, "made meanwhile");
+        return true;
+    });
+    EXPECT_EQ(outcome.copied, 0);
+    EXPECT_EQ(outcome.failures, QStringList());
+    QStringList skipped = outcome.skipped;
+    skipped.sort();
+    targets.sort();
+    EXPECT_EQ(skipped, targets);
+    for (const QString& target : targets)
+        EXPECT_EQ(home.bytes(target), "made meanwhile") << target.toStdString();
+}
+
 TEST_P(DataImportTest, TwoFilesOfOneGameInTheSourceCopyOnlyTheFirst) {
     std::vector<OldFile> files = OldDataFiles();
     files.push_back({Old("対局中棋譜/山田/第２局.txt"), kYamadaFirst}); // "第２局.TXT" is there too
