@@ -174,7 +174,9 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
         EXPECT_GE(ink.left(), left - 0.5) << "from the print position";
         EXPECT_LE(ink.right(), left + 13.5) << "in the room left of the board";
         if (j == 10) tenHeight = ink.height();
-        if (j > 10) EXPECT_NEAR(ink.height(), tenHeight, 1.5) << "as high as 十: one line, not two stacked";
+        if (j > 10) {
+            EXPECT_NEAR(ink.height(), tenHeight, 1.5) << "as high as 十: one line, not two stacked";
+        }
     }
     const GameFigure figure = form->FigureToPrint();
     int stones = 0;
