@@ -65,14 +65,14 @@ public:
     QCheckBox* Check1 = nullptr; // 〒No.枠なし / 〒No.枠あり
 
     // --- Buttons ---------------------------------------------------------------------------------------
-    QPushButton* Command5 = nullptr;       // 印字実行
-    QPushButton* CommandPdf = nullptr;     // PDF に保存
-    QPushButton* CommandPrinter = nullptr; // プリンタ選択 (below the grid)
-    QPushButton* Command3 = nullptr;       // 設定登録／変更
-    QPushButton* Command4 = nullptr;       // 操作説明
-    QPushButton* Command7 = nullptr;       // 返信画面へ
-    QPushButton* Command6 = nullptr;       // 戻　る
-    QLabel* PrintNote = nullptr;           // which printer took the last print, beside プリンタ選択
+    QPushButton* Command5 = nullptr;            // 印字実行
+    QPushButton* CommandPdf = nullptr;          // PDF に保存
+    QPushButton* CommandPrinter = nullptr;      // プリンタ選択 (below the grid)
+    QPushButton* Command3 = nullptr;            // 設定登録／変更
+    QPushButton* Command4 = nullptr;            // 操作説明
+    QPushButton* Command7 = nullptr;            // 返信画面へ
+    QPushButton* Command6 = nullptr;            // 戻　る
+    QLabel* PrintNote = nullptr;                // which printer took the last print, right of Check1
     PrintableAreaMark* PrintableArea = nullptr; // on the card: where the card's printer prints
 
     // --- Postal code and address looked up in Japan Post's table (form5_postal.cpp) -------------------

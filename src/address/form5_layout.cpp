@@ -160,9 +160,11 @@ void Form5::buildButtons() {
     Command6 = MakeButton(this, QStringLiteral("戻　る"), 2, 1);
     setBackButton(Command6);
     CommandPrinter = MakeButton(this, QStringLiteral("プリンタ選択"), 0, 2);
-    // Which printer took the last print, said quietly beside "プリンタ選択".
-    PrintNote = MakeCaption(this, QString(), 8340, 8280, 3360, 600, 9.75, false);
+    // Which printer took the last print, said quietly right of the box option, where its caption leaves
+    // room; clicks go through to the option.
+    PrintNote = MakeCaption(this, QString(), 8700, 6240, 3000, 420, 9.75, false);
     PrintNote->setWordWrap(true);
+    PrintNote->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 } // namespace rupora
