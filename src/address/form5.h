@@ -129,8 +129,9 @@ private:
     void buildButtons();
     void connectControls();
 
-    // Puts box or field i (0 to 15) where the layout says, in its font.
+    // Puts box or field i (0 to 15) where the layout says, in its font; all of them again at another zoom.
     void place(int i);
+    void zoomChanged() override { placeAll(); }
     void placeAll();
     void showCheck();
     void readAddress();

@@ -1,5 +1,6 @@
 #include "platform/printable_area_mark.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "platform/twips.h"
@@ -12,6 +13,13 @@ PrintableAreaMark::PrintableAreaMark(QWidget* card) : QWidget(card) {
     setGeometry(card->rect());
     lower();
     hide();
+    // The card is laid out again at every zoom: the mark keeps covering it.
+    card->installEventFilter(this);
+}
+
+bool PrintableAreaMark::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void PrintableAreaMark::showArea(const std::optional<QRectF>& area, const QString& printerName) {

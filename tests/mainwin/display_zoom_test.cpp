@@ -15,11 +15,13 @@
 #include <QTest>
 #include <cmath>
 
+#include "address/address_box.h"
 #include "address/form5.h"
 #include "form1_fixture.h"
 #include "mainwin/startup.h"
 #include "platform/display_fit.h"
 #include "platform/painter_surface.h"
+#include "platform/printable_area_mark.h"
 #include "platform/qt_printer.h"
 #include "platform/twips.h"
 #include "platform/window_zoom.h"
@@ -397,4 +399,27 @@ TEST_F(DisplayZoomTest, CheckMarksAndScrollBarsGrowWithTheZoom) {
         EXPECT_EQ(style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), std::lround(option * zoom));
         EXPECT_EQ(style->pixelMetric(QStyle::PM_ScrollBarExtent), std::lround(bar * zoom));
     }
+}
+
+// The display size changed while the address window is shown lays it out again at the new zoom: its
+// fields, placed by the card's layout (not by their twips alone), stand at their twips at that zoom, each as
+// high as its line there, and the printable area's mark covers the card.
+TEST_F(DisplayZoomTest, TheAddressCardsFieldsAndMarkFollowANewZoom) {
+    printer.unprintable = QMarginsF(3.9 * 56.7, 4.6 * 56.7, 3.9 * 56.7, 4.6 * 56.7);
+    start(QGuiApplication::primaryScreen()->availableGeometry().size());
+    form->show();
+    form->Label1_Click(Form1::MenuAddress);
+    Form5* address = form->addressWindow();
+    ASSERT_TRUE(address && address->isVisible());
+    ChangeDisplayZoom(1.5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(DisplayZoom(), 1.5);
+    for (int i = 0; i < kAddressFieldCount; ++i) {
+        SCOPED_TRACE(i);
+        const FieldPlace& p = address->layout()[kPostalBoxCount + i];
+        EXPECT_EQ(address->Text2[i]->pos(), QPoint(Px(p.left), Px(p.top)));
+        EXPECT_GT(address->Text2[i]->height(), address->Text2[i]->fontMetrics().height());
+    }
+    EXPECT_EQ(address->PrintableArea->geometry(), address->Picture1->rect());
+    EXPECT_TRUE(address->PrintableArea->isVisibleTo(address));
 }
