@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <mutex>
 #include <optional>
@@ -286,6 +287,30 @@ QString decodeCp932(const QByteArray& bytes) {
         decodeThroughIconv(*conv, stretch, out);
     }
     return out;
+}
+
+bool decodesByTable(QByteArrayView bytes) {
+    DecodeTable& table = decodeTable();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // ASCII, most of a record, eight bytes at a time.
+        quint64 eight = 0;
+        while (i + 8 <= n && (std::memcpy(&eight, data + i, 8), (eight & 0x8080808080808080ULL) == 0))
+            i += 8;
+        if (i == n) break;
+        if (data[i] < 0x80) {
+            ++i;
+        } else if (!isLeadByte(data[i])) {
+            if (table.at(0, data[i]) == 0) return false;
+            ++i;
+        } else {
+            if (i + 1 == n || table.at(data[i], data[i + 1]) == 0) return false;
+            i += 2;
+        }
+    }
+    return true;
 }
 
 bool isCp932Text(const QByteArray& bytes) {
