@@ -9,12 +9,13 @@
 //                                           of the plan and of the copying
 //   rupora_growth overview DATA             the overview of DATA's games: the rows read (first showing)
 //                                           and from the cache, the window's first and later showing in
-//                                           milliseconds (the median of five), and the memory the window
-//                                           added in MB
+//                                           milliseconds (the median of five); the memory in MB the window
+//                                           takes over a data folder without games, and its rows of DATA
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -180,21 +181,32 @@ int Overview(int argc, char** argv, const QString& appFolder) {
     FakePrinter printer;
     FakeFileDialogs files;
     Platform platform{boxes, editor, clock, printer, files};
-    QWidget mainWindow;
-    noCache();
+    // The main window is open before the overview: what Qt loads for a first window is not counted.
+    QLabel mainWindow(QStringLiteral("対局の記録（棋譜）を選んでください"));
+    mainWindow.show();
+    QApplication::processEvents();
+    // The window over a data folder without games, then over DATA's.
+    QTemporaryDir empty;
+    state.setFolders(empty.path());
     const double before = ResidentMegabytes();
     auto window = std::make_unique<GamesOverview>(state, platform, &mainWindow);
     window->show();
     window->Form_Activate();
     QApplication::processEvents();
-    const double added = ResidentMegabytes() - before;
+    const double emptyWindow = ResidentMegabytes();
+    state.setFolders(appFolder);
+    noCache();
+    window->Form_Activate();
+    QApplication::processEvents();
+    const double withRows = ResidentMegabytes();
     const auto show = [&] {
         window->Form_Activate();
         QApplication::processEvents();
     };
     const double first = Milliseconds(noCache, show);
     const double later = Milliseconds({}, show);
-    std::printf("%zu %.1f %.1f %.1f %.1f %.1f\n", rows, read, cached, first, later, added);
+    std::printf("%zu %.1f %.1f %.1f %.1f %.1f %.1f\n", rows, read, cached, first, later, emptyWindow - before,
+                withRows - emptyWindow);
     return 0;
 }
 
