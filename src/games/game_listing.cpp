@@ -12,35 +12,42 @@
 
 namespace rupora {
 
+namespace {
+
+// The names of the entries of `folder` of a kind, as QDir::entryList(QDir::Files) or (`folders`)
+// QDir::entryList(QDir::Dirs | QDir::NoDotAndDotDot) gives them: plain files or folders, links to them
+// too, hidden ones left out. Read with readdir: the folder's entries tell their kind, so only a link (or
+// an entry of no kind told) is looked at, where QDir makes a file information of every entry. The
+// overview lists every opponent's folder at every showing, and the start the records folder.
+QStringList EntryNames(const QString& folder, bool folders) {
+    QStringList names;
+    const QByteArray path = QFile::encodeName(folder);
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return names;
+    const unsigned char wanted = folders ? DT_DIR : DT_REG;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue; // hidden, and . and ..
+        bool kind = entry->d_type == wanted;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            kind = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 &&
+                   (folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+        }
+        if (kind) names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
 QStringList ListOpponentNames(const QString& recordsFolder) {
-    QStringList names = QDir(recordsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QStringList names = EntryNames(recordsFolder, true);
     std::sort(names.begin(), names.end());
     return names;
 }
 
 namespace {
-
-// The names of the files in `folder` as QDir::entryList(QDir::Files) gives them (plain files and links
-// to them, hidden ones left out), read with readdir: the folder's entries tell their kind, so only a
-// link (or an entry of no kind told) is looked at, where QDir makes a file information of every entry.
-// The overview lists every opponent's folder at every showing.
-QStringList FileNames(const QString& folder) {
-    QStringList names;
-    const QByteArray path = QFile::encodeName(folder);
-    DIR* dir = ::opendir(path.constData());
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') continue; // hidden, and . and ..
-        bool file = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            file = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
-        }
-        if (file) names << QFile::decodeName(entry->d_name);
-    }
-    ::closedir(dir);
-    return names;
-}
 
 struct RecordName {
     QString name;
@@ -51,7 +58,7 @@ std::vector<RecordName> RecordNames(const QString& recordsFolder, const QString&
     const QString folder = opponent.isEmpty() ? recordsFolder : recordsFolder + u'/' + opponent;
     // Names are told by isRecordFileName, not a name filter: QDir matches a filter through a regular
     // expression, which would load the expression library at start for this alone.
-    const QStringList files = FileNames(folder);
+    const QStringList files = EntryNames(folder, false);
     std::vector<RecordName> names;
     for (const QString& file : files)
         if (isRecordFileName(file)) names.push_back({file.chopped(4), file.endsWith(QStringLiteral(".txt"))});

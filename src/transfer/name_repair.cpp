@@ -21,23 +21,63 @@ namespace rupora {
 
 namespace {
 
-bool IsUtf8(const QByteArray& raw) {
-    bool converted = false;
-    DecodeFileName(raw, &converted);
-    return !converted;
+// Whether a name is valid UTF-8, read on its bytes (as DecodeFileName tells it, without making a string):
+// every name of the data folder is looked at, at every start.
+bool IsUtf8(QByteArrayView raw) {
+    const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
+    const auto* const end = p + raw.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        // The sequence's length, and the range its second byte must lie in (no overlong form, no
+        // surrogate, nothing past U+10FFFF).
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high) return false;
+        for (int i = 2; i < length; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF) return false;
+        p += length;
+    }
+    return true;
 }
 
-// The entries of a folder, by the bytes of their names; hidden ones left out.
-std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder) {
+// The entries of a folder whose names are not UTF-8, and (with `folders`) every folder, by the bytes of
+// their names, with whether each is a folder, in the order of their names; hidden ones and links left
+// out. The listing tells each entry's kind (lstat only where it does not), and a name is looked at on its
+// bytes: an opponent's folder of readable names gives nothing to keep or sort.
+std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder, bool folders) {
     std::vector<std::pair<QByteArray, bool>> entries;
     DIR* dir = ::opendir(folder.constData());
     if (!dir) return entries;
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
-        struct stat info {};
-        const QByteArray name(entry->d_name);
-        if (::lstat((folder + '/' + name).constData(), &info) != 0 || S_ISLNK(info.st_mode)) continue;
-        entries.emplace_back(name, S_ISDIR(info.st_mode));
+        const QByteArrayView name(entry->d_name);
+        const bool readable = IsUtf8(name);
+        if (readable && !folders) continue; // whatever it is
+        unsigned char kind = entry->d_type;
+        if (kind == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            kind = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (kind == DT_LNK || (readable && kind != DT_DIR)) continue;
+        entries.emplace_back(name.toByteArray(), kind == DT_DIR);
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end());
@@ -68,9 +108,10 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     // A whole data folder unzipped here: its records folders sit beside the program's own, under the same
     // names, so they cannot be renamed. The data folder is never a source of the import: such a folder is
     // moved out of it by the user, and brought in from there.
-    for (const auto& [name, isFolder] : Entries(root)) {
+    for (const auto& [name, isFolder] : Entries(root, false)) {
+        if (!isFolder || IsUtf8(name)) continue;
         const QString decoded = DecodeFileName(name);
-        if (isFolder && !IsUtf8(name) && (decoded == kInProgressName || decoded == kArchiveName))
+        if (decoded == kInProgressName || decoded == kArchiveName)
             found.push_back(
                 {name, ShownPath(name), QString(),
                  QStringLiteral(
@@ -81,10 +122,10 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     for (const QString& records : {kInProgressName, kArchiveName}) {
         const QByteArray folder = QFile::encodeName(records);
         std::vector<NameRepair> folders;
-        for (const auto& [opponent, isFolder] : Entries(root + '/' + folder)) {
+        for (const auto& [opponent, isFolder] : Entries(root + '/' + folder, true)) {
             if (!isFolder) continue;
             const QByteArray opponentPath = folder + '/' + opponent;
-            for (const auto& [game, gameFolder] : Entries(root + '/' + opponentPath))
+            for (const auto& [game, gameFolder] : Entries(root + '/' + opponentPath, false))
                 if (!gameFolder && isRecordFileName(DecodeFileName(game)))
                     Consider(found, opponentPath + '/' + game, game, NameKind::Game, true);
             Consider(folders, opponentPath, opponent, NameKind::Opponent, false);
@@ -93,7 +134,7 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     }
     for (const QString& files : {kAddressName, kMessageFolderName}) {
         const QByteArray folder = QFile::encodeName(files);
-        for (const auto& [name, isFolder] : Entries(root + '/' + folder))
+        for (const auto& [name, isFolder] : Entries(root + '/' + folder, false))
             if (!isFolder && isRecordFileName(DecodeFileName(name)))
                 Consider(found, folder + '/' + name, name, NameKind::Opponent, true);
     }

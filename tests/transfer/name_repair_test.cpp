@@ -88,6 +88,26 @@ TEST_F(NameRepairTest, ANameThatIsNoCodePage932EitherIsOnlyListed) {
     EXPECT_EQ(FindUnreadableNames(home.path()).size(), 1u);
 }
 
+// Links are never followed nor renamed, whatever their names; a folder of a record's name is no record,
+// and hidden entries are the program's or the user's own.
+TEST_F(NameRepairTest, LinksHiddenEntriesAndFoldersOfARecordsNameAreLeftOut) {
+    writeRaw(kInProgressName, QStringLiteral("山田/第１局.txt"), kYamadaFirst);
+    const QByteArray opponent = root + "/" + kInProgressName.toUtf8() + "/" + Sjis(QStringLiteral("山田"));
+    const QByteArray records = root + "/" + kInProgressName.toUtf8();
+    ASSERT_EQ(symlink((opponent + "/" + Sjis(QStringLiteral("第１局.txt"))).constData(),
+                      (opponent + "/" + Sjis(QStringLiteral("第２局.txt"))).constData()),
+              0);
+    ASSERT_EQ(symlink(opponent.constData(), (records + "/" + Sjis(QStringLiteral("鈴木"))).constData()), 0);
+    ASSERT_EQ(mkdir((opponent + "/" + Sjis(QStringLiteral("第３局.txt"))).constData(), 0700), 0);
+    WriteRawFile(root, kInProgressName.toUtf8() + "/." + Sjis(QStringLiteral("隠し")) + "/01.txt",
+                 kYamadaFirst);
+    QStringList found;
+    for (const NameRepair& r : FindUnreadableNames(home.path()))
+        found << r.shown;
+    EXPECT_EQ(found, QStringList({"対局中棋譜/\\x8eR\\x93c/\\x91\\xe6\\x82P\\x8b\\xc7.txt",
+                                  "対局中棋譜/\\x8eR\\x93c"}));
+}
+
 // A whole old data folder unzipped into this one: its 対局中棋譜 (in code page 932) beside the program's
 // own. It cannot be renamed, and the data folder is never a source of the import (its files would be
 // copied into themselves): moved out of it, as the list advises, the folder brings its games in.
