@@ -109,12 +109,13 @@ for name in "${names[@]}"; do
             printf "    × empty        %7.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
                 (h > 0 ? sprintf("%.2f ×", g / h) : "-")
     }'
+    [ "$name" = rupora ] || continue
+    awk -v a="${mm[rupora]}" -v b="${mm[controls]}" -v c="${mc[rupora]}" -v d="${mc[controls]}" \
+        -v e="${mk[rupora]}" -v f="${mk[controls]}" -v g="${ins[rupora]:-0}" -v h="${ins[controls]:-0}" 'BEGIN {
+        printf "    × same controls %6.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
+            (h > 0 ? sprintf("%.2f ×", g / h) : "-")
+    }'
 done
-awk -v a="${mm[rupora]}" -v b="${mm[controls]}" -v c="${mc[rupora]}" -v d="${mc[controls]}" \
-    -v e="${mk[rupora]}" -v f="${mk[controls]}" -v g="${ins[rupora]:-0}" -v h="${ins[controls]:-0}" 'BEGIN {
-    printf "    × same controls %6.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
-        (h > 0 ? sprintf("%.2f ×", g / h) : "-")
-}'
 for n in $sizes; do
     awk -v n="$n" -v a="${mm[games$n]}" -v b="${mm[rupora]}" -v c="${mc[games$n]}" -v d="${mc[rupora]}" \
         -v e="${mk[games$n]}" -v f="${mk[rupora]}" -v g="${ins[games$n]:-0}" -v h="${ins[rupora]:-0}" 'BEGIN {

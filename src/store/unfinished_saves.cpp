@@ -8,11 +8,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "store/cp932.h"
 #include "store/text_file.h"
 
 namespace rupora {
 
 namespace {
+
+constexpr int kLevels = 3; // the folders below the data folder that are gone through
 
 // Whether a name ends the way a writer's temporary file does: the one look at each name of the data
 // folder, made on its bytes; IsTemporarySaveName then decides on the few that do.
@@ -36,7 +39,7 @@ unsigned char kindOf(int folder, const dirent& entry) {
 
 // The names alone are read (readdir tells each entry's kind): a data folder of thousands of records is
 // gone through at every start.
-void RemoveIn(const QByteArray& folder, int levelsBelow, QStringList& removed) {
+void RemoveIn(const QByteArray& folder, int levelsBelow, UnfinishedSavesWalk& walk) {
     DIR* dir = ::opendir(folder.constData());
     if (!dir) return;
     std::vector<QByteArray> folders, temporaries;
@@ -44,9 +47,13 @@ void RemoveIn(const QByteArray& folder, int levelsBelow, QStringList& removed) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         const bool temporary = endsAsTemporary(name);
+        if (levelsBelow > 0 && !walk.namesToLookAt && !isUtf8(QByteArrayView(name)))
+            walk.namesToLookAt = true;
         if (!temporary && levelsBelow == 0) continue; // no need to know its kind
         // A link is never followed nor removed.
-        switch (kindOf(::dirfd(dir), *entry)) {
+        const unsigned char kind = kindOf(::dirfd(dir), *entry);
+        if (kind == DT_LNK && levelsBelow == kLevels) walk.namesToLookAt = true; // a records folder elsewhere
+        switch (kind) {
         case DT_DIR:
             if (levelsBelow > 0) folders.emplace_back(name);
             break;
@@ -60,18 +67,22 @@ void RemoveIn(const QByteArray& folder, int levelsBelow, QStringList& removed) {
     // Removed once the listing is done: a folder changed while it is read may list its entries anew.
     for (const QByteArray& name : temporaries)
         if (::unlinkat(::dirfd(dir), name.constData(), 0) == 0)
-            removed << QFile::decodeName(folder + '/' + name);
+            walk.removed << QFile::decodeName(folder + '/' + name);
     ::closedir(dir);
     for (const QByteArray& name : folders)
-        RemoveIn(folder + '/' + name, levelsBelow - 1, removed);
+        RemoveIn(folder + '/' + name, levelsBelow - 1, walk);
 }
 
 } // namespace
 
 QStringList RemoveUnfinishedSaves(const QString& appFolder) {
-    QStringList removed;
-    RemoveIn(QFile::encodeName(appFolder), 3, removed);
-    return removed;
+    return RemoveUnfinishedSavesNotingNames(appFolder).removed;
+}
+
+UnfinishedSavesWalk RemoveUnfinishedSavesNotingNames(const QString& appFolder) {
+    UnfinishedSavesWalk walk;
+    RemoveIn(QFile::encodeName(appFolder), kLevels, walk);
+    return walk;
 }
 
 } // namespace rupora

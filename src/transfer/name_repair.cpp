@@ -11,6 +11,7 @@
 
 #include "games/record_names.h"
 #include "reply/message_files.h"
+#include "store/cp932.h"
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "store/system_reason.h"
@@ -20,42 +21,6 @@
 namespace rupora {
 
 namespace {
-
-// Whether a name is valid UTF-8, read on its bytes (as DecodeFileName tells it, without making a string):
-// every name of the data folder is looked at, at every start.
-bool IsUtf8(QByteArrayView raw) {
-    const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
-    const auto* const end = p + raw.size();
-    while (p < end) {
-        const unsigned char b = *p;
-        if (b < 0x80) {
-            ++p;
-            continue;
-        }
-        // The sequence's length, and the range its second byte must lie in (no overlong form, no
-        // surrogate, nothing past U+10FFFF).
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (end - p < length || p[1] < low || p[1] > high) return false;
-        for (int i = 2; i < length; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF) return false;
-        p += length;
-    }
-    return true;
-}
 
 // The entries of a folder whose names are not UTF-8, and (with `folders`) every folder, by the bytes of
 // their names, with whether each is a folder, in the order of their names; hidden ones and links left
@@ -68,7 +33,7 @@ std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder, bool 
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
         const QByteArrayView name(entry->d_name);
-        const bool readable = IsUtf8(name);
+        const bool readable = isUtf8(name);
         if (readable && !folders) continue; // whatever it is
         unsigned char kind = entry->d_type;
         if (kind == DT_UNKNOWN) {
@@ -87,7 +52,7 @@ std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder, bool 
 // `kind` checks the new name: an opponent's folder, a game's record or an opponent's file.
 void Consider(std::vector<NameRepair>& found, const QByteArray& rawPath, const QByteArray& name,
               NameKind kind, bool record) {
-    if (IsUtf8(name)) return;
+    if (isUtf8(name)) return;
     NameRepair repair{rawPath, ShownPath(rawPath), QString(), QString()};
     const QString decoded = DecodeFileName(name);
     const QString stem = record ? decoded.chopped(4) : decoded;
@@ -109,7 +74,7 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     // names, so they cannot be renamed. The data folder is never a source of the import: such a folder is
     // moved out of it by the user, and brought in from there.
     for (const auto& [name, isFolder] : Entries(root, false)) {
-        if (!isFolder || IsUtf8(name)) continue;
+        if (!isFolder || isUtf8(name)) continue;
         const QString decoded = DecodeFileName(name);
         if (decoded == kInProgressName || decoded == kArchiveName)
             found.push_back(

@@ -2,13 +2,17 @@
 // them and their games open, and never renamed over a name that is there.
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "games/game_listing.h"
 #include "platform/fakes.h"
+#include "reply/message_files.h"
 #include "store/folders.h"
 #include "store/record_file.h"
+#include "store/unfinished_saves.h"
 #include "support/temp_home.h"
 #include "transfer/data_import.h"
 #include "transfer/import_source.h"
@@ -162,4 +166,65 @@ TEST_F(NameRepairTest, TheStartAsksOnceAndRenamesOnTheUsersWord) {
     EXPECT_EQ(OfferNameRepair(home.path(), boxes), 2);
     EXPECT_EQ(boxes.shown.size(), 1u) << "only the question: everything was renamed";
     EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
+}
+
+// The start looks for such names only when its walk through the data folder (the clean-up of cut-off
+// saves) met a name that is not UTF-8 or a link it does not follow: every name the search finds, the walk
+// has noted, and a folder of readable names is gone through once.
+TEST(NameRepairAtStart, TheWalkNotesEveryPlaceTheSearchWouldFindANameIn) {
+    QTemporaryDir outside; // another disk's folder
+    const QByteArray elsewhere = QFile::encodeName(outside.path());
+    const struct {
+        const char* name;
+        std::function<void(const TempHome&, const QByteArray&)> make;
+    } cases[] = {
+        {"readable names only",
+         [](const TempHome& h, const QByteArray&) {
+             h.writeBytes(QStringLiteral("対局中棋譜/山田/第１局.txt"), kYamadaFirst);
+             h.writeBytes(QStringLiteral("Address/山田.txt"), kYamadaAddress);
+         }},
+        {"a game",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kInProgressName.toUtf8() + "/山田/" + Sjis(QStringLiteral("第１局.txt")),
+                          kYamadaFirst);
+         }},
+        {"an archived opponent",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kArchiveName.toUtf8() + '/' + Sjis(QStringLiteral("能登")) + "/01.txt",
+                          kSatoArchived);
+         }},
+        {"an address file",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kAddressName.toUtf8() + '/' + Sjis(QStringLiteral("山田.txt")),
+                          kYamadaAddress);
+         }},
+        {"a message history",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kMessageFolderName.toUtf8() + '/' + Sjis(QStringLiteral("山田.txt")),
+                          kYamadaMessages);
+         }},
+        {"a records folder unzipped beside the program's own",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, Sjis(kInProgressName) + "/01/01.txt", kYamadaFirst);
+         }},
+        {"a records folder kept elsewhere, through a link",
+         [&](const TempHome&, const QByteArray& root) {
+             WriteRawFile(elsewhere, Sjis(QStringLiteral("山田")) + "/01.txt", kYamadaFirst);
+             ASSERT_EQ(::symlink(elsewhere.constData(), (root + '/' + kInProgressName.toUtf8()).constData()),
+                       0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        const QByteArray root = QFile::encodeName(home.path());
+        c.make(home, root);
+        const bool found = !FindUnreadableNames(home.path()).empty();
+        const bool noted = RemoveUnfinishedSavesNotingNames(home.path()).namesToLookAt;
+        EXPECT_EQ(found, std::string_view(c.name) != "readable names only");
+        EXPECT_EQ(noted, found);
+        RemoveRawTree(root);
+        RemoveRawTree(elsewhere);
+        ::mkdir(elsewhere.constData(), 0700);
+    }
 }
