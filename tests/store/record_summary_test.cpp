@@ -95,7 +95,9 @@ TEST(RecordSummary, IsWhatReadRecordGivesForEveryShapeOfRecord) {
         const RecordSummary read = SummaryOfRead(ReadRecord(path, *table, -1, false), *table);
         EXPECT_EQ(SummariseRecord(path), read);
         EXPECT_EQ(PlainRecordSummary(shape.bytes).has_value(), shape.plain);
-        if (shape.plain) EXPECT_TRUE(read.whole && read.headerRead);
+        if (shape.plain) {
+            EXPECT_TRUE(read.whole && read.headerRead);
+        }
     }
     EXPECT_FALSE(SummariseRecord(home.file(u"missing.txt"_qs)).found);
 }
