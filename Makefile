@@ -45,10 +45,11 @@ gcc-strict:
 bench:
 	bash scripts/install-deps.sh test
 	cmake --preset release
-	cmake --build --preset release --target rupora rupora-sgf rupora_bench rupora_ui_bench rupora_growth rupora_empty_window rupora_controls_window rupora_map_probe rupora_map_cpu -j $(JOBS)
+	cmake --build --preset release --target rupora rupora-sgf rupora_bench rupora_ui_bench rupora_growth rupora_print_time rupora_empty_window rupora_controls_window rupora_map_probe rupora_map_cpu -j $(JOBS)
 	./$(RUN_DIR)/bench/rupora_bench
 	QT_QPA_PLATFORM=offscreen ./$(RUN_DIR)/bench/rupora_ui_bench
 	bash bench/growth.sh $(RUN_DIR)
+	./$(RUN_DIR)/bench/rupora_print_time
 	bash bench/start_time.sh $(RUN_DIR)
 
 # The programs and the files made for the desktop (icons, manual pages), built for installing.

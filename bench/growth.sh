@@ -9,7 +9,8 @@
 #                 one opponent: the plan (reading the source, placing it) and the copying; and the plan of
 #                 the same import again, when every file is there
 #   overview      its rows read from every record (the first showing) and from the cache (every later
-#                 one), the window's first and later showing, and the memory the window adds
+#                 one), the window's first and later showing, and the memory the window takes (over a
+#                 data folder without games, the main window open) and its rows add
 # Use a Release build (make bench builds it):
 #   bench/growth.sh build/release [sizes…]
 set -eu
@@ -66,5 +67,6 @@ for n in $sizes; do
     printf '%-7s %-44s %10s\n' "$n" "overview rows, from the cache (ms)" "$3"
     printf '%-7s %-44s %10s\n' "$n" "overview window, first showing (ms)" "$4"
     printf '%-7s %-44s %10s\n' "$n" "overview window, later showing (ms)" "$5"
-    printf '%-7s %-44s %10s\n' "$n" "overview window, memory added (MB)" "$6"
+    printf '%-7s %-44s %10s\n' "$n" "overview window without games, memory (MB)" "$6"
+    printf '%-7s %-44s %10s\n' "$n" "overview window, memory its rows add (MB)" "$7"
 done

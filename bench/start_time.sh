@@ -6,8 +6,11 @@
 # grows less than the wall time when other programs load the machine, but it still moves; with valgrind
 # installed the instructions each program runs until the map are counted too (callgrind), a figure the
 # load does not move. The programs are started in turn ROUNDS times (default 15) after one start of each
-# that is not counted; the medians and the ratios to the empty window are printed. Needs Xvfb. Figures
-# only; never a test.
+# that is not counted; the medians and the ratios to the empty window are printed. rupora starts on an
+# empty data folder and on generated ones of 100, 1,000 and 4,000 games in progress (20 an opponent, a
+# quarter as many archived, an address file each: RUPORA_START_SIZES sets the sizes), each compared with
+# the empty one too: what the start costs for what the folder holds. Needs Xvfb. Figures only; never a
+# test.
 set -euo pipefail
 build=${1:?usage: start_time.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-15}
@@ -16,6 +19,8 @@ empty=$build/bench/rupora_empty_window
 controls=$build/bench/rupora_controls_window
 preload=$(ls "$build"/bench/*rupora_map_cpu.so)
 rupora=$build/src/rupora
+growth=$build/bench/rupora_growth
+sizes=${RUPORA_START_SIZES-100 1000 4000}
 
 display=
 for n in $(seq 80 120); do
@@ -40,15 +45,25 @@ measure() {
 run_rupora() { rm -f "$home/data/.rupora.lock"; RUPORA_HOME=$home/data measure "$probe" "$rupora"; }
 run_empty() { measure "$probe" "$empty"; }
 run_controls() { measure "$probe" "$controls"; }
+# rupora on the data folder of N games: run_games N
+run_games() { rm -f "$home/data$1/.rupora.lock"; RUPORA_HOME=$home/data$1 measure "$probe" "$rupora"; }
+run() { case $1 in games*) run_games "${1#games}" ;; *) "run_$1" ;; esac; }
+for n in $sizes; do
+    "$growth" records "$n" 20 "$home/data$n" $((n / 4))
+    # Private to the user, as the program makes it: else the start asks about it (a message box).
+    chmod 700 "$home/data$n"
+    run_games "$n" >/dev/null
+done
 run_rupora >/dev/null
 run_empty >/dev/null
 run_controls >/dev/null
 
 names=(empty controls rupora)
+for n in $sizes; do names+=("games$n"); done
 declare -A ms kb cpu
 for _ in $(seq "$rounds"); do
     for name in "${names[@]}"; do
-        read -r m k c < <("run_$name")
+        read -r m k c < <(run "$name")
         ms[$name]+="$m " kb[$name]+="$k " cpu[$name]+="$c "
     done
 done
@@ -70,11 +85,22 @@ if command -v valgrind >/dev/null; then
     ins[rupora]=$(RUPORA_HOME=$home/data count "$rupora")
     ins[empty]=$(count "$empty")
     ins[controls]=$(count "$controls")
+    for n in $sizes; do
+        rm -f "$home/data$n/.rupora.lock"
+        ins[games$n]=$(RUPORA_HOME=$home/data$n count "$rupora")
+    done
 fi
 
 printf 'Start until the window is mapped, median of %d (load %s):\n' "$rounds" "$(cut -d' ' -f1 /proc/loadavg)"
 printf '                      wall time    CPU time   peak memory   instructions\n'
-label() { case $1 in empty) echo "empty Qt window";; controls) echo "same controls";; *) echo "$1";; esac; }
+label() {
+    case $1 in
+    empty) echo "empty Qt window" ;;
+    controls) echo "same controls" ;;
+    games*) echo "rupora, ${1#games} games" ;;
+    *) echo "$1" ;;
+    esac
+}
 for name in "${names[@]}"; do
     awk -v l="$(label "$name")" -v a="${mm[$name]}" -v b="${mm[empty]}" -v c="${mc[$name]}" -v d="${mc[empty]}" \
         -v e="${mk[$name]}" -v f="${mk[empty]}" -v g="${ins[$name]:-0}" -v h="${ins[empty]:-0}" 'BEGIN {
@@ -83,9 +109,17 @@ for name in "${names[@]}"; do
             printf "    × empty        %7.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
                 (h > 0 ? sprintf("%.2f ×", g / h) : "-")
     }'
+    [ "$name" = rupora ] || continue
+    awk -v a="${mm[rupora]}" -v b="${mm[controls]}" -v c="${mc[rupora]}" -v d="${mc[controls]}" \
+        -v e="${mk[rupora]}" -v f="${mk[controls]}" -v g="${ins[rupora]:-0}" -v h="${ins[controls]:-0}" 'BEGIN {
+        printf "    × same controls %6.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
+            (h > 0 ? sprintf("%.2f ×", g / h) : "-")
+    }'
 done
-awk -v a="${mm[rupora]}" -v b="${mm[controls]}" -v c="${mc[rupora]}" -v d="${mc[controls]}" \
-    -v e="${mk[rupora]}" -v f="${mk[controls]}" -v g="${ins[rupora]:-0}" -v h="${ins[controls]:-0}" 'BEGIN {
-    printf "    × same controls %6.2f ×    %7.2f ×     %8.2f ×   %8s\n", a / b, c / d, e / f,
-        (h > 0 ? sprintf("%.2f ×", g / h) : "-")
-}'
+for n in $sizes; do
+    awk -v n="$n" -v a="${mm[games$n]}" -v b="${mm[rupora]}" -v c="${mc[games$n]}" -v d="${mc[rupora]}" \
+        -v e="${mk[games$n]}" -v f="${mk[rupora]}" -v g="${ins[games$n]:-0}" -v h="${ins[rupora]:-0}" 'BEGIN {
+        printf "  %5d games × rupora on an empty folder: %5.2f × wall, %5.2f × CPU, %5.2f × memory, %s\n", n,
+            a / b, c / d, e / f, (h > 0 ? sprintf("%.2f × instructions", g / h) : "-")
+    }'
+done

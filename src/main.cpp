@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     rupora::QtMessageBoxes boxes;
     // Every text of the program is Japanese: without a font for it, what to install is said once.
     if (!writesJapanese) rupora::TellNoJapaneseFont(boxes);
-    const auto lock = rupora::LockForStart(state.AppFolder, boxes);
+    bool namesToLookAt = true;
+    const auto lock = rupora::LockForStart(state.AppFolder, boxes, &namesToLookAt);
     if (!lock) return 1;
     // Opponents' names and addresses: a data folder other accounts can open is told once.
     if (lock->state == rupora::DataFolderLock::State::Locked)
@@ -50,8 +51,8 @@ int main(int argc, char** argv) {
     rupora::Platform platform{boxes, editor, clock, printer, files, displaySize};
 
     // Names copied in by hand from Windows (code page 932) are offered for renaming before the lists are
-    // made.
-    rupora::OfferNameRepair(state.AppFolder, boxes);
+    // made; the look for them is made only when the lock's walk through the data folder met such a name.
+    if (namesToLookAt) rupora::OfferNameRepair(state.AppFolder, boxes);
 
     const rupora::KeyboardFocusFrame focusFrame;
     const rupora::FocusToldFirst focusToldFirst;

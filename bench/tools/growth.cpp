@@ -1,20 +1,22 @@
 // What grows with the number of games, for bench/growth.sh: the files it needs made, and the parts that
 // run inside one program timed there. Figures only; never a test.
 //   rupora_growth sgf N FOLDER              N SGF files 棋譜0001.sgf …, each another game
-//   rupora_growth records N PER FOLDER      FOLDER a data folder of N games in progress, PER an opponent
-//                                           (対局者001 …), each the record the SGF import makes of a game
+//   rupora_growth records N PER FOLDER [A]  FOLDER a data folder of N games in progress, PER an opponent
+//                                           (対局者001 …), each the record the SGF import makes of a game,
+//                                           and A archived games; an address file for every opponent
 //   rupora_growth floor N FOLDER            the files an import of N games writes (a record and what its
 //                                           SGF file said, each), one durable save after the other: seconds
 //   rupora_growth data-import SOURCE DATA   "データの取り込み" of the data folder SOURCE into DATA: seconds
 //                                           of the plan and of the copying
 //   rupora_growth overview DATA             the overview of DATA's games: the rows read (first showing)
 //                                           and from the cache, the window's first and later showing in
-//                                           milliseconds (the median of five), and the memory the window
-//                                           added in MB
+//                                           milliseconds (the median of five); the memory in MB the window
+//                                           takes over a data folder without games, and its rows of DATA
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -72,20 +74,30 @@ int MakeSgfFiles(int count, const QString& folder) {
     return 0;
 }
 
-int MakeRecords(int count, int perOpponent, const QString& appFolder) {
+// N games in progress, `perOpponent` an opponent, and `archived` more in the archive (as many an
+// opponent), with an address file for every opponent, as a data folder in use holds them.
+int MakeRecords(int count, int perOpponent, int archived, const QString& appFolder) {
     // Twenty different games are enough: the records' contents do not change what is timed.
     std::vector<QByteArray> records;
     for (int n = 0; n < 20; ++n)
         records.push_back(RecordBytes(ImportedGame(n)));
-    const QString inProgress = appFolder + u'/' + kInProgressName;
-    for (int n = 0; n < count; ++n) {
-        const QString folder = inProgress + u'/' + Numbered(QStringLiteral("対局者"), n / perOpponent + 1, 3);
-        if (n % perOpponent == 0) QDir().mkpath(folder);
-        if (!WritePlain(folder + u'/' + Numbered(QStringLiteral("第"), n % perOpponent + 1, 4) +
-                            QStringLiteral("局.txt"),
-                        records[size_t(n % 20)]))
-            return 1;
-    }
+    for (const auto& [folderName, games] :
+         {std::pair{kInProgressName, count}, std::pair{kArchiveName, archived}})
+        for (int n = 0; n < games; ++n) {
+            const QString opponent = Numbered(QStringLiteral("対局者"), n / perOpponent + 1, 3);
+            const QString folder = appFolder + u'/' + folderName + u'/' + opponent;
+            if (n % perOpponent == 0) {
+                QDir().mkpath(folder);
+                QDir().mkpath(appFolder + u'/' + kAddressName);
+                if (!WritePlain(appFolder + u'/' + kAddressName + u'/' + opponent + QStringLiteral(".txt"),
+                                encodeCp932(u"\r\n\r\n\r\n\r\n"_qs + opponent + u"様\r\n\r\n"_qs).value()))
+                    return 1;
+            }
+            if (!WritePlain(folder + u'/' + Numbered(QStringLiteral("第"), n % perOpponent + 1, 4) +
+                                QStringLiteral("局.txt"),
+                            records[size_t(n % 20)]))
+                return 1;
+        }
     return 0;
 }
 
@@ -180,21 +192,32 @@ int Overview(int argc, char** argv, const QString& appFolder) {
     FakePrinter printer;
     FakeFileDialogs files;
     Platform platform{boxes, editor, clock, printer, files};
-    QWidget mainWindow;
-    noCache();
+    // The main window is open before the overview: what Qt loads for a first window is not counted.
+    QLabel mainWindow(QStringLiteral("対局の記録（棋譜）を選んでください"));
+    mainWindow.show();
+    QApplication::processEvents();
+    // The window over a data folder without games, then over DATA's.
+    QTemporaryDir empty;
+    state.setFolders(empty.path());
     const double before = ResidentMegabytes();
     auto window = std::make_unique<GamesOverview>(state, platform, &mainWindow);
     window->show();
     window->Form_Activate();
     QApplication::processEvents();
-    const double added = ResidentMegabytes() - before;
+    const double emptyWindow = ResidentMegabytes();
+    state.setFolders(appFolder);
+    noCache();
+    window->Form_Activate();
+    QApplication::processEvents();
+    const double withRows = ResidentMegabytes();
     const auto show = [&] {
         window->Form_Activate();
         QApplication::processEvents();
     };
     const double first = Milliseconds(noCache, show);
     const double later = Milliseconds({}, show);
-    std::printf("%zu %.1f %.1f %.1f %.1f %.1f\n", rows, read, cached, first, later, added);
+    std::printf("%zu %.1f %.1f %.1f %.1f %.1f %.1f\n", rows, read, cached, first, later, emptyWindow - before,
+                withRows - emptyWindow);
     return 0;
 }
 
@@ -203,12 +226,13 @@ int Overview(int argc, char** argv, const QString& appFolder) {
 int main(int argc, char** argv) {
     const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
     if (argc == 4 && std::strcmp(argv[1], "sgf") == 0) return MakeSgfFiles(std::atoi(argv[2]), arg(3));
-    if (argc == 5 && std::strcmp(argv[1], "records") == 0)
-        return MakeRecords(std::atoi(argv[2]), std::max(1, std::atoi(argv[3])), arg(4));
+    if ((argc == 5 || argc == 6) && std::strcmp(argv[1], "records") == 0)
+        return MakeRecords(std::atoi(argv[2]), std::max(1, std::atoi(argv[3])),
+                           argc == 6 ? std::atoi(argv[5]) : 0, arg(4));
     if (argc == 4 && std::strcmp(argv[1], "floor") == 0) return Floor(std::atoi(argv[2]), arg(3));
     if (argc == 4 && std::strcmp(argv[1], "data-import") == 0) return DataImport(arg(2), arg(3));
     if (argc == 3 && std::strcmp(argv[1], "overview") == 0) return Overview(argc, argv, arg(2));
-    std::fprintf(stderr, "usage: rupora_growth sgf N FOLDER | records N PER FOLDER | floor N FOLDER | "
+    std::fprintf(stderr, "usage: rupora_growth sgf N FOLDER | records N PER FOLDER [A] | floor N FOLDER | "
                          "data-import SOURCE DATA | overview DATA\n");
     return 2;
 }

@@ -24,6 +24,7 @@ inline const QString kConflictMark = QStringLiteral("（競合）");
 struct GameListEntry {
     QString name;               // the game: its record is "<name>.txt"
     QStringList conflictCopies; // the names (without ".txt") of its record's conflict copies, ascending
+    bool ownExtension = true;   // the record file listed is "<name>.txt" itself, not another case of it
 };
 
 // The games of `opponent`: the record files "*.txt" (the extension in any case, isRecordFileName) in

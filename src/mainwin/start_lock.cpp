@@ -62,7 +62,9 @@ void Tell(MessageBoxes& boxes, const QString& message, const QString& title) {
 
 } // namespace
 
-std::optional<DataFolderLock> LockForStart(const QString& appFolder, MessageBoxes& boxes) {
+std::optional<DataFolderLock> LockForStart(const QString& appFolder, MessageBoxes& boxes,
+                                           bool* namesToLookAt) {
+    if (namesToLookAt) *namesToLookAt = true;
     DataFolderLock lock = LockDataFolder(appFolder);
     if (lock.state == DataFolderLock::State::Doubtful) {
         const QString question = lock.otherComputer ? OtherComputerQuestion(appFolder, *lock.otherComputer)
@@ -79,9 +81,11 @@ std::optional<DataFolderLock> LockForStart(const QString& appFolder, MessageBoxe
         lock = LockDataFolder(appFolder);
     }
     switch (lock.state) {
-    case DataFolderLock::State::Locked:
-        RemoveUnfinishedSaves(appFolder);
+    case DataFolderLock::State::Locked: {
+        const bool names = RemoveUnfinishedSavesNotingNames(appFolder).namesToLookAt;
+        if (namesToLookAt) *namesToLookAt = names;
         return lock;
+    }
     case DataFolderLock::State::ReadOnlyFolder:
         return lock;
     case DataFolderLock::State::HeldByOther:

@@ -1,11 +1,16 @@
 #include "overview/games_overview.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "games/game_listing.h"
 #include "overview/overview_cache.h"
 #include "store/code_tables.h"
+#include "store/move_table.h"
 #include "store/record_file.h"
+#include "store/record_summary.h"
 
 namespace rupora {
 
@@ -20,46 +25,54 @@ QString OverviewRow::mark() const {
 
 namespace {
 
-OverviewRow rowOf(const QString& path, const QString& opponent, const QString& game, MoveTable& table) {
+// The row of a record from its summary: the header, the last stone placed and the last entry's date.
+OverviewRow rowOf(const QString& path, const QString& opponent, const QString& game,
+                  const QStringList& conflictCopies) {
     OverviewRow row;
     row.opponent = opponent;
     row.game = game;
-    const RecordReadResult read = ReadRecord(path, table, -1, false);
-    row.readWhole = read.found && read.whole;
-    row.headerRead = read.found && !(read.stopped && read.problemLine == 1);
+    row.conflictCopies = conflictCopies;
+    const RecordSummary read = SummariseRecord(path);
+    row.readWhole = read.whole;
+    row.headerRead = read.headerRead;
     if (!row.headerRead) return row;
-    const MoveRow& header = table[0];
-    row.handicap = HandicapName(header.x);
-    row.komi = KomiName(header.y);
-    row.userColour = table.userColour();
-    int lastPlacement = header.stoneNo;
-    for (int r = 1; r <= table.lastSavedRow; ++r)
-        if (table[r].isPlacement()) lastPlacement = table[r].stoneNo;
-    row.lastMove = std::max(lastPlacement, 0);
+    row.handicap = HandicapName(read.handicapCode);
+    row.komi = KomiName(read.komiCode);
+    row.userColour = read.userColour;
+    row.lastMove = std::max(read.lastPlacement, 0);
     // The stone to be placed next is the user's when its colour is the user's: with a last stone, that
     // is when the last stone is the opponent's; before any, the colour rule says who begins.
-    const bool nextBlack = colourOf(lastPlacement + 1, table.colourOffset) == u'B';
+    const int colourOffset = read.stoneOffset < 0 ? 1 : 0;
+    const bool nextBlack = colourOf(read.lastPlacement + 1, colourOffset) == u'B';
     row.userToMove = nextBlack == (row.userColour != QStringLiteral("白"));
-    row.lastDate =
-        table.lastSavedRow > 0
-            ? QDate::fromString(table[table.lastSavedRow].date.trimmed(), QStringLiteral("MM-dd-yyyy"))
-            : QDate::fromString(header.date.trimmed(), QStringLiteral("yyyy/MM/dd"));
+    row.lastDate = read.entries > 0 ? QDate::fromString(read.lastEntryDate, QStringLiteral("MM-dd-yyyy"))
+                                    : QDate::fromString(read.headerDate, QStringLiteral("yyyy/MM/dd"));
     return row;
 }
 
-OverviewRow cachedRowOf(const QString& recordsFolder, const QString& opponent, const QString& game,
-                        MoveTable& table, OverviewCache* cache) {
-    const QString path = recordPath(recordsFolder, opponent, game);
-    const std::optional<RecordStamp> stamp = cache ? StampOf(path) : std::nullopt;
-    if (stamp)
-        if (std::optional<OverviewRow> kept = cache->find(opponent, game, *stamp)) {
-            cache->keep(*kept, *stamp);
-            return *kept;
-        }
-    OverviewRow row = rowOf(path, opponent, game, table);
-    // A file changed while it was read is not kept: its stamp may be the one before the change.
-    if (stamp && StampOf(path) == stamp) cache->keep(row, *stamp);
-    return row;
+// A record of the showing, and what became of it.
+struct Record {
+    QString path;
+    std::optional<RecordStamp> stamp; // before the reading; none without a cache
+    bool unchanged = false;           // read, and the same after the reading: the row may be kept
+};
+
+// Runs `work` for each of `count` items; a showing of many records reads them on up to four threads, as
+// each record is read by itself.
+void forEach(size_t count, const std::function<void(size_t)>& work) {
+    constexpr size_t kAlone = 200;
+    const size_t threads = count < kAlone ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 } // namespace
@@ -67,15 +80,48 @@ OverviewRow cachedRowOf(const QString& recordsFolder, const QString& opponent, c
 std::vector<OverviewRow> BuildOverview(const QString& recordsFolder, const QDate& today,
                                        OverviewCache* cache) {
     std::vector<OverviewRow> rows;
-    MoveTable table; // large: one for every record read
+    std::vector<Record> records;
     for (const QString& opponent : ListOpponentNames(recordsFolder))
         for (const GameListEntry& game : ListGames(recordsFolder, opponent)) {
-            OverviewRow row = cachedRowOf(recordsFolder, opponent, game.name, table, cache);
+            // The listing saw the record under its own name: no look for another case of its extension.
+            Record& record = records.emplace_back();
+            record.path = game.ownExtension
+                              ? recordsFolder + u'/' + opponent + u'/' + game.name + QStringLiteral(".txt")
+                              : recordPath(recordsFolder, opponent, game.name);
+            OverviewRow& row = rows.emplace_back();
+            row.opponent = opponent;
+            row.game = game.name;
             row.conflictCopies = game.conflictCopies;
-            row.daysSince = row.lastDate.isValid() ? int(row.lastDate.daysTo(today)) : -1;
-            rows.push_back(std::move(row));
         }
-    if (cache) cache->save();
+    // Each record is looked at by itself: the stamps, then the records not in the cache, on threads.
+    if (cache) forEach(records.size(), [&](size_t i) { records[i].stamp = StampOf(records[i].path); });
+    std::vector<size_t> toRead;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        OverviewRow& row = rows[i];
+        std::optional<OverviewRow> kept =
+            records[i].stamp ? cache->take(row.opponent, row.game, *records[i].stamp) : std::nullopt;
+        if (!kept) {
+            toRead.push_back(i);
+            continue;
+        }
+        QStringList copies = std::move(row.conflictCopies); // the listing's, never kept
+        row = std::move(*kept);
+        row.conflictCopies = std::move(copies);
+    }
+    forEach(toRead.size(), [&](size_t k) {
+        const size_t i = toRead[k];
+        Record& r = records[i];
+        rows[i] = rowOf(r.path, rows[i].opponent, rows[i].game, rows[i].conflictCopies);
+        // A file changed while it was read is not kept: its stamp may be the one before the change.
+        r.unchanged = r.stamp && StampOf(r.path) == r.stamp;
+    });
+    if (cache) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (records[i].unchanged) cache->keep(rows[i], *records[i].stamp);
+        cache->save();
+    }
+    for (OverviewRow& row : rows)
+        row.daysSince = row.lastDate.isValid() ? int(row.lastDate.daysTo(today)) : -1;
     DefaultOverviewOrder(rows);
     return rows;
 }

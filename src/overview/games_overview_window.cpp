@@ -10,9 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QTableWidget>
 #include <algorithm>
-#include <limits>
 
 #include "games/game_files.h"
 #include "games/game_listing.h"
@@ -43,24 +41,6 @@ const QString kExportTitle = QStringLiteral("SGF で書き出す");
 const QString kImportTitle = QStringLiteral("SGF から読み込む");
 const QString kBulkExportTitle = QStringLiteral("まとめて書き出す");
 const QString kEveryone = QStringLiteral("（全員）");
-constexpr int kSortKeyRole = Qt::UserRole;
-constexpr int kRowIndexRole = Qt::UserRole + 1;
-
-// A cell that sorts by its key (numbers as numbers, an unknown number last) rather than by its text.
-class SortedItem : public QTableWidgetItem {
-public:
-    SortedItem(const QString& text, const QVariant& key) : QTableWidgetItem(text) {
-        setData(kSortKeyRole, key);
-        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    }
-    bool operator<(const QTableWidgetItem& other) const override {
-        const QVariant a = data(kSortKeyRole), b = other.data(kSortKeyRole);
-        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong)
-            return a.toLongLong() < b.toLongLong();
-        return a.toString() < b.toString();
-    }
-};
-
 QPushButton* makeButton(QWidget* parent, const QString& caption, int x, int y, int width) {
     auto* button = new QPushButton(caption, parent);
     PlaceTw(button, x, y, width, 420);
@@ -114,13 +94,10 @@ void GamesOverview::zoomChanged() {
 }
 
 void GamesOverview::build() {
-    Table = new QTableWidget(0, ColumnCount, this);
+    Table = new OverviewTableView(this);
+    model_ = new OverviewTableModel(Table);
+    Table->setModel(model_);
     PlaceTw(Table, 120, 120, 11760, 6780);
-    Table->setHorizontalHeaderLabels(
-        {QStringLiteral("相手"), QStringLiteral("対局"), QStringLiteral("手合割"), QStringLiteral("コミ"),
-         QStringLiteral("自分"), QStringLiteral("手数"), QStringLiteral("最終記録日"),
-         QStringLiteral("経過日数"), QStringLiteral("手番"), QStringLiteral("状態"),
-         QStringLiteral("SGF の情報")});
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -135,9 +112,10 @@ void GamesOverview::build() {
         Table->horizontalHeader()->setSortIndicatorShown(true);
         Table->horizontalHeader()->setSortIndicator(column, sortAscending_ ? Qt::AscendingOrder
                                                                            : Qt::DescendingOrder);
-        Table->sortItems(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+        model_->sort(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     });
-    connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseRow(row); });
+    connect(Table, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { ChooseRow(index.row()); });
     // Enter chooses the current row as a double click does; Tab leaves the table.
     Table->setTabKeyNavigation(false);
     Table->setAccessibleName(QStringLiteral("対局中の対局"));
@@ -207,8 +185,7 @@ bool GamesOverview::eventFilter(QObject* watched, QEvent* event) {
 
 void GamesOverview::Form_Activate() {
     OverviewCache cache(OverviewCache::fileFor(state_.InProgressFolder));
-    rows_ = BuildOverview(state_.InProgressFolder, platform_.clock.today(), &cache);
-    fillTable();
+    fillTable(BuildOverview(state_.InProgressFolder, platform_.clock.today(), &cache));
     if (Table->rowCount() > 0 && !Table->currentIndex().isValid())
         Table->selectionModel()->setCurrentIndex(Table->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     if (!ExportUserName->isModified()) ExportUserName->setText(ReadSgfUserName(state_.AppFolder).name);
@@ -223,74 +200,32 @@ void GamesOverview::Form_Activate() {
     refill(BulkExportOpponent, QStringList{kEveryone} + opponents);
 }
 
-void GamesOverview::fillTable() {
-    Table->setSortingEnabled(false);
+void GamesOverview::fillTable(std::vector<OverviewRow> rows) {
     Table->horizontalHeader()->setSortIndicatorShown(false);
     sortColumn_ = -1;
-    Table->clearContents();
-    Table->setRowCount(int(rows_.size()));
     int owed = 0;
     const QSet<QString> withInfo = gamesWithKeptInfo(state_.InProgressFolder);
-    for (int i = 0; i < int(rows_.size()); ++i) {
-        const OverviewRow& r = rows_[size_t(i)];
+    std::vector<OverviewInfo> info(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const OverviewRow& r = rows[i];
         owed += r.headerRead && r.userToMove;
-        auto number = [](int value, bool known) {
-            return new SortedItem(known ? QString::number(value) : QString(),
-                                  QVariant(known ? qlonglong(value) : std::numeric_limits<qlonglong>::max()));
-        };
-        const QString date =
-            r.lastDate.isValid() ? r.lastDate.toString(QStringLiteral("yyyy/MM/dd")) : QString();
-        QTableWidgetItem* cells[ColumnCount] = {
-            new SortedItem(r.opponent, r.opponent),
-            new SortedItem(r.conflictCopies.isEmpty() ? r.game : r.game + kConflictMark, r.game),
-            new SortedItem(r.handicap, r.handicap),
-            new SortedItem(r.komi, r.komi),
-            new SortedItem(r.userColour, r.userColour),
-            number(r.lastMove, r.headerRead),
-            new SortedItem(date, r.lastDate.isValid() ? date : QStringLiteral("9999")),
-            number(r.daysSince, r.daysSince >= 0),
-            new SortedItem(r.whoseMove(), r.whoseMove()),
-            new SortedItem(r.mark(), r.mark()),
-            nullptr,
-        };
-        const KeptSgfInfo kept = withInfo.contains(r.opponent + u'/' + r.game)
-                                     ? KeptSgfInfoOf(state_.InProgressFolder, r.opponent, r.game)
-                                     : KeptSgfInfo{};
-        const QString info = keptInfoCell(kept);
-        cells[SgfInfo] = new SortedItem(info, info.isEmpty() ? QStringLiteral("\uFFFF") : info);
-        if (!kept.isEmpty()) {
-            const QString lines = KeptSgfInfoLines(kept).join(u'\n');
-            cells[Game]->setToolTip(lines);
-            cells[SgfInfo]->setToolTip(lines);
-        }
-        cells[0]->setData(kRowIndexRole, i);
-        for (int c : {LastMove, Days})
-            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (r.headerRead && r.userToMove) {
-            QFont bold = Table->font();
-            bold.setBold(true);
-            cells[WhoseMove]->setFont(bold);
-            cells[WhoseMove]->setForeground(QColor(192, 0, 0));
-        }
-        if (!r.mark().isEmpty()) cells[Mark]->setForeground(QColor(192, 0, 0));
-        for (int c = 0; c < ColumnCount; ++c)
-            Table->setItem(i, c, cells[c]);
+        if (!withInfo.contains(r.opponent + u'/' + r.game)) continue;
+        const KeptSgfInfo kept = KeptSgfInfoOf(state_.InProgressFolder, r.opponent, r.game);
+        info[i] = {keptInfoCell(kept), KeptSgfInfoLines(kept).join(u'\n')};
     }
+    const size_t shown = rows.size();
+    model_->setRows(std::move(rows), std::move(info));
     Summary->setText(
-        rows_.empty()
-            ? QStringLiteral("対局中の対局はありません。")
-            : QStringLiteral("対局中 %1 局、自分の番 %2 局。見出しをクリックすると並べ替え、"
-                             "行をダブルクリックする（Enter を押す）とその対局を主画面に表示します。")
-                  .arg(rows_.size())
-                  .arg(owed));
+        shown == 0 ? QStringLiteral("対局中の対局はありません。")
+                   : QStringLiteral("対局中 %1 局、自分の番 %2 局。見出しをクリックすると並べ替え、"
+                                    "行をダブルクリックする（Enter を押す）とその対局を主画面に表示します。")
+                         .arg(shown)
+                         .arg(owed));
     FitLabelLine(Summary); // whole in the desktop's font too
 }
 
 const OverviewRow* GamesOverview::rowAt(int row) const {
-    const QTableWidgetItem* item = Table->item(row, Opponent);
-    if (!item) return nullptr;
-    const int index = item->data(kRowIndexRole).toInt();
-    return index >= 0 && index < int(rows_.size()) ? &rows_[size_t(index)] : nullptr;
+    return model_->rowAt(row);
 }
 
 void GamesOverview::ChooseRow(int row) {
@@ -304,7 +239,7 @@ void GamesOverview::ChooseRow(int row) {
 
 void GamesOverview::ExportChosenGame() {
     const OverviewRow* chosen = rowAt(Table->currentRow());
-    if (!chosen || Table->selectedItems().isEmpty()) {
+    if (!chosen || !Table->selectionModel()->hasSelection()) {
         tell({QStringLiteral("書き出す対局を一覧で選んでください。"), kExportTitle});
         return;
     }

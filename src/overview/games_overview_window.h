@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "overview/games_overview.h"
+#include "overview/overview_table.h"
 #include "platform/secondary_window.h"
 #include "store/program_state.h"
 
@@ -14,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace rupora {
 
@@ -23,25 +23,13 @@ inline const QString kOverviewHelpFileName = QStringLiteral("一覧説明.txt");
 class GamesOverview : public SecondaryWindow {
     Q_OBJECT
 public:
-    // The columns of the table, in order.
-    enum Column {
-        Opponent,
-        Game,
-        Handicap,
-        Komi,
-        Colour,
-        LastMove,
-        LastDate,
-        Days,
-        WhoseMove,
-        Mark,
-        SgfInfo, // what the game's SGF file said: the players and the result (store/kept_sgf_info.h)
-        ColumnCount
-    };
+    // The columns of the table, in order (overview_table.h).
+    using Column = OverviewTableModel::Column;
+    using enum OverviewTableModel::Column;
 
     GamesOverview(ProgramState& state, Platform& platform, QWidget* mainWindow, QWidget* parent = nullptr);
 
-    QTableWidget* Table = nullptr;
+    OverviewTableView* Table = nullptr;  // over an OverviewTableModel of the rows
     QPushButton* ExportButton = nullptr; // SGF で書き出す
     QLineEdit* ExportUserName = nullptr; // the user's name in exported files (PB or PW); empty: 自分
     QComboBox* ImportOpponent = nullptr; // the opponent an imported game goes to; a new name registers one
@@ -60,8 +48,8 @@ public:
 
     // Reads every record of the games in progress again and fills the table in the default order.
     void Form_Activate() override;
-    // The rows as shown, top to bottom.
-    const std::vector<OverviewRow>& rows() const { return rows_; }
+    // The rows in the default order (the table may show them sorted otherwise).
+    const std::vector<OverviewRow>& rows() const { return model_->rows(); }
     // The table's row `row` chosen: unless mayChooseGame says no, the window is left and gameChosen
     // emitted.
     void ChooseRow(int row);
@@ -92,12 +80,13 @@ private:
     // The message after the import; `written` tells whether a game was recorded.
     Notice importOneFile(const QString& opponent, const QString& path, bool& written);
     Notice importFiles(const QString& opponent, const QStringList& paths, bool& written);
-    void fillTable();
+    // Shows `rows` in the default order, with what each game's SGF file said.
+    void fillTable(std::vector<OverviewRow> rows);
     // The row of the overview shown in table row `row`; nothing for none.
     const OverviewRow* rowAt(int row) const;
 
     ProgramState& state_;
-    std::vector<OverviewRow> rows_;
+    OverviewTableModel* model_ = nullptr;
     int sortColumn_ = -1;
     bool sortAscending_ = true;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <algorithm>
 #include <sys/stat.h>
@@ -46,7 +47,7 @@ QString LineOf(const RecordStamp& s, const OverviewRow& r) {
         .join(u'\t');
 }
 
-bool ReadBit(const QString& text, bool& bit) {
+bool ReadBit(QStringView text, bool& bit) {
     if (text != u"0" && text != u"1") return false;
     bit = text == u"1";
     return true;
@@ -65,19 +66,43 @@ OverviewCache::OverviewCache(QString file) : file_(std::move(file)) {
     if (file_.isEmpty()) return;
     QFile in(file_);
     if (!in.open(QIODevice::ReadOnly)) return;
-    const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
-    if (lines.isEmpty() || lines.front() != kFirstLine) return;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split(u'\t');
-        if (f.size() != kFields) continue;
+    const QString text = QString::fromUtf8(in.readAll());
+    const QStringView all(text);
+    qsizetype start = all.indexOf(u'\n');
+    if (start < 0 || all.first(start) != kFirstLine) return;
+    // The texts of the conditions come again and again: one string each.
+    QHash<QStringView, QString> shared;
+    const auto once = [&](QStringView t) {
+        auto found = shared.find(t);
+        if (found == shared.end()) found = shared.insert(t, t.toString());
+        return *found;
+    };
+    entries_.reserve(size_t(all.count(u'\n')));
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(u'\n', start + 1);
+        if (end < 0) end = all.size();
+        const QStringView line = all.sliced(start + 1, end - start - 1);
+        start = end;
+        QStringView f[kFields];
+        int fields = 0;
+        for (qsizetype from = 0; fields < kFields; ++fields) {
+            const qsizetype tab = line.indexOf(u'\t', from);
+            f[fields] = line.sliced(from, (tab < 0 ? line.size() : tab) - from);
+            if (tab < 0) {
+                ++fields;
+                break;
+            }
+            from = tab + 1;
+        }
+        if (fields != kFields || line.count(u'\t') != kFields - 1) continue;
         Entry e;
         bool ok[5] = {};
         e.stamp = {f[2].toLongLong(&ok[0]), f[3].toLongLong(&ok[1]), f[4].toULongLong(&ok[2])};
-        e.row.opponent = f[0];
-        e.row.game = f[1];
-        e.row.handicap = f[5];
-        e.row.komi = f[6];
-        e.row.userColour = f[7];
+        e.row.opponent = f[0].toString();
+        e.row.game = f[1].toString();
+        e.row.handicap = once(f[5]);
+        e.row.komi = once(f[6]);
+        e.row.userColour = once(f[7]);
         e.row.lastMove = f[8].toInt(&ok[3]);
         e.row.lastDate = QDate::fromString(f[9], Qt::ISODate);
         ok[4] = f[9].isEmpty() || e.row.lastDate.isValid();
@@ -85,33 +110,36 @@ OverviewCache::OverviewCache(QString file) : file_(std::move(file)) {
         if (!ReadBit(f[10], e.row.userToMove) || !ReadBit(f[11], e.row.headerRead) ||
             !ReadBit(f[12], e.row.readWhole))
             continue;
-        loaded_[KeyOf(e.row.opponent, e.row.game)] = std::move(e);
+        entries_[KeyOf(e.row.opponent, e.row.game)] = std::move(e);
     }
 }
 
-std::optional<OverviewRow> OverviewCache::find(const QString& opponent, const QString& game,
-                                               const RecordStamp& stamp) const {
-    const auto found = loaded_.find(KeyOf(opponent, game));
-    if (found == loaded_.end() || !(found->second.stamp == stamp)) return std::nullopt;
+std::optional<OverviewRow> OverviewCache::take(const QString& opponent, const QString& game,
+                                               const RecordStamp& stamp) {
+    const auto found = entries_.find(KeyOf(opponent, game));
+    if (found == entries_.end() || !(found->second.stamp == stamp)) return std::nullopt;
+    found->second.kept = true;
     return found->second.row;
 }
 
 void OverviewCache::keep(const OverviewRow& row, const RecordStamp& stamp) {
     if (file_.isEmpty() || !Keepable(row)) return;
-    const QString key = KeyOf(row.opponent, row.game);
-    const auto before = loaded_.find(key);
-    if (before == loaded_.end() || !(before->second.stamp == stamp)) changed_ = true;
-    kept_[key] = {stamp, row};
+    Entry& e = entries_[KeyOf(row.opponent, row.game)];
+    if (!(e.stamp == stamp)) changed_ = true;
+    e = {stamp, row, true};
 }
 
 void OverviewCache::save() {
     if (file_.isEmpty()) return;
-    const bool differs = changed_ || kept_.size() != loaded_.size();
-    loaded_ = std::move(kept_);
-    kept_.clear();
+    // The rows of records that are gone, or were not looked at, go.
+    const size_t before = entries_.size();
+    std::erase_if(entries_, [](const auto& e) { return !e.second.kept; });
+    const bool differs = changed_ || entries_.size() != before;
+    for (auto& [key, e] : entries_)
+        e.kept = false;
     if (!differs) return;
     QString text = kFirstLine + u'\n';
-    for (const auto& [key, e] : loaded_)
+    for (const auto& [key, e] : entries_)
         text += LineOf(e.stamp, e.row) + u'\n';
     MakePrivateFolder(QFileInfo(file_).absolutePath());
     // A write that fails is tried again at the next save.

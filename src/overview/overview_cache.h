@@ -27,10 +27,11 @@ public:
     // `file` empty: nothing is kept.
     explicit OverviewCache(QString file);
 
-    // The row kept for the game, when it was kept for this very stamp (`daysSince` is left to the caller).
-    std::optional<OverviewRow> find(const QString& opponent, const QString& game,
-                                    const RecordStamp& stamp) const;
-    // Keeps the row for the next save; the rows not kept again since loading are dropped at the save.
+    // The row kept for the game, when it was kept for this very stamp (`daysSince` is left to the caller);
+    // it is then kept for the next save as keep() would.
+    std::optional<OverviewRow> take(const QString& opponent, const QString& game, const RecordStamp& stamp);
+    // Keeps the row for the next save; the rows neither taken nor kept since loading are dropped at the
+    // save.
     void keep(const OverviewRow& row, const RecordStamp& stamp);
     // Writes the kept rows when they differ from the file's; quietly does nothing when it cannot.
     void save();
@@ -42,9 +43,10 @@ private:
     struct Entry {
         RecordStamp stamp;
         OverviewRow row;
+        bool kept = false; // taken or kept since loading
     };
     QString file_;
-    std::unordered_map<QString, Entry> loaded_, kept_;
+    std::unordered_map<QString, Entry> entries_; // by "opponent/game"
     bool changed_ = false;
 };
 

@@ -181,12 +181,24 @@ public:
     QStringList withoutPostcards;
     QStringList fonts = {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック")};
 
-    bool hasPrinter() const override { return printerPresent; }
-    QString defaultPrinterName() const override { return printerPresent ? printerName : QString(); }
+    // How often the program asked which printers there are and what they take (each a question to the
+    // printing system on a real printer): hasPrinter, defaultPrinterName, printerNames, offersPaper.
+    mutable int questions = 0;
+
+    bool hasPrinter() const override {
+        ++questions;
+        return printerPresent;
+    }
+    QString defaultPrinterName() const override {
+        ++questions;
+        return printerPresent ? printerName : QString();
+    }
     QStringList printerNames() const override {
-        return printerPresent ? QStringList{printerName} + otherPrinters : otherPrinters;
+        ++questions;
+        return names();
     }
     bool offersPaper(PageKind kind, const QString& name = QString()) const override {
+        ++questions;
         if (name.isEmpty() || name == printerName)
             return printerPresent && (kind != PageKind::Postcard || postcardPaper);
         return otherPrinters.contains(name) &&
@@ -213,6 +225,9 @@ public:
     }
 
 private:
+    QStringList names() const {
+        return printerPresent ? QStringList{printerName} + otherPrinters : otherPrinters;
+    }
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override {
         if (PrintResult refused = refusal(target); !refused.ok()) return refused;
         RecordingSurface page;
@@ -226,7 +241,7 @@ private:
         return {};
     }
     PrintResult refusal(const PrintTarget& target) {
-        if (!target.isPdf() && !target.printerName.isEmpty() && !printerNames().contains(target.printerName))
+        if (!target.isPdf() && !target.printerName.isEmpty() && !names().contains(target.printerName))
             return PrintResult::fail(PrintResult::Status::PrinterGone, target.printerName);
         if (!target.isPdf() && target.printerName.isEmpty() && !printerPresent)
             return PrintResult::fail(PrintResult::Status::NoPrinter, {});

@@ -38,9 +38,8 @@ std::optional<PrintTarget> ChosenPrinter(Platform& platform, const QString& appF
 
 PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
                              const QString& title, const PrintTarget& printer) {
-    const bool there = !printer.printerName.isEmpty() || platform.printer.hasPrinter();
-    const PrintResult printed =
-        there ? job(printer) : PrintResult::fail(PrintResult::Status::NoPrinter, QString());
+    // The job finds its printer, or says there is none (NoPrinter): the printing system is asked once.
+    const PrintResult printed = job(printer);
     if (printed.ok()) return PrintOutcome::Printed;
     const QString offer = printed.message() + QStringLiteral("\n\n代わりに PDF ファイルに保存しますか？");
     if (platform.boxes.show(offer, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
@@ -50,8 +49,9 @@ PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QStr
 
 std::optional<PageKind> CardPaper(Platform& platform, const QString& title, const PrintTarget& printer) {
     const QString& name = printer.printerName;
-    if ((name.isEmpty() && !platform.printer.hasPrinter()) ||
-        platform.printer.offersPaper(PageKind::Postcard, name))
+    // Without a printer the job says so and offers the PDF, a postcard page: asked only then.
+    if (platform.printer.offersPaper(PageKind::Postcard, name) ||
+        (name.isEmpty() && !platform.printer.hasPrinter()))
         return PageKind::Postcard;
     const QString question =
         QStringLiteral("プリンタ「%1」には、はがき（100×148 ミリ）の用紙がありません。\n\n"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <mutex>
 #include <optional>
@@ -286,6 +287,64 @@ QString decodeCp932(const QByteArray& bytes) {
         decodeThroughIconv(*conv, stretch, out);
     }
     return out;
+}
+
+bool decodesByTable(QByteArrayView bytes) {
+    DecodeTable& table = decodeTable();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // ASCII, most of a record, eight bytes at a time.
+        quint64 eight = 0;
+        while (i + 8 <= n && (std::memcpy(&eight, data + i, 8), (eight & 0x8080808080808080ULL) == 0))
+            i += 8;
+        if (i == n) break;
+        if (data[i] < 0x80) {
+            ++i;
+        } else if (!isLeadByte(data[i])) {
+            if (table.at(0, data[i]) == 0) return false;
+            ++i;
+        } else {
+            if (i + 1 == n || table.at(data[i], data[i + 1]) == 0) return false;
+            i += 2;
+        }
+    }
+    return true;
+}
+
+bool isUtf8(QByteArrayView raw) {
+    const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
+    const auto* const end = p + raw.size();
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        // The sequence's length, and the range its second byte must lie in (no overlong form, no
+        // surrogate, nothing past U+10FFFF).
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high) return false;
+        for (int i = 2; i < length; ++i)
+            if (p[i] < 0x80 || p[i] > 0xBF) return false;
+        p += length;
+    }
+    return true;
 }
 
 bool isCp932Text(const QByteArray& bytes) {

@@ -28,6 +28,15 @@ QString decodeCp932(const QByteArray& bytes);
 // decode, no NUL byte and no byte-order mark (a file saved as UTF-16 or UTF-8 by another editor).
 bool isCp932Text(const QByteArray& bytes);
 
+// Whether bytes are valid UTF-8 (no overlong form, no surrogate, nothing past U+10FFFF), as Qt's decoder
+// tells it, read on the bytes without making a string: a file name the lists can show.
+bool isUtf8(QByteArrayView bytes);
+
+// Whether decodeCp932 gives every character of the bytes from its table of code page 932 (a lead byte
+// with its trail byte, or a byte that stands alone), without a look at iconv: then the text holds no
+// U+FFFD it did not hold. False also for what only iconv could tell, so false does not mean unreadable.
+bool decodesByTable(QByteArrayView bytes);
+
 // Joins lines with CRLF (every line ends with CRLF, the last one too) after normalising CR, LF and CRLF
 // inside the text.
 QString withCrlf(QStringView text);

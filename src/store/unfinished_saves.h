@@ -13,4 +13,14 @@ namespace rupora {
 // Call it only while holding the data folder's lock, when no save of another program can be under way.
 QStringList RemoveUnfinishedSaves(const QString& appFolder);
 
+// As RemoveUnfinishedSaves, and in the same one walk whether a name in the data folder or the two levels
+// of folders in it is not UTF-8, or the data folder holds a link (which that walk does not follow). Only
+// then can the search for code page 932 names (transfer/name_repair.h) find anything there, so that a
+// start that finds none goes through the data folder once.
+struct UnfinishedSavesWalk {
+    QStringList removed;
+    bool namesToLookAt = false;
+};
+UnfinishedSavesWalk RemoveUnfinishedSavesNotingNames(const QString& appFolder);
+
 } // namespace rupora

@@ -11,6 +11,7 @@
 
 #include "games/record_names.h"
 #include "reply/message_files.h"
+#include "store/cp932.h"
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "store/system_reason.h"
@@ -21,23 +22,27 @@ namespace rupora {
 
 namespace {
 
-bool IsUtf8(const QByteArray& raw) {
-    bool converted = false;
-    DecodeFileName(raw, &converted);
-    return !converted;
-}
-
-// The entries of a folder, by the bytes of their names; hidden ones left out.
-std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder) {
+// The entries of a folder whose names are not UTF-8, and (with `folders`) every folder, by the bytes of
+// their names, with whether each is a folder, in the order of their names; hidden ones and links left
+// out. The listing tells each entry's kind (lstat only where it does not), and a name is looked at on its
+// bytes: an opponent's folder of readable names gives nothing to keep or sort.
+std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder, bool folders) {
     std::vector<std::pair<QByteArray, bool>> entries;
     DIR* dir = ::opendir(folder.constData());
     if (!dir) return entries;
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
-        struct stat info {};
-        const QByteArray name(entry->d_name);
-        if (::lstat((folder + '/' + name).constData(), &info) != 0 || S_ISLNK(info.st_mode)) continue;
-        entries.emplace_back(name, S_ISDIR(info.st_mode));
+        const QByteArrayView name(entry->d_name);
+        const bool readable = isUtf8(name);
+        if (readable && !folders) continue; // whatever it is
+        unsigned char kind = entry->d_type;
+        if (kind == DT_UNKNOWN) {
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            kind = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (kind == DT_LNK || (readable && kind != DT_DIR)) continue;
+        entries.emplace_back(name.toByteArray(), kind == DT_DIR);
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end());
@@ -47,7 +52,7 @@ std::vector<std::pair<QByteArray, bool>> Entries(const QByteArray& folder) {
 // `kind` checks the new name: an opponent's folder, a game's record or an opponent's file.
 void Consider(std::vector<NameRepair>& found, const QByteArray& rawPath, const QByteArray& name,
               NameKind kind, bool record) {
-    if (IsUtf8(name)) return;
+    if (isUtf8(name)) return;
     NameRepair repair{rawPath, ShownPath(rawPath), QString(), QString()};
     const QString decoded = DecodeFileName(name);
     const QString stem = record ? decoded.chopped(4) : decoded;
@@ -68,9 +73,10 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     // A whole data folder unzipped here: its records folders sit beside the program's own, under the same
     // names, so they cannot be renamed. The data folder is never a source of the import: such a folder is
     // moved out of it by the user, and brought in from there.
-    for (const auto& [name, isFolder] : Entries(root)) {
+    for (const auto& [name, isFolder] : Entries(root, false)) {
+        if (!isFolder || isUtf8(name)) continue;
         const QString decoded = DecodeFileName(name);
-        if (isFolder && !IsUtf8(name) && (decoded == kInProgressName || decoded == kArchiveName))
+        if (decoded == kInProgressName || decoded == kArchiveName)
             found.push_back(
                 {name, ShownPath(name), QString(),
                  QStringLiteral(
@@ -81,10 +87,10 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     for (const QString& records : {kInProgressName, kArchiveName}) {
         const QByteArray folder = QFile::encodeName(records);
         std::vector<NameRepair> folders;
-        for (const auto& [opponent, isFolder] : Entries(root + '/' + folder)) {
+        for (const auto& [opponent, isFolder] : Entries(root + '/' + folder, true)) {
             if (!isFolder) continue;
             const QByteArray opponentPath = folder + '/' + opponent;
-            for (const auto& [game, gameFolder] : Entries(root + '/' + opponentPath))
+            for (const auto& [game, gameFolder] : Entries(root + '/' + opponentPath, false))
                 if (!gameFolder && isRecordFileName(DecodeFileName(game)))
                     Consider(found, opponentPath + '/' + game, game, NameKind::Game, true);
             Consider(folders, opponentPath, opponent, NameKind::Opponent, false);
@@ -93,7 +99,7 @@ std::vector<NameRepair> FindUnreadableNames(const QString& appFolder) {
     }
     for (const QString& files : {kAddressName, kMessageFolderName}) {
         const QByteArray folder = QFile::encodeName(files);
-        for (const auto& [name, isFolder] : Entries(root + '/' + folder))
+        for (const auto& [name, isFolder] : Entries(root + '/' + folder, false))
             if (!isFolder && isRecordFileName(DecodeFileName(name)))
                 Consider(found, folder + '/' + name, name, NameKind::Opponent, true);
     }

@@ -109,6 +109,7 @@ TEST_F(PrintPanel, PrintSendsTheFigureToTheDefaultPrinter) {
         << printer.pages[0].calls.mid(0, 3).join(u'\n').toStdString();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(files.suggested.isEmpty());
+    EXPECT_EQ(printer.questions, 0) << "the job itself finds the printer, asking the printing system once";
 }
 
 // With no printer, or a job that fails, the user is told why and may save the same page as a PDF file.

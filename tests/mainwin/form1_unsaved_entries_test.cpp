@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 
 #include "form1_fixture.h"
@@ -49,11 +49,12 @@ protected:
 
     void menu(int item) { QTest::mouseClick(form->Label1[item], Qt::LeftButton); }
     void doubleClickOverviewRow(const QString& opponent, const QString& game) {
-        QTableWidget* table = form->overviewWindow()->Table;
-        for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, GamesOverview::Opponent)->text() == opponent &&
-                table->item(r, GamesOverview::Game)->text() == game) {
-                const QRect cell = table->visualItemRect(table->item(r, GamesOverview::Game));
+        QTableView* table = form->overviewWindow()->Table;
+        const QAbstractItemModel& rows = *table->model();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.index(r, GamesOverview::Opponent).data().toString() == opponent &&
+                rows.index(r, GamesOverview::Game).data().toString() == game) {
+                const QRect cell = table->visualRect(rows.index(r, GamesOverview::Game));
                 QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
                 QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
                 return;

@@ -1,9 +1,11 @@
 // The overview's rows for a data folder: whose move in even and handicap games, after a taking-off
-// row, unreadable records marked, and the default order.
+// row, unreadable records marked, the default order, and many records read together.
 #include "overview/games_overview.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
+#include "overview/overview_cache.h"
 #include "overview/overview_folder.h"
 #include "support/qt_print.h"
 
@@ -51,4 +53,49 @@ TEST(GamesOverview, WhoseMoveByTheColourRule) {
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].userToMove, c.userToMove) << c.header << " last " << c.lastStone;
     }
+}
+
+// A showing of many records reads them on several threads: every row is the one a reading of its record
+// alone gives, with the cache and without, and a later showing takes them all from the cache.
+TEST(GamesOverview, ManyRecordsReadTogetherGiveEachItsOwnRow) {
+    TempHome one, many;
+    writeOverviewGames(one);
+    const QStringList alone =
+        ShownRows(BuildOverview(one.file(QStringLiteral("対局中棋譜")), kOverviewToday));
+    // The six games of the folder above under 60 opponents: 360 records.
+    QStringList expected;
+    for (int o = 0; o < 60; ++o) {
+        const QString opponent = QStringLiteral("対局者%1").arg(o, 2, 10, QLatin1Char('0'));
+        for (const QString& file :
+             {u"山田/01"_qs, u"山田/02"_qs, u"鈴木/01"_qs, u"鈴木/02"_qs, u"田中/一部"_qs, u"田中/壊れ"_qs}) {
+            const QString game = file.section(u'/', 0, 0) + file.section(u'/', 1);
+            many.writeBytes(u"対局中棋譜/"_qs + opponent + u'/' + game + u".txt"_qs,
+                            one.bytes(u"対局中棋譜/"_qs + file + u".txt"_qs));
+        }
+    }
+    const auto own = [](const QString& row) {
+        QStringList f = row.split(u'|');
+        return f.mid(2).join(u'|'); // the row without its opponent and game
+    };
+    QStringList rowsAlone;
+    for (const QString& row : alone)
+        rowsAlone << own(row);
+    rowsAlone.sort();
+    const QString records = many.file(QStringLiteral("対局中棋譜"));
+    OverviewCache first(many.file(QStringLiteral("cache.txt")));
+    for (const std::vector<OverviewRow>& rows :
+         {BuildOverview(records, kOverviewToday), BuildOverview(records, kOverviewToday, &first)}) {
+        ASSERT_EQ(rows.size(), 360u);
+        std::map<QString, QStringList> byOpponent;
+        for (const QString& row : ShownRows(rows))
+            byOpponent[row.section(u'|', 0, 0)] << own(row);
+        ASSERT_EQ(byOpponent.size(), 60u);
+        for (auto& [opponent, shown] : byOpponent) {
+            shown.sort();
+            EXPECT_EQ(shown, rowsAlone) << opponent.toStdString();
+        }
+    }
+    OverviewCache later(many.file(QStringLiteral("cache.txt")));
+    EXPECT_EQ(ShownRows(BuildOverview(records, kOverviewToday, &later)),
+              ShownRows(BuildOverview(records, kOverviewToday)));
 }

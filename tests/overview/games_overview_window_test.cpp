@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,21 +46,25 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(overview));
         return *overview;
     }
+    // What the table shows in row `r`, column `c` (another role than the text when asked).
+    static QVariant cell(const GamesOverview& w, int r, int c, int role = Qt::DisplayRole) {
+        return w.Table->model()->index(r, c).data(role);
+    }
     static QStringList column(const GamesOverview& w, int c) {
         QStringList out;
-        for (int r = 0; r < w.Table->rowCount(); ++r)
-            out << w.Table->item(r, c)->text();
+        for (int r = 0; r < w.Table->model()->rowCount(); ++r)
+            out << cell(w, r, c).toString();
         return out;
     }
     static QStringList games(const GamesOverview& w) {
         QStringList out;
-        for (int r = 0; r < w.Table->rowCount(); ++r)
-            out << w.Table->item(r, GamesOverview::Opponent)->text() + u'/' +
-                       w.Table->item(r, GamesOverview::Game)->text();
+        for (int r = 0; r < w.Table->model()->rowCount(); ++r)
+            out << cell(w, r, GamesOverview::Opponent).toString() + u'/' +
+                       cell(w, r, GamesOverview::Game).toString();
         return out;
     }
     static void doubleClick(GamesOverview& w, int row) {
-        const QRect cell = w.Table->visualItemRect(w.Table->item(row, GamesOverview::Game));
+        const QRect cell = w.Table->visualRect(w.Table->model()->index(row, GamesOverview::Game));
         // A double click is a press, a release and a second press that the system marks as double.
         QTest::mouseClick(w.Table->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(w.Table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -87,8 +92,8 @@ TEST_F(OverviewWindowTest, F2OpensTheOverviewWithTheOwedGamesFirst) {
     const QImage image = w.grab().toImage();
     if (const QByteArray where = qgetenv("RUPORA_SHOT_DIR"); !where.isEmpty())
         image.save(QString::fromLocal8Bit(where) + QStringLiteral("/overview.png"));
-    EXPECT_EQ(w.Table->item(0, GamesOverview::WhoseMove)->foreground().color(), QColor(192, 0, 0));
-    EXPECT_TRUE(w.Table->item(0, GamesOverview::WhoseMove)->font().bold());
+    EXPECT_EQ(cell(w, 0, GamesOverview::WhoseMove, Qt::ForegroundRole).value<QColor>(), QColor(192, 0, 0));
+    EXPECT_TRUE(cell(w, 0, GamesOverview::WhoseMove, Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(image.size(), QSize(800, 617));
 }
 
@@ -104,6 +109,36 @@ TEST_F(OverviewWindowTest, HeadersSortNumbersAsNumbersAndTurnTheOrder) {
     w.hide();
     w.show();
     EXPECT_EQ(games(w).first(), QStringLiteral("山田/02"));
+}
+
+// Every showing lists every record again: the table is told of its rows once, not cell by cell.
+TEST_F(OverviewWindowTest, AShowingTellsTheTableOfItsRowsOnce) {
+    GamesOverview& w = open();
+    QSignalSpy resets(w.Table->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(w.Table->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(w.Table->model(), &QAbstractItemModel::rowsInserted);
+    w.hide();
+    w.show();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(games(w).size(), 6);
+}
+
+// The chosen row stays chosen when a header sorts the table, and the export writes its game.
+TEST_F(OverviewWindowTest, TheChosenGameStaysChosenWhenTheTableIsSorted) {
+    GamesOverview& w = open();
+    w.Table->selectRow(int(games(w).indexOf(QStringLiteral("鈴木/01"))));
+    for (int c : {GamesOverview::Days, GamesOverview::Days, GamesOverview::Opponent}) {
+        clickHeader(w, c);
+        ASSERT_EQ(w.Table->selectionModel()->selectedRows().size(), 1);
+        EXPECT_EQ(games(w).at(w.Table->selectionModel()->selectedRows().front().row()),
+                  QStringLiteral("鈴木/01"));
+        EXPECT_EQ(games(w).at(w.Table->currentIndex().row()), QStringLiteral("鈴木/01"));
+    }
+    files.sgfAnswers.push_back(home.file(QStringLiteral("out.sgf")));
+    QTest::mouseClick(w.ExportButton, Qt::LeftButton);
+    EXPECT_TRUE(files.sgfSuggested.back().endsWith(QStringLiteral("/鈴木_01.sgf")));
 }
 
 TEST_F(OverviewWindowTest, DoubleClickChoosesTheGameOnTheMainWindow) {
@@ -383,12 +418,12 @@ TEST_F(OverviewWindowTest, EnterOpensTheCurrentRowsGameAndEscapeCloses) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Table->setFocus();
-    w.Table->setCurrentCell(0, GamesOverview::Game);
+    w.Table->setCurrentIndex(w.Table->model()->index(0, GamesOverview::Game));
     QTest::keyClick(w.Table, Qt::Key_Down);
-    EXPECT_EQ(games(w).at(w.Table->currentRow()), QStringLiteral("鈴木/01"));
+    EXPECT_EQ(games(w).at(w.Table->currentIndex().row()), QStringLiteral("鈴木/01"));
     QTest::keyClick(w.Table, Qt::Key_Tab);
     EXPECT_FALSE(w.Table->hasFocus()) << "Tab leaves the table";
-    EXPECT_EQ(w.Table->currentRow(), 1);
+    EXPECT_EQ(w.Table->currentIndex().row(), 1);
 
     const QString before = form->chosenOpponent() + u'/' + form->chosenGame();
     QTest::keyClick(w.Table, Qt::Key_Escape);
@@ -399,7 +434,7 @@ TEST_F(OverviewWindowTest, EnterOpensTheCurrentRowsGameAndEscapeCloses) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Table->setFocus();
-    w.Table->setCurrentCell(1, GamesOverview::Game);
+    w.Table->setCurrentIndex(w.Table->model()->index(1, GamesOverview::Game));
     QTest::keyClick(w.Table, Qt::Key_Return);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(form->chosenOpponent(), QStringLiteral("鈴木"));
@@ -442,10 +477,11 @@ TEST_F(OverviewWindowTest, ImportingIntoANewOpponentRegistersItAndShowsTheFilesI
     const QStringList shown = games(w);
     ASSERT_TRUE(shown.contains(QStringLiteral("新人/対局")));
     const int row = int(shown.indexOf(QStringLiteral("新人/対局")));
-    EXPECT_EQ(w.Table->item(row, GamesOverview::SgfInfo)->text(),
+    EXPECT_EQ(cell(w, row, GamesOverview::SgfInfo).toString(),
               QStringLiteral("黒 柯洁 − 白 井山  W+R  2017-05-23"));
-    EXPECT_TRUE(
-        w.Table->item(row, GamesOverview::Game)->toolTip().contains(QStringLiteral("結果（RE）: W+R")));
+    EXPECT_TRUE(cell(w, row, GamesOverview::Game, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("結果（RE）: W+R")));
     EXPECT_EQ(column(w, GamesOverview::LastDate)[row], QStringLiteral("2017/05/23"));
     EXPECT_EQ(w.ImportOpponent->currentText(), QStringLiteral("新人"));
 

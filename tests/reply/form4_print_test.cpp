@@ -69,7 +69,9 @@ TEST_F(Form4PrintTest, PrintsEveryLineAtItsPlaceAndFilesTheMessage) {
     Form4& f = prepared();
     const QStringList lines = ReplyLines(f.replyText());
     ASSERT_EQ(lines.last(), typed);
+    printer.questions = 0;
     QTest::mouseClick(f.Command4, Qt::LeftButton);
+    EXPECT_EQ(printer.questions, 1) << "whether the printer has postcards: the one question before the job";
 
     ASSERT_EQ(printer.pages.size(), 1u);
     const FakePrinter::Page& page = printer.pages[0];

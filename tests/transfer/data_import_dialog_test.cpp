@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,9 +59,10 @@ protected:
         return *dialog;
     }
     static int rowOf(const GamesOverview& w, const QString& opponent, const QString& game) {
-        for (int r = 0; r < w.Table->rowCount(); ++r)
-            if (w.Table->item(r, GamesOverview::Opponent)->text() == opponent &&
-                w.Table->item(r, GamesOverview::Game)->text() == game)
+        const QAbstractItemModel& rows = *w.Table->model();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.index(r, GamesOverview::Opponent).data().toString() == opponent &&
+                rows.index(r, GamesOverview::Game).data().toString() == game)
                 return r;
         return -1;
     }

@@ -2,13 +2,17 @@
 // them and their games open, and never renamed over a name that is there.
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "games/game_listing.h"
 #include "platform/fakes.h"
+#include "reply/message_files.h"
 #include "store/folders.h"
 #include "store/record_file.h"
+#include "store/unfinished_saves.h"
 #include "support/temp_home.h"
 #include "transfer/data_import.h"
 #include "transfer/import_source.h"
@@ -88,6 +92,26 @@ TEST_F(NameRepairTest, ANameThatIsNoCodePage932EitherIsOnlyListed) {
     EXPECT_EQ(FindUnreadableNames(home.path()).size(), 1u);
 }
 
+// Links are never followed nor renamed, whatever their names; a folder of a record's name is no record,
+// and hidden entries are the program's or the user's own.
+TEST_F(NameRepairTest, LinksHiddenEntriesAndFoldersOfARecordsNameAreLeftOut) {
+    writeRaw(kInProgressName, QStringLiteral("山田/第１局.txt"), kYamadaFirst);
+    const QByteArray opponent = root + "/" + kInProgressName.toUtf8() + "/" + Sjis(QStringLiteral("山田"));
+    const QByteArray records = root + "/" + kInProgressName.toUtf8();
+    ASSERT_EQ(symlink((opponent + "/" + Sjis(QStringLiteral("第１局.txt"))).constData(),
+                      (opponent + "/" + Sjis(QStringLiteral("第２局.txt"))).constData()),
+              0);
+    ASSERT_EQ(symlink(opponent.constData(), (records + "/" + Sjis(QStringLiteral("鈴木"))).constData()), 0);
+    ASSERT_EQ(mkdir((opponent + "/" + Sjis(QStringLiteral("第３局.txt"))).constData(), 0700), 0);
+    WriteRawFile(root, kInProgressName.toUtf8() + "/." + Sjis(QStringLiteral("隠し")) + "/01.txt",
+                 kYamadaFirst);
+    QStringList found;
+    for (const NameRepair& r : FindUnreadableNames(home.path()))
+        found << r.shown;
+    EXPECT_EQ(found, QStringList({"対局中棋譜/\\x8eR\\x93c/\\x91\\xe6\\x82P\\x8b\\xc7.txt",
+                                  "対局中棋譜/\\x8eR\\x93c"}));
+}
+
 // A whole old data folder unzipped into this one: its 対局中棋譜 (in code page 932) beside the program's
 // own. It cannot be renamed, and the data folder is never a source of the import (its files would be
 // copied into themselves): moved out of it, as the list advises, the folder brings its games in.
@@ -142,4 +166,65 @@ TEST_F(NameRepairTest, TheStartAsksOnceAndRenamesOnTheUsersWord) {
     EXPECT_EQ(OfferNameRepair(home.path(), boxes), 2);
     EXPECT_EQ(boxes.shown.size(), 1u) << "only the question: everything was renamed";
     EXPECT_EQ(home.bytes(QStringLiteral("対局中棋譜/山田/第１局.txt")), kYamadaFirst);
+}
+
+// The start looks for such names only when its walk through the data folder (the clean-up of cut-off
+// saves) met a name that is not UTF-8 or a link it does not follow: every name the search finds, the walk
+// has noted, and a folder of readable names is gone through once.
+TEST(NameRepairAtStart, TheWalkNotesEveryPlaceTheSearchWouldFindANameIn) {
+    QTemporaryDir outside; // another disk's folder
+    const QByteArray elsewhere = QFile::encodeName(outside.path());
+    const struct {
+        const char* name;
+        std::function<void(const TempHome&, const QByteArray&)> make;
+    } cases[] = {
+        {"readable names only",
+         [](const TempHome& h, const QByteArray&) {
+             h.writeBytes(QStringLiteral("対局中棋譜/山田/第１局.txt"), kYamadaFirst);
+             h.writeBytes(QStringLiteral("Address/山田.txt"), kYamadaAddress);
+         }},
+        {"a game",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kInProgressName.toUtf8() + "/山田/" + Sjis(QStringLiteral("第１局.txt")),
+                          kYamadaFirst);
+         }},
+        {"an archived opponent",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kArchiveName.toUtf8() + '/' + Sjis(QStringLiteral("能登")) + "/01.txt",
+                          kSatoArchived);
+         }},
+        {"an address file",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kAddressName.toUtf8() + '/' + Sjis(QStringLiteral("山田.txt")),
+                          kYamadaAddress);
+         }},
+        {"a message history",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, kMessageFolderName.toUtf8() + '/' + Sjis(QStringLiteral("山田.txt")),
+                          kYamadaMessages);
+         }},
+        {"a records folder unzipped beside the program's own",
+         [](const TempHome&, const QByteArray& root) {
+             WriteRawFile(root, Sjis(kInProgressName) + "/01/01.txt", kYamadaFirst);
+         }},
+        {"a records folder kept elsewhere, through a link",
+         [&](const TempHome&, const QByteArray& root) {
+             WriteRawFile(elsewhere, Sjis(QStringLiteral("山田")) + "/01.txt", kYamadaFirst);
+             ASSERT_EQ(::symlink(elsewhere.constData(), (root + '/' + kInProgressName.toUtf8()).constData()),
+                       0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome home;
+        const QByteArray root = QFile::encodeName(home.path());
+        c.make(home, root);
+        const bool found = !FindUnreadableNames(home.path()).empty();
+        const bool noted = RemoveUnfinishedSavesNotingNames(home.path()).namesToLookAt;
+        EXPECT_EQ(found, std::string_view(c.name) != "readable names only");
+        EXPECT_EQ(noted, found);
+        RemoveRawTree(root);
+        RemoveRawTree(elsewhere);
+        ::mkdir(elsewhere.constData(), 0700);
+    }
 }
