@@ -1,25 +1,25 @@
 #include <QApplication>
 #include <optional>
 
+#include "access/focus_told_first.h"
+#include "access/keyboard_focus_frame.h"
 #include "mainwin/form1.h"
 #include "mainwin/private_data_folder.h"
 #include "mainwin/start_lock.h"
 #include "mainwin/startup.h"
 #include "platform/clock.h"
-#include "platform/display_scale.h"
-#include "platform/focus_told_first.h"
 #include "platform/font_table.h"
-#include "platform/keyboard_focus_frame.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/qt_printer.h"
-#include "platform/window_zoom.h"
 #include "platform/xdg_text_editor.h"
+#include "printing/qt_printer.h"
 #include "store/display_size.h"
 #include "store/executable_folder.h"
 #include "store/folders.h"
 #include "store/program_state.h"
 #include "transfer/name_repair.h"
+#include "window_kit/display_scale.h"
+#include "window_kit/window_zoom.h"
 
 int main(int argc, char** argv) {
     rupora::ProgramState state;

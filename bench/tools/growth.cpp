@@ -30,7 +30,6 @@
 #include "overview/games_overview.h"
 #include "overview/games_overview_window.h"
 #include "overview/overview_cache.h"
-#include "platform/fakes.h"
 #include "platform/platform.h"
 #include "sgf/sgf_import.h"
 #include "store/cp932.h"
@@ -39,6 +38,7 @@
 #include "store/program_state.h"
 #include "store/record_file.h"
 #include "store/text_file.h"
+#include "support/fakes.h"
 #include "transfer/data_import.h"
 
 using namespace rupora;

@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/painter_surface.h"
 #include "mainwin/form1.h"
 #include "mainwin/startup.h"
-#include "platform/fakes.h"
-#include "platform/painter_surface.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "review_print/game_figure.h"
 #include "store/text_file.h"
+#include "support/fakes.h"
 #include "support/private_cups.h"
 #include "support/record_builder.h"
 

@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include "address/address_side.h"
-#include "platform/fakes.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "reply/form4.h"
+#include "support/fakes.h"
 
 using namespace rupora;
 

@@ -11,10 +11,10 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/startup.h"
-#include "platform/fakes.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "review_print/game_figure.h"
 #include "store/text_file.h"
+#include "support/fakes.h"
 #include "support/record_builder.h"
 
 using namespace rupora;

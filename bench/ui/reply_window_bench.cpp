@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "platform/fakes.h"
 #include "reply/form4.h"
+#include "support/fakes.h"
 
 using namespace rupora;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "address/vertical_text.h"
-#include "platform/painter_surface.h"
-#include "platform/twips.h"
+#include "drawing/painter_surface.h"
+#include "drawing/twips.h"
 
 namespace rupora {
 

@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "platform/surface.h"
+#include "drawing/surface.h"
 
 namespace rupora {
 

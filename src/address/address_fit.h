@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "address/address_side.h"
-#include "platform/print_area.h"
+#include "printing/print_area.h"
 
 namespace rupora {
 

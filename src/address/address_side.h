@@ -9,7 +9,7 @@
 #include <array>
 
 #include "address/card_layout.h"
-#include "platform/surface.h"
+#include "drawing/surface.h"
 
 namespace rupora {
 

@@ -11,14 +11,14 @@
 
 #include "address/address_box.h"
 #include "address/form5_look.h"
+#include "drawing/painter_surface.h"
+#include "drawing/twips.h"
 #include "games/game_files.h"
-#include "platform/painter_surface.h"
-#include "platform/print_fonts.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "printing/print_fonts.h"
 #include "store/cp932.h"
 #include "store/private_folders.h"
 #include "store/typed_digits.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

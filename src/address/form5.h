@@ -19,9 +19,9 @@
 #include "address/address_side.h"
 #include "address/card_layout.h"
 #include "address/postal_codes.h"
-#include "platform/card_window.h"
-#include "platform/print_flow.h"
+#include "printing/print_flow.h"
 #include "store/program_state.h"
+#include "window_kit/card_window.h"
 
 class QCheckBox;
 class QFrame;

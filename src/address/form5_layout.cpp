@@ -6,14 +6,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "access/accessible_roles.h"
 #include "address/address_box.h"
 #include "address/form5.h"
 #include "address/form5_look.h"
-#include "platform/accessible_roles.h"
-#include "platform/group_frame.h"
-#include "platform/printable_area_mark.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "drawing/twips.h"
+#include "printing/printable_area_mark.h"
+#include "window_kit/group_frame.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The address window's measures, colours and texts; what it shares with the reply window is in
-// platform/card_window_look.h.
+// window_kit/card_window_look.h.
 #include <QColor>
 #include <QString>
 
-#include "platform/card_window_look.h"
-#include "platform/widget_look.h"
+#include "window_kit/card_window_look.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora::form5 {
 

@@ -15,9 +15,9 @@
 #include "address/address_box.h"
 #include "address/form5.h"
 #include "address/postal_codes.h"
-#include "platform/card_window_look.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "drawing/twips.h"
+#include "window_kit/card_window_look.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -10,10 +10,10 @@
 #include "address/form5.h"
 #include "address/form5_look.h"
 #include "address/vertical_text.h"
-#include "platform/painter_surface.h"
-#include "platform/print_area.h"
-#include "platform/printable_area_mark.h"
-#include "platform/printer_choice_dialog.h"
+#include "drawing/painter_surface.h"
+#include "printing/print_area.h"
+#include "printing/printable_area_mark.h"
+#include "printing/printer_choice_dialog.h"
 
 namespace rupora {
 

@@ -6,7 +6,7 @@
 // up and right. A blank leaves its square empty.
 #include <QString>
 
-#include "platform/surface.h"
+#include "drawing/surface.h"
 
 namespace rupora {
 

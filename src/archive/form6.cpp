@@ -10,12 +10,12 @@
 
 #include "archive/archive_notices.h"
 #include "board/small_board.h"
+#include "drawing/picture_box.h"
 #include "games/record_lists.h"
-#include "platform/fit_text.h"
-#include "platform/picture_box.h"
-#include "platform/widget_look.h"
 #include "store/code_tables.h"
 #include "store/record_file.h"
+#include "window_kit/fit_text.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

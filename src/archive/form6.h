@@ -23,8 +23,8 @@
 
 #include "archive/archive_operations.h"
 #include "platform/platform.h"
-#include "platform/secondary_window.h"
 #include "store/program_state.h"
+#include "window_kit/secondary_window.h"
 
 class QGroupBox;
 class QLabel;

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 
 #include "archive/form6.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "games/record_lists.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -4,8 +4,8 @@
 // numbers (StoneNumberLook). Stone and star-point outlines are always black, so white stones stay visible
 // on a white board.
 #include "board/board_geometry.h"
-#include "platform/colour.h"
-#include "platform/surface.h"
+#include "drawing/colour.h"
+#include "drawing/surface.h"
 #include "store/board_array.h"
 #include "store/move_table.h"
 

@@ -18,7 +18,7 @@
 #include "board/board_painter.h"
 #include "board/edge_numbers.h"
 #include "board/position.h"
-#include "platform/surface.h"
+#include "drawing/surface.h"
 #include "store/board_array.h"
 #include "store/move_table.h"
 #include "store/record_file.h"

@@ -10,7 +10,7 @@
 #include "board/board_geometry.h"
 #include "board/board_painter.h"
 #include "board/position.h"
-#include "platform/surface.h"
+#include "drawing/surface.h"
 #include "store/board_array.h"
 #include "store/move_table.h"
 #include "store/settings.h"

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "games/game_listing.h"
-#include "platform/entry_mark.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
-#include "platform/window_zoom.h"
+#include "window_kit/entry_mark.h"
+#include "window_kit/widget_look.h"
+#include "window_kit/window_zoom.h"
 
 namespace rupora {
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <array>
 
-#include "platform/colour.h"
-#include "platform/list_choice.h"
+#include "drawing/colour.h"
+#include "window_kit/list_choice.h"
 
 class QColor;
 class QGroupBox;
@@ -45,7 +45,7 @@ QGroupBox* MakeCaptionFrame(QWidget* parent, const QString& caption, int x, int 
 // ListOpponents: the opponents of `recordsFolder` into List1, nothing chosen.
 void FillOpponentList(QListWidget* list, const QString& recordsFolder);
 // ListGames: the games of `opponent` (with none, the records folder itself) into List2, nothing chosen. A
-// game with conflict copies carries kConflictMark (platform/entry_mark.h: the entry's text stays the
+// game with conflict copies carries kConflictMark (window_kit/entry_mark.h: the entry's text stays the
 // game's name); the list's delegate must show marks (EntryMarks).
 void FillGameList(QListWidget* list, const QString& recordsFolder, const QString& opponent);
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "board/board_geometry.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "mainwin/board_points.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
 #include "reply/reply_text.h"
 #include "store/board_array.h"
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "drawing/picture_box.h"
 #include "mainwin/form1.h"
 #include "mainwin/records_folder_sign.h"
-#include "platform/picture_box.h"
 #include "store/game_header.h"
 #include "store/kept_sgf_info.h"
 

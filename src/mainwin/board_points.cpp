@@ -6,9 +6,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "access/accessible_roles.h"
+#include "drawing/picture_box.h"
 #include "mainwin/board_cursor.h"
-#include "platform/accessible_roles.h"
-#include "platform/picture_box.h"
 
 namespace rupora {
 namespace {

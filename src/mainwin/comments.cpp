@@ -5,8 +5,8 @@
 
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
-#include "platform/fit_text.h"
 #include "store/cp932.h"
+#include "window_kit/fit_text.h"
 
 namespace rupora {
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "drawing/picture_box.h"
 #include "games/game_words.h"
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
 #include "mainwin/result_choice_dialog.h"
 #include "mainwin/results_log.h"
 #include "mainwin/territory_count.h"
-#include "platform/picture_box.h"
 
 namespace rupora {
 

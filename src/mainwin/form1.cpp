@@ -14,28 +14,28 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include "access/accessible_names.h"
+#include "access/cramped_controls.h"
+#include "access/enter_presses_buttons.h"
+#include "access/visual_tab_order.h"
 #include "address/form5.h"
 #include "archive/form6.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "mainwin/click_label.h"
 #include "mainwin/startup.h"
 #include "mainwin/terms_list.h"
 #include "mainwin/territory_count.h"
 #include "overview/games_overview_window.h"
-#include "platform/accessible_names.h"
-#include "platform/cramped_controls.h"
 #include "platform/display_fit.h"
-#include "platform/enter_presses_buttons.h"
-#include "platform/fit_text.h"
-#include "platform/picture_box.h"
 #include "platform/text_file_window.h"
-#include "platform/twips.h"
-#include "platform/visual_tab_order.h"
-#include "platform/widget_look.h"
-#include "platform/window_zoom.h"
 #include "registration/form2.h"
 #include "reply/form4.h"
 #include "store/folders.h"
 #include "store/starter_files.h"
+#include "window_kit/fit_text.h"
+#include "window_kit/widget_look.h"
+#include "window_kit/window_zoom.h"
 
 namespace rupora {
 namespace {

@@ -28,13 +28,13 @@
 #include "board/main_board.h"
 #include "mainwin/guide_texts.h"
 #include "mainwin/panel_controls.h"
-#include "platform/deferred_notice.h"
 #include "platform/notice.h"
 #include "platform/platform.h"
 #include "platform/settings_saver.h"
 #include "store/program_state.h"
 #include "store/record_change.h"
 #include "store/record_file.h"
+#include "window_kit/deferred_notice.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "mainwin/board_cursor.h"
 #include "mainwin/click_label.h"
 #include "mainwin/comment_text.h"
@@ -17,12 +19,10 @@
 #include "mainwin/startup.h"
 #include "mainwin/typed_point_entry.h"
 #include "mainwin/whole_rows_list.h"
-#include "platform/choice_list.h"
-#include "platform/fit_text.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
 #include "store/typed_digits.h"
+#include "window_kit/choice_list.h"
+#include "window_kit/fit_text.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 namespace {

@@ -13,7 +13,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
 #include "mainwin/records_folder_sign.h"
-#include "platform/widget_look.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

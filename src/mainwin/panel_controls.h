@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "platform/twips.h"
+#include "drawing/twips.h"
 
 namespace rupora {
 

@@ -22,15 +22,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "drawing/twips.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
-#include "platform/across_bar.h"
-#include "platform/print_area.h"
-#include "platform/print_flow.h"
-#include "platform/printer_choice_dialog.h"
-#include "platform/twips.h"
+#include "printing/print_area.h"
+#include "printing/print_flow.h"
+#include "printing/printer_choice_dialog.h"
 #include "review_print/game_figure.h"
 #include "sgf/sgf_user_name.h"
+#include "window_kit/across_bar.h"
 
 namespace rupora {
 namespace {

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "access/spoken_notice.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "mainwin/board_entries.h"
 #include "mainwin/comment_text.h"
 #include "mainwin/form1.h"
@@ -22,12 +25,9 @@
 #include "mainwin/record_changes.h"
 #include "mainwin/record_notices.h"
 #include "mainwin/territory_count.h"
-#include "platform/picture_box.h"
-#include "platform/spoken_notice.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
 #include "store/auto_capture.h"
 #include "store/record_change.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "mainwin/results_log.h"
-#include "platform/choice_list.h"
-#include "platform/list_choice.h"
+#include "window_kit/choice_list.h"
+#include "window_kit/list_choice.h"
 
 namespace rupora {
 

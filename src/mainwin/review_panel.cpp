@@ -13,10 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "drawing/twips.h"
 #include "mainwin/form1.h"
 #include "mainwin/panel_controls.h"
 #include "mainwin/start_move.h"
-#include "platform/twips.h"
 #include "store/typed_digits.h"
 
 namespace rupora {

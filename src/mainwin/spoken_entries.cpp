@@ -1,10 +1,10 @@
 // What a press on the board did, said for a screen reader: the stone placed and the stones it took off,
 // an entry taken back. The board says where the keyboard cursor is by itself (board_points.h).
+#include "access/spoken_notice.h"
 #include "board/main_board.h"
+#include "drawing/picture_box.h"
 #include "mainwin/form1.h"
 #include "mainwin/position_words.h"
-#include "platform/picture_box.h"
-#include "platform/spoken_notice.h"
 
 namespace rupora {
 

@@ -6,8 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "drawing/painter_surface.h"
 #include "platform/font_table.h"
-#include "platform/painter_surface.h"
 
 namespace rupora {
 

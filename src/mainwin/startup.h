@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QFont>
 
-#include "platform/surface.h"
+#include "drawing/surface.h"
 namespace rupora {
 // Font substitutes, the Japanese Qt translation, the desktop entry's name and, for an installed program
 // (`shareFolder` its share/rupora folder, empty otherwise), the icon; run before the first window is made.

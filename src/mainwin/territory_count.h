@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "board/board_geometry.h"
-#include "platform/surface.h"
+#include "drawing/surface.h"
 #include "store/board_array.h"
 
 namespace rupora {

@@ -5,9 +5,9 @@
 #include <QStyleOptionFrame>
 #include <iterator>
 
-#include "platform/widget_look.h"
 #include "reply/reply_text.h"
 #include "reply/typed_point.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/entry_mark.h"
-#include "platform/fit_text.h"
+#include "window_kit/entry_mark.h"
+#include "window_kit/fit_text.h"
 
 namespace rupora {
 

@@ -12,17 +12,15 @@
 #include <QSet>
 #include <algorithm>
 
+#include "access/accessible_lists.h"
+#include "access/readable_hint.h"
+#include "drawing/twips.h"
 #include "games/game_files.h"
 #include "games/game_listing.h"
 #include "games/record_names.h"
 #include "overview/overview_cache.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
-#include "platform/accessible_lists.h"
-#include "platform/fit_text.h"
-#include "platform/readable_hint.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
 #include "sgf/export_info.h"
 #include "sgf/sgf_export.h"
 #include "sgf/sgf_import.h"
@@ -32,6 +30,8 @@
 #include "store/private_folders.h"
 #include "store/record_file.h"
 #include "transfer/data_import_dialog.h"
+#include "window_kit/fit_text.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -8,8 +8,8 @@
 
 #include "overview/games_overview.h"
 #include "overview/overview_table.h"
-#include "platform/secondary_window.h"
 #include "store/program_state.h"
+#include "window_kit/secondary_window.h"
 
 class QComboBox;
 class QLabel;

@@ -13,7 +13,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
-#include "platform/enter_presses_buttons.h"
+#include "access/enter_presses_buttons.h"
 #include "store/cp932.h"
 #include "store/line_merge.h"
 #include "store/text_file.h"

@@ -9,10 +9,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "drawing/picture_box.h"
 #include "games/game_listing.h"
 #include "games/record_lists.h"
-#include "platform/group_frame.h"
-#include "platform/picture_box.h"
 #include "registration/form2_guides.h"
 #include "registration/form2_look.h"
 #include "registration/komi_label.h"
@@ -21,6 +20,7 @@
 #include "store/cp932.h"
 #include "store/folders.h"
 #include "store/record_file.h"
+#include "window_kit/group_frame.h"
 
 namespace rupora {
 

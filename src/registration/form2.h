@@ -29,10 +29,10 @@
 #include "games/game_files.h"
 #include "games/record_names.h"
 #include "platform/platform.h"
-#include "platform/secondary_window.h"
 #include "platform/settings_saver.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
+#include "window_kit/secondary_window.h"
 
 class QCheckBox;
 class QComboBox;

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "drawing/picture_box.h"
 #include "games/record_lists.h"
-#include "platform/fit_text.h"
-#include "platform/picture_box.h"
 #include "registration/form2.h"
 #include "registration/form2_look.h"
 #include "store/display_size.h"
+#include "window_kit/fit_text.h"
 
 namespace rupora {
 

@@ -1,15 +1,15 @@
 #pragma once
-// The registration window's colours and fonts; placing and colouring go through platform/twips.h and
-// platform/widget_look.h like every window's.
+// The registration window's colours and fonts; placing and colouring go through drawing/twips.h and
+// window_kit/widget_look.h like every window's.
 #include <QColor>
 #include <QListWidget>
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/fit_text.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
+#include "window_kit/fit_text.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora::form2 {
 
@@ -26,7 +26,7 @@ constexpr QColor kLightCyan(192, 255, 255);
 // desktop's fonts the rows are taller than the designed height allows, and a list that scrolls hides a
 // row. Run it after the rows are added.
 inline void ShowAllRows(QListWidget* list) {
-    list->setProperty(kEveryRowProperty, true); // and again at another zoom (platform/window_zoom.h)
+    list->setProperty(kEveryRowProperty, true); // and again at another zoom (window_kit/window_zoom.h)
     int rows = 0;
     for (int i = 0; i < list->count(); ++i)
         rows += list->sizeHintForRow(i);

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/window_zoom.h"
 #include "registration/form2.h"
 #include "review_print/form3.h"
 #include "store/auto_capture.h"
 #include "store/display_size.h"
+#include "window_kit/window_zoom.h"
 
 namespace rupora {
 

@@ -11,19 +11,19 @@
 #include <QTextBlock>
 #include <cmath>
 
+#include "access/spoken_notice.h"
+#include "drawing/painter_surface.h"
+#include "drawing/twips.h"
 #include "games/game_listing.h"
-#include "platform/fit_text.h"
-#include "platform/group_frame.h"
-#include "platform/painter_surface.h"
-#include "platform/print_fonts.h"
-#include "platform/printable_area_mark.h"
-#include "platform/spoken_notice.h"
-#include "platform/twips.h"
+#include "printing/print_fonts.h"
+#include "printing/printable_area_mark.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"
 #include "reply/reply_text.h"
 #include "store/cp932.h"
 #include "store/private_folders.h"
+#include "window_kit/fit_text.h"
+#include "window_kit/group_frame.h"
 
 namespace rupora {
 

@@ -18,13 +18,13 @@
 #include <functional>
 #include <memory>
 
-#include "platform/card_window.h"
+#include "drawing/surface.h"
 #include "platform/platform.h"
-#include "platform/print_flow.h"
-#include "platform/surface.h"
+#include "printing/print_flow.h"
 #include "reply/reply_card.h"
 #include "reply/reply_values.h"
 #include "store/program_state.h"
+#include "window_kit/card_window.h"
 
 class QFrame;
 class QGroupBox;

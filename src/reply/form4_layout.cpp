@@ -8,14 +8,14 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "platform/accessible_roles.h"
-#include "platform/across_bar.h"
-#include "platform/group_frame.h"
-#include "platform/printable_area_mark.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "access/accessible_roles.h"
+#include "drawing/twips.h"
+#include "printing/printable_area_mark.h"
 #include "reply/form4.h"
 #include "reply/form4_look.h"
+#include "window_kit/across_bar.h"
+#include "window_kit/group_frame.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

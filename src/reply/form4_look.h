@@ -1,12 +1,12 @@
 #pragma once
 // The reply window's measures and colours; what it shares with the address window is in
-// platform/card_window_look.h.
+// window_kit/card_window_look.h.
 #include <QColor>
 #include <QString>
 
-#include "platform/card_window_look.h"
-#include "platform/colour.h"
-#include "platform/widget_look.h"
+#include "drawing/colour.h"
+#include "window_kit/card_window_look.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora::form4 {
 

@@ -9,10 +9,10 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "platform/print_area.h"
-#include "platform/print_flow.h"
-#include "platform/printable_area_mark.h"
-#include "platform/printer_choice_dialog.h"
+#include "printing/print_area.h"
+#include "printing/print_flow.h"
+#include "printing/printable_area_mark.h"
+#include "printing/printer_choice_dialog.h"
 #include "reply/form4.h"
 #include "reply/form4_look.h"
 #include "reply/message_files.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/print_area.h"
-#include "platform/surface.h"
+#include "drawing/surface.h"
+#include "printing/print_area.h"
 
 namespace rupora {
 

@@ -2,8 +2,8 @@
 // The preview board of the board colour window: the main board's grid and star points on the colour
 // being mixed, without stones, so that the user sees the colour as the main board will show it.
 #include "board/board_geometry.h"
-#include "platform/colour.h"
-#include "platform/surface.h"
+#include "drawing/colour.h"
+#include "drawing/surface.h"
 
 namespace rupora {
 

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/accessible_roles.h"
-#include "platform/across_bar.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
-#include "platform/widget_look.h"
+#include "access/accessible_roles.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "review_print/board_colour_preview.h"
+#include "window_kit/across_bar.h"
+#include "window_kit/widget_look.h"
 
 namespace rupora {
 

@@ -8,17 +8,17 @@
 // closing its frame) only hides it, so it keeps its bar positions for the rest of the run.
 //
 // Controls keep the names of the program's design and are public, as the tests reach them. Positions and
-// sizes are given in twips (platform/twips.h).
+// sizes are given in twips (drawing/twips.h).
 #include <QPoint>
 #include <QSize>
 #include <array>
 #include <optional>
 
-#include "platform/colour.h"
+#include "drawing/colour.h"
 #include "platform/platform.h"
-#include "platform/secondary_window.h"
 #include "platform/settings_saver.h"
 #include "store/program_state.h"
+#include "window_kit/secondary_window.h"
 
 class QFrame;
 class QLabel;

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/print_area.h"
-#include "platform/surface.h"
+#include "drawing/surface.h"
+#include "printing/print_area.h"
 #include "review_print/capture_list.h"
 #include "store/board_array.h"
 #include "store/move_table.h"

@@ -2,8 +2,8 @@
 // The display size: how large every window of the program is drawn, as a whole, chosen on the
 // registration window. It is kept in a file of its own beside the settings file, "DisplaySize.dat", one
 // line with the percentage ("150"), code page 932 with CRLF. The settings file's lines are fixed, so it
-// never goes there. The size is put into force at start (platform/display_scale.h) and when chosen
-// (platform/window_zoom.h), as far as the screen has room for it (platform/display_fit.h). Printed pages
+// never goes there. The size is put into force at start (window_kit/display_scale.h) and when chosen
+// (window_kit/window_zoom.h), as far as the screen has room for it (platform/display_fit.h). Printed pages
 // do not depend on it.
 #include <QString>
 #include <array>

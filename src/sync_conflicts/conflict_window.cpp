@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/twips.h"
+#include "drawing/twips.h"
 
 namespace rupora {
 

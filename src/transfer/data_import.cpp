@@ -13,7 +13,7 @@
 #include "address/card_layout.h"
 #include "games/game_files.h"
 #include "games/record_names.h"
-#include "platform/printer_choice.h"
+#include "printing/printer_choice.h"
 #include "reply/message_files.h"
 #include "reply/reply_values.h"
 #include "sgf/sgf_user_name.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/twips.h"
+#include "drawing/twips.h"
 
 namespace rupora {
 

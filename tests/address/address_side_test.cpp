@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "address/address_side.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 
 using namespace rupora;

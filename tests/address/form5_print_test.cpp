@@ -6,9 +6,9 @@
 #include "form5_fixture.h"
 #include <QComboBox>
 
-#include "platform/painter_surface.h"
-#include "platform/printer_choice_dialog.h"
-#include "platform/qt_printer.h"
+#include "drawing/painter_surface.h"
+#include "printing/printer_choice_dialog.h"
+#include "printing/qt_printer.h"
 #include "support/pdf_text.h"
 
 using namespace rupora;

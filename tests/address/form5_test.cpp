@@ -7,12 +7,12 @@
 #include <QStyle>
 
 #include "address/card_layout.h"
+#include "drawing/painter_surface.h"
+#include "drawing/twips.h"
 #include "form5_fixture.h"
-#include "platform/list_choice.h"
-#include "platform/painter_surface.h"
-#include "platform/twips.h"
 #include "reply/form4.h"
 #include "store/cp932.h"
+#include "window_kit/list_choice.h"
 
 using namespace rupora;
 using rupora::test::Form5Test;

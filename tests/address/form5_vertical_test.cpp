@@ -6,7 +6,7 @@
 
 #include "address/vertical_text.h"
 #include "form5_fixture.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "support/pdf_text.h"
 
 using namespace rupora;

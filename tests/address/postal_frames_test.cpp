@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "address/address_side.h"
-#include "platform/print_fonts.h"
-#include "platform/qt_printer.h"
+#include "printing/print_fonts.h"
+#include "printing/qt_printer.h"
 #include "support/pdf_text.h"
 #include "support/qt_print.h"
 

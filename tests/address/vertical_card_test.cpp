@@ -5,7 +5,7 @@
 
 #include "address/address_side.h"
 #include "address/vertical_text.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 
 using namespace rupora;

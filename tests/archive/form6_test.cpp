@@ -16,7 +16,7 @@
 #include "archive/data_folder.h"
 #include "archive/form6.h"
 #include "board/small_board.h"
-#include "platform/picture_box.h"
+#include "drawing/picture_box.h"
 #include "support/program_world.h"
 #include "support/qt_print.h"
 

@@ -4,9 +4,9 @@
 
 #include "board/fake_board_host.h"
 #include "board/main_board.h"
-#include "platform/fakes.h"
 #include "store/field_reader.h"
 #include "store/settings.h"
+#include "support/fakes.h"
 #include "support/record_builder.h"
 
 namespace rupora::test {

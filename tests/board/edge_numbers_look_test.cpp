@@ -6,9 +6,9 @@
 
 #include "board/fake_board_host.h"
 #include "board/main_board.h"
-#include "platform/fakes.h"
-#include "platform/painter_surface.h"
-#include "platform/twips.h"
+#include "drawing/painter_surface.h"
+#include "drawing/twips.h"
+#include "support/fakes.h"
 
 using namespace rupora;
 

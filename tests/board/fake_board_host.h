@@ -7,7 +7,7 @@
 
 #include "board/board_host.h"
 #include "board/main_board.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 
 namespace rupora::test {
 

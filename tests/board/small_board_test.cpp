@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "board/small_board.h"
-#include "platform/fakes.h"
 #include "store/field_reader.h"
+#include "support/fakes.h"
 #include "support/record_builder.h"
 #include "support/temp_home.h"
 

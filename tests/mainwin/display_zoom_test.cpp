@@ -17,17 +17,17 @@
 
 #include "address/address_box.h"
 #include "address/form5.h"
+#include "drawing/painter_surface.h"
+#include "drawing/twips.h"
 #include "form1_fixture.h"
 #include "mainwin/startup.h"
 #include "platform/display_fit.h"
-#include "platform/painter_surface.h"
-#include "platform/printable_area_mark.h"
-#include "platform/qt_printer.h"
-#include "platform/twips.h"
-#include "platform/window_zoom.h"
+#include "printing/printable_area_mark.h"
+#include "printing/qt_printer.h"
 #include "registration/form2.h"
 #include "reply/form4.h"
 #include "secondary_windows.h"
+#include "window_kit/window_zoom.h"
 
 using namespace rupora;
 using namespace rupora::test;

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "form1_fixture.h"
-#include "platform/entry_mark.h"
 #include "sync_conflicts/conflict_window.h"
+#include "window_kit/entry_mark.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;

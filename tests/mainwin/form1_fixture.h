@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "drawing/picture_box.h"
 #include "mainwin/click_label.h"
 #include "mainwin/form1.h"
-#include "platform/fakes.h"
-#include "platform/picture_box.h"
 #include "store/field_reader.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
+#include "support/fakes.h"
 #include "support/program_world.h"
 
 namespace rupora::test {

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "drawing/picture_box.h"
 #include "form1_fixture.h"
 #include "mainwin/click_label.h"
 #include "mainwin/whole_rows_list.h"
-#include "platform/picture_box.h"
 
 using namespace rupora;
 using rupora::test::Form1Test;

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "drawing/picture_box.h"
 #include "form1_fixture.h"
 #include "mainwin/click_label.h"
 #include "mainwin/guide_texts.h"
 #include "mainwin/typed_point_entry.h"
 #include "overview/games_overview_window.h"
-#include "platform/picture_box.h"
 #include "platform/text_file_window.h"
 
 using namespace rupora;

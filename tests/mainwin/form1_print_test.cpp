@@ -8,7 +8,7 @@
 #include <QScrollBar>
 
 #include "form1_fixture.h"
-#include "platform/printer_choice_dialog.h"
+#include "printing/printer_choice_dialog.h"
 #include "review_print/game_figure.h"
 #include "sgf/sgf_user_name.h"
 

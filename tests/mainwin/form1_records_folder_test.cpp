@@ -9,9 +9,9 @@
 
 #include "archive/form6.h"
 #include "form1_fixture.h"
-#include "platform/list_choice.h"
 #include "registration/form2.h"
 #include "secondary_windows.h"
+#include "window_kit/list_choice.h"
 
 using namespace rupora;
 using namespace rupora::test;

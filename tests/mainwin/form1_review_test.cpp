@@ -7,7 +7,7 @@
 
 #include "form1_fixture.h"
 #include "mainwin/guide_texts.h"
-#include "platform/fit_text.h"
+#include "window_kit/fit_text.h"
 
 using namespace rupora;
 using rupora::test::FixtureText;

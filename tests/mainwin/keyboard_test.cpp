@@ -8,14 +8,14 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "access/keyboard_focus_frame.h"
 #include "address/address_box.h"
 #include "address/form5.h"
 #include "archive/form6.h"
+#include "drawing/picture_box.h"
 #include "form1_fixture.h"
 #include "mainwin/typed_point_entry.h"
 #include "overview/games_overview_window.h"
-#include "platform/keyboard_focus_frame.h"
-#include "platform/picture_box.h"
 #include "platform/text_file_window.h"
 #include "registration/form2.h"
 #include "reply/form4.h"

@@ -1,7 +1,7 @@
 // A data folder that other accounts can open is told once at start, with the offer to make it the
 // user's alone; nothing changes without the user's OK, and a "no" is not asked again.
 #include "mainwin/private_data_folder.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 

@@ -14,9 +14,9 @@
 
 #include "../support/accessible_events.h"
 #include "address/form5.h"
+#include "drawing/picture_box.h"
 #include "form1_fixture.h"
 #include "mainwin/typed_point_entry.h"
-#include "platform/picture_box.h"
 #include "reply/form4.h"
 #include "secondary_windows.h"
 

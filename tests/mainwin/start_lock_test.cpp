@@ -2,8 +2,8 @@
 // taken over only after the user's OK; a lock that cannot be written ends the start; a lock held by a
 // running program is left alone.
 #include "mainwin/start_lock.h"
-#include "platform/fakes.h"
 #include "support/child_process.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 

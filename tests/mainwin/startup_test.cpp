@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "drawing/painter_surface.h"
 #include "mainwin/startup.h"
-#include "platform/painter_surface.h"
 
 using namespace rupora;
 

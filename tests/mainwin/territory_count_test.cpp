@@ -4,7 +4,7 @@
 
 #include "board/board_fixture.h"
 #include "mainwin/territory_count.h"
-#include "platform/fakes.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 
 using namespace rupora;

@@ -1,6 +1,6 @@
 // The bars across the windows (colours, print position, reply margins) are reached by Tab, and their
 // arrow keys go the way their arrow buttons do.
-#include "platform/across_bar.h"
+#include "window_kit/across_bar.h"
 
 #include <QTest>
 #include <QWidget>

@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "platform/display_scale.h"
-#include "platform/twips.h"
+#include "drawing/twips.h"
+#include "window_kit/display_scale.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 // A caption too wide for its button gets the largest quarter-point size that fits, never below the
 // smallest allowed; a caption that fits keeps its font.
-#include "platform/fit_text.h"
+#include "window_kit/fit_text.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -9,7 +9,7 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
-#include "platform/painter_surface.h"
+#include "drawing/painter_surface.h"
 
 using namespace rupora;
 

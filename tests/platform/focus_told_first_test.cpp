@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/focus_told_first.h"
+#include "access/focus_told_first.h"
 
 using namespace rupora;
 

@@ -11,12 +11,12 @@
 #include <QFontInfo>
 #include <cstdio>
 
+#include "drawing/painter_surface.h"
 #include "font_probe_text.h"
 #include "mainwin/startup.h"
-#include "platform/fakes.h"
 #include "platform/font_table.h"
-#include "platform/painter_surface.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
+#include "support/fakes.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,9 +4,9 @@
 #include <QFontDatabase>
 #include <gtest/gtest.h>
 
-#include "platform/fakes.h"
 #include "platform/font_table.h"
-#include "platform/print_fonts.h"
+#include "printing/print_fonts.h"
+#include "support/fakes.h"
 
 using namespace rupora;
 

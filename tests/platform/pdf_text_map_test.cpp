@@ -2,7 +2,7 @@
 // "手白十・一二三\t番 目 山田" in Noto Serif CJK JP, which maps its kanji glyphs back to Kangxi radicals.
 #include <gtest/gtest.h>
 
-#include "platform/pdf_text_map.h"
+#include "printing/pdf_text_map.h"
 
 using namespace rupora;
 

@@ -1,4 +1,4 @@
-#include "platform/picture_box.h"
+#include "drawing/picture_box.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The lines of the question asked before a page that does not fit is printed.
-#include "platform/print_area.h"
+#include "printing/print_area.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "platform/fakes.h"
-#include "platform/print_flow.h"
-#include "platform/printer_choice_dialog.h"
+#include "printing/print_flow.h"
+#include "printing/printer_choice_dialog.h"
+#include "support/fakes.h"
 #include "support/temp_home.h"
 
 using namespace rupora;

@@ -1,6 +1,6 @@
 // The printer service: pages to PDF files of the exact paper size, failures reported as failures, and the
 // same drawing on the screen and on paper.
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 
 #include <QImage>
 #include <QProcess>
@@ -10,10 +10,10 @@
 
 #include "board/board_painter.h"
 #include "board/position.h"
-#include "platform/fakes.h"
-#include "platform/picture_box.h"
+#include "drawing/picture_box.h"
 #include "store/record_file.h"
 #include "support/board_picture.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 #include "support/record_builder.h"
 

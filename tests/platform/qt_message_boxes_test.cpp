@@ -14,7 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/fakes.h"
+#include "support/fakes.h"
 
 using namespace rupora;
 

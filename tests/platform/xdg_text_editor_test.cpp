@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "mainwin/results_log.h"
-#include "platform/fakes.h"
 #include "reply/message_files.h"
 #include "store/cp932.h"
+#include "support/fakes.h"
 #include "support/temp_home.h"
 
 using namespace rupora;

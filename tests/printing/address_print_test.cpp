@@ -13,9 +13,9 @@
 
 #include "address/address_side.h"
 #include "address/form5.h"
-#include "platform/fakes.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "store/program_state.h"
+#include "support/fakes.h"
 #include "support/pdf_text.h"
 #include "support/private_cups.h"
 #include "support/qt_print.h"

@@ -10,10 +10,10 @@
 
 #include "address/address_side.h"
 #include "address/form5.h"
-#include "platform/fakes.h"
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "review_print/game_figure.h"
 #include "store/program_state.h"
+#include "support/fakes.h"
 #include "support/pdf_text.h"
 #include "support/private_cups.h"
 #include "support/qt_print.h"

@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
 
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "support/pdf_text.h"
 #include "support/private_cups.h"
 #include "support/qt_print.h"

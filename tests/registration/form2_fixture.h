@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/fakes.h"
 #include "registration/form2.h"
 #include "store/program_state.h"
+#include "support/fakes.h"
 #include "support/program_world.h"
 #include "support/qt_print.h"
 

@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "platform/picture_box.h"
-#include "platform/twips.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "registration/form2_fixture.h"
 #include "review_print/form3.h"
 #include "store/display_size.h"

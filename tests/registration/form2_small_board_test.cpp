@@ -3,11 +3,11 @@
 #include <QCheckBox>
 #include <QListWidget>
 
-#include "platform/entry_mark.h"
-#include "platform/picture_box.h"
+#include "drawing/picture_box.h"
 #include "registration/form2_fixture.h"
 #include "store/cp932.h"
 #include "support/record_builder.h"
+#include "window_kit/entry_mark.h"
 
 using namespace rupora;
 using rupora::test::Form2Test;

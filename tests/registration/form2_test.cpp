@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "platform/picture_box.h"
+#include "drawing/picture_box.h"
 #include "registration/form2_fixture.h"
 #include "registration/form2_guides.h"
 

@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 
 #include "form4_fixture.h"
-#include "platform/printable_area_mark.h"
-#include "platform/qt_printer.h"
+#include "printing/printable_area_mark.h"
+#include "printing/qt_printer.h"
 #include "reply/message_files.h"
 #include "store/cp932.h"
 #include "store/folders.h"

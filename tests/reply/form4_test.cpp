@@ -7,8 +7,8 @@
 #include <QScrollBar>
 
 #include "address/form5.h"
+#include "drawing/painter_surface.h"
 #include "form4_fixture.h"
-#include "platform/painter_surface.h"
 #include "reply/message_files.h"
 #include "reply/reply_values.h"
 

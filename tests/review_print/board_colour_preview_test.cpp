@@ -1,8 +1,8 @@
 // The board colour window's preview board, call by call, in twips.
 #include <gtest/gtest.h>
 
-#include "platform/fakes.h"
 #include "review_print/board_colour_preview.h"
+#include "support/fakes.h"
 
 using namespace rupora;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "platform/qt_printer.h"
+#include "printing/qt_printer.h"
 #include "review_print/game_figure.h"
 #include "support/pdf_text.h"
 #include "support/qt_print.h"

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/fakes.h"
-#include "platform/picture_box.h"
-#include "platform/twips.h"
+#include "drawing/picture_box.h"
+#include "drawing/twips.h"
 #include "review_print/form3.h"
 #include "store/program_state.h"
+#include "support/fakes.h"
 #include "support/program_world.h"
 
 using namespace rupora;

@@ -2,8 +2,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "platform/fakes.h"
 #include "review_print/game_figure.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 
 using namespace rupora;

@@ -3,8 +3,8 @@
 // removes; a file of the user's beside it stays. Files written together (SaveBatch) cut off between two
 // renames are each new and whole or old.
 #include "mainwin/start_lock.h"
-#include "platform/fakes.h"
 #include "store/save_batch.h"
+#include "support/fakes.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/accessible_roles.h"
+#include "access/accessible_roles.h"
 
 namespace rupora::test {
 

@@ -3,9 +3,9 @@
 // platform's test doubles with a fixed date.
 #include <QDate>
 
-#include "platform/fakes.h"
 #include "platform/platform.h"
 #include "store/program_state.h"
+#include "support/fakes.h"
 #include "support/temp_home.h"
 
 namespace rupora::test {

@@ -8,11 +8,11 @@
 #include <sys/stat.h>
 
 #include "games/game_listing.h"
-#include "platform/fakes.h"
 #include "reply/message_files.h"
 #include "store/folders.h"
 #include "store/record_file.h"
 #include "store/unfinished_saves.h"
+#include "support/fakes.h"
 #include "support/temp_home.h"
 #include "transfer/data_import.h"
 #include "transfer/import_source.h"
