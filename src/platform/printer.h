@@ -1,7 +1,7 @@
 #pragma once
 // The printer service: one page drawn in twips, sent to the system's default printer or saved as a PDF
 // file, through the same call. Made once by main() and shared by every window through Platform; tests use
-// FakePrinter (support/fakes.h).
+// FakePrinter (tests/support/fake_printer.h).
 //
 //   const PrintResult done = platform.printer.print(PageKind::A4Portrait, [&](Surface& page, QSizeF sheet) {
 //       page.text(0, 0, u"第一譜"_qs, font, kBlack); // twips from the sheet's corner
