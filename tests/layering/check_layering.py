@@ -6,7 +6,8 @@ Each row of the table names a folder and, in its last column, the folders above 
 - an include in src/ goes to a folder its row does not list (one further down the table goes up),
 - a folder of src/ with code has no row, or a row names a folder that is not there,
 - a row lets a folder use one below it or one not in the table,
-- a folder's libraries (rupora_folder in src/CMakeLists.txt) use other folders than its row lists,
+- a folder's libraries (rupora_folder in src/CMakeLists.txt) use other folders than its row lists, or
+  a folder's CMakeLists.txt adds to the umbrellas rupora_core and rupora_ui,
 - anything in src/ includes the test doubles (tests/support/).
 
 Run: check_layering.py <source folder> (the one holding src/).
@@ -107,6 +108,11 @@ def link_problems(cmake, order, uses):
             problems.append(f"{cmake}: rupora_folder({folder}) uses otherwise than src/README.md's row"
                             + (f"; links {extra} beyond it" if extra else "")
                             + (f"; leaves out {missing}" if missing else ""))
+    for folder_list in sorted(cmake.parent.glob("*/CMakeLists.txt")):
+        text = re.sub(r"#.*", "", folder_list.read_text(encoding="utf-8"))
+        for umbrella in re.findall(r"\btarget_\w+\((rupora_core|rupora_ui)\b", text):
+            problems.append(f"{folder_list}: adds to {umbrella}, which only gathers the folders' libraries: "
+                            f"use rupora_{folder_list.parent.name}{'_ui' if umbrella == 'rupora_ui' else ''}")
     for folder in linked:
         if folder not in uses:
             problems.append(f"{cmake}: rupora_folder({folder}) has no row in src/README.md's table")
