@@ -132,11 +132,12 @@ void Form1::PrintOut() {
     if (!printer) return;
     GameFigure figure = FigureToPrint(*printer);
     if (!figureFitsOrMoved(figure, *printer)) return;
+    QString printedOn;
     const PrintOutcome outcome = PrintOrOfferPdf(
         platform_, FigureJob(platform_.printer, figure),
         PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
-        kPrintTitle, *printer);
-    if (outcome == PrintOutcome::Printed) Label2->setText(PrintedNote(platform_, *printer));
+        kPrintTitle, *printer, &printedOn);
+    if (outcome == PrintOutcome::Printed) Label2->setText(PrintedNote(printedOn));
 }
 
 // The PDF is the page the printer for A4 pages prints, its print position counted from that printer's
@@ -206,9 +207,11 @@ void Form1::PrintScreenCopy() {
     if (answer == MsgAnswer::Pdf)
         SaveAsPdf(platform_, job, name, kPrintTitle);
     else if (const std::optional<PrintTarget> printer =
-                 ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle))
-        if (PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer) == PrintOutcome::Printed)
-            Label2->setText(PrintedNote(platform_, *printer));
+                 ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle)) {
+        QString printedOn;
+        if (PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer, &printedOn) == PrintOutcome::Printed)
+            Label2->setText(PrintedNote(printedOn));
+    }
 }
 
 void Form1::FillCaptureList() {
