@@ -42,6 +42,21 @@ SaveResult SaveAddressFile(const QString& path, const AddressEntry& entry) {
     return saveTextFile(path, AddressFileText(entry));
 }
 
+AddressEntry AddressEntryOf(const QString& postalCode, const FieldTexts& fields) {
+    AddressEntry entry{postalCode, {}};
+    for (const AddressFieldRow& row : kAddressFields)
+        if (row.file == BookFile::Address)
+            entry.lines[size_t(row.fileLine - 1)] = fields[size_t(Index(row.field))];
+    return entry;
+}
+
+std::array<QString, kSenderLineCount> SenderLinesOf(const FieldTexts& fields) {
+    std::array<QString, kSenderLineCount> lines;
+    for (const AddressFieldRow& row : kAddressFields)
+        if (row.file == BookFile::Sender) lines[size_t(row.fileLine)] = fields[size_t(Index(row.field))];
+    return lines;
+}
+
 QString PostalBoxText(const QString& postalCode, int box) {
     return box >= 0 && box < postalCode.size() ? QString(postalCode[box]) : QString();
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "address/address_fields.h"
 #include "store/text_file.h"
 
 namespace rupora {
@@ -17,8 +18,10 @@ namespace rupora {
 inline const QString kSenderFileName = QStringLiteral("MyAddress.txt");
 inline const QString kAddressSettingsFileName = QStringLiteral("AddressSet.dat");
 
-constexpr int kAddressLineCount = 5; // three address lines, two name lines
-constexpr int kSenderLineCount = 4;
+// The lines of an address file after the postal code (three address lines, two name lines), and of the
+// sender's file, as address/address_fields.h places the fields in them.
+constexpr int kAddressLineCount = FieldLineCount(BookFile::Address);
+constexpr int kSenderLineCount = FieldLineCount(BookFile::Sender);
 
 // How a file of the book was found when it was read.
 enum class BookFileStatus {
@@ -45,6 +48,13 @@ AddressFile ReadAddressFile(const QString& path);
 // The six lines, each ended by CR LF.
 QString AddressFileText(const AddressEntry& entry);
 SaveResult SaveAddressFile(const QString& path, const AddressEntry& entry);
+
+// The nine fields' texts, in the order of kAddressFields.
+using FieldTexts = std::array<QString, kAddressFieldCount>;
+// What the address file stores: the postal code, then each address and name field at its line.
+AddressEntry AddressEntryOf(const QString& postalCode, const FieldTexts& fields);
+// What the sender's file stores: each sender's field at its line.
+std::array<QString, kSenderLineCount> SenderLinesOf(const FieldTexts& fields);
 
 // The character of postal-code box i (0 to 6): the character at position i + 1 of the stored code, or
 // nothing when the code is shorter.

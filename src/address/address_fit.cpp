@@ -14,26 +14,24 @@ int Covering(double twips) {
     return int(std::ceil(twips / kMoveStep - 1e-6)) * kMoveStep;
 }
 
-PagePart FieldPart(const AddressSide& side, int i) {
-    return {QStringLiteral("%1「%2」").arg(AddressFieldName(i), side.addressFields[i]),
-            [side, i](Surface& page, QSizeF) { DrawAddressField(page, side, i); }};
+const QString& FieldText(const AddressSide& side, AddressField field) {
+    return side.addressFields[size_t(Index(field))];
 }
 
-// Where field i's ink reaches past `area`; nothing while it is inside.
-std::optional<PartPast> FieldPast(const AddressSide& side, int i, const Printer& printer, PageKind kind,
-                                  const QRectF& area) {
-    const std::vector<PartPast> past = PartsPast(printer, kind, area, {FieldPart(side, i)});
+PagePart FieldPart(const AddressSide& side, AddressField field) {
+    return {QStringLiteral("%1「%2」").arg(AddressFieldName(field), FieldText(side, field)),
+            [side, field](Surface& page, QSizeF) { DrawAddressField(page, side, field); }};
+}
+
+// Where the field's ink reaches past `area`; nothing while it is inside.
+std::optional<PartPast> FieldPast(const AddressSide& side, AddressField field, const Printer& printer,
+                                  PageKind kind, const QRectF& area) {
+    const std::vector<PartPast> past = PartsPast(printer, kind, area, {FieldPart(side, field)});
     if (past.empty()) return std::nullopt;
     return past.front();
 }
 
 } // namespace
-
-QString AddressFieldName(int field) {
-    if (field < 3) return QStringLiteral("住所 %1 行目").arg(field + 1);
-    if (field < 5) return QStringLiteral("宛名 %1 行目").arg(field - 2);
-    return QStringLiteral("差出人 %1 行目").arg(field - 4);
-}
 
 std::vector<PagePart> AddressParts(const AddressSide& side) {
     std::vector<PagePart> parts;
@@ -53,18 +51,18 @@ std::vector<PagePart> AddressParts(const AddressSide& side) {
         parts.push_back({QStringLiteral("郵便番号の枠"),
                          [frames](Surface& page, QSizeF) { DrawAddressSide(page, frames); }});
     }
-    for (int i = 0; i < kAddressFieldCount; ++i)
-        if (!side.addressFields[i].trimmed().isEmpty()) parts.push_back(FieldPart(side, i));
+    for (const AddressFieldRow& row : kAddressFields)
+        if (!FieldText(side, row.field).trimmed().isEmpty()) parts.push_back(FieldPart(side, row.field));
     return parts;
 }
 
 std::optional<AddressSide> FittedAddressSide(const AddressSide& side, const Printer& printer, PageKind kind,
                                              const QRectF& area) {
     AddressSide fitted = side;
-    for (int i = 0; i < kAddressFieldCount; ++i) {
-        if (side.addressFields[i].trimmed().isEmpty()) continue;
-        FieldPlace& place = fitted.layout[kPostalBoxCount + i];
-        std::optional<PartPast> past = FieldPast(fitted, i, printer, kind, area);
+    for (const AddressFieldRow& row : kAddressFields) {
+        if (FieldText(side, row.field).trimmed().isEmpty()) continue;
+        FieldPlace& place = fitted.layout[size_t(PlaceOf(row.field))];
+        std::optional<PartPast> past = FieldPast(fitted, row.field, printer, kind, area);
         if (!past) continue;
         // In from the edge it crosses where moving it there takes nothing from its length.
         place.left += Covering(past->left);
@@ -74,7 +72,7 @@ std::optional<AddressSide> FittedAddressSide(const AddressSide& side, const Prin
         else
             place.top -= Covering(past->bottom);
         // Too long: smaller, a quarter point at a time.
-        while ((past = FieldPast(fitted, i, printer, kind, area)) &&
+        while ((past = FieldPast(fitted, row.field, printer, kind, area)) &&
                place.points - kStep >= kSmallestFitted && (side.vertical ? past->bottom : past->right) > 0)
             place.points -= kStep;
     }
@@ -84,8 +82,9 @@ std::optional<AddressSide> FittedAddressSide(const AddressSide& side, const Prin
 
 QString AddressFitChanges(const AddressSide& from, const AddressSide& to) {
     QStringList changes;
-    for (int i = 0; i < kAddressFieldCount; ++i) {
-        const FieldPlace &a = from.layout[kPostalBoxCount + i], &b = to.layout[kPostalBoxCount + i];
+    for (const AddressFieldRow& row : kAddressFields) {
+        const size_t place = size_t(PlaceOf(row.field));
+        const FieldPlace &a = from.layout[place], &b = to.layout[place];
         QStringList what;
         if (a.points != b.points)
             what << QStringLiteral("文字サイズを %1 から %2 にし").arg(a.points).arg(b.points);
@@ -98,7 +97,7 @@ QString AddressFitChanges(const AddressSide& from, const AddressSide& to) {
         moved(b.top - a.top, u"上", u"下");
         if (what.isEmpty()) continue;
         const bool resized = a.points != b.points;
-        changes << AddressFieldName(i) + (resized ? QStringLiteral("の") : QStringLiteral("を ")) +
+        changes << AddressFieldName(row.field) + (resized ? QStringLiteral("の") : QStringLiteral("を ")) +
                        what.join(QStringLiteral("、"));
     }
     if (changes.isEmpty()) return {};

@@ -11,9 +11,6 @@
 
 namespace rupora {
 
-// The field's name as the card reads: "住所 1 行目", "宛名 2 行目", "差出人 3 行目".
-QString AddressFieldName(int field);
-
 // What the side prints, each thing alone: the digits, the frames (with "〒No.枠あり"), the fields.
 std::vector<PagePart> AddressParts(const AddressSide& side);
 

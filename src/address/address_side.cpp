@@ -37,14 +37,15 @@ QRectF PostalDigitRoom(const CardLayout& layout, int i) {
     return PostalBoxRect(layout, i).adjusted(in, in, -in, -in);
 }
 
-void DrawAddressField(Surface& page, const AddressSide& side, int i) {
-    const FieldPlace& place = side.layout[kPostalBoxCount + i];
-    if (side.addressFields[i].isEmpty()) return;
+void DrawAddressField(Surface& page, const AddressSide& side, AddressField field) {
+    const FieldPlace& place = side.layout[size_t(PlaceOf(field))];
+    const QString& text = side.addressFields[size_t(Index(field))];
+    if (text.isEmpty()) return;
     const SurfaceFont font{side.fontName, place.points, false};
     if (side.vertical)
-        DrawColumn(page, place.left, place.top, side.addressFields[i], font, kBlack);
+        DrawColumn(page, place.left, place.top, text, font, kBlack);
     else
-        page.text(place.left, place.top, side.addressFields[i], font, kBlack);
+        page.text(place.left, place.top, text, font, kBlack);
 }
 
 void DrawAddressSide(Surface& page, const AddressSide& side) {
@@ -63,8 +64,8 @@ void DrawAddressSide(Surface& page, const AddressSide& side) {
                       kPostalPenBold);
         }
     }
-    for (int i = 0; i < kAddressFieldCount; ++i)
-        DrawAddressField(page, side, i);
+    for (const AddressFieldRow& row : kAddressFields)
+        DrawAddressField(page, side, row.field);
 }
 
 } // namespace rupora

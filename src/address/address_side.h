@@ -48,7 +48,7 @@ struct AddressSide {
     QString fontName;
     CardLayout layout;                                     // boxes 0 to 6, then fields 0 to 8
     std::array<QString, kPostalBoxCount> postalBoxes;      // one character each, or empty
-    std::array<QString, kAddressFieldCount> addressFields; // one line each
+    std::array<QString, kAddressFieldCount> addressFields; // one line each, in the order of kAddressFields
     bool postalFrames = false;                             // Check1: the program draws the boxes
     bool vertical = false; // "縦書き": each field a column from its place down (address/vertical_text.h)
 };
@@ -57,7 +57,7 @@ struct AddressSide {
 // while it fits there, made to fit otherwise, whatever the font's glyphs are like; with frames, the boxes are
 // drawn around them.
 void DrawAddressSide(Surface& page, const AddressSide& side);
-// Address field i alone, as DrawAddressSide draws it.
-void DrawAddressField(Surface& page, const AddressSide& side, int i);
+// One address field alone, as DrawAddressSide draws it.
+void DrawAddressField(Surface& page, const AddressSide& side, AddressField field);
 
 } // namespace rupora

@@ -23,81 +23,53 @@ int OnOrNearCard(double v, int cardSize) {
     return int(std::lround(v));
 }
 
+// The seven postal-code boxes, the same on every kind of card, where the layout puts them until a file is
+// read.
+struct PostalBoxDefault {
+    FieldPlace place;
+    FieldSize size;
+};
+constexpr std::array<PostalBoxDefault, kPostalBoxCount> kPostalBoxDefaults = {{
+    {{2495, 680, 18}, {360, 510}},
+    {{2892, 680, 18}, {360, 510}},
+    {{3289, 680, 18}, {360, 510}},
+    {{3742, 680, 18}, {330, 510}},
+    {{4111, 680, 18}, {330, 510}},
+    {{4479, 680, 18}, {330, 510}},
+    {{4848, 680, 18}, {330, 510}},
+}};
+
+// The boxes' default places, then each field's `place` from the table.
+CardLayout DefaultLayout(FieldPlace AddressFieldRow::*place) {
+    CardLayout layout;
+    for (int i = 0; i < kPostalBoxCount; ++i)
+        layout[size_t(i)] = kPostalBoxDefaults[size_t(i)].place;
+    for (const AddressFieldRow& row : kAddressFields)
+        layout[size_t(PlaceOf(row.field))] = row.*place;
+    return layout;
+}
+
 } // namespace
 
 const CardLayout& DefaultCardLayout() {
-    static const CardLayout layout = {{
-        {2495, 680, 18},
-        {2892, 680, 18},
-        {3289, 680, 18},
-        {3742, 680, 18},
-        {4111, 680, 18},
-        {4479, 680, 18},
-        {4848, 680, 18},
-        // The address 12 mm from the left edge, where a line of 17 characters (a real address, 東京都千代田区
-        // 丸の内一丁目九番二号) ends 12 mm before the right edge, inside every printer's margins.
-        {680, 2500, 13.5},
-        {680, 2920, 13.5},
-        {680, 3340, 13.5},
-        // The name, and a second name, larger.
-        {1425, 3960, 18},
-        {1425, 4560, 18},
-        // The sender's four lines below, 17 characters of them ending 25 mm before the right edge.
-        {1425, 5700, 11.25},
-        {1425, 6045, 11.25},
-        {1425, 6390, 11.25},
-        {1425, 6735, 11.25},
-    }};
+    static const CardLayout layout = DefaultLayout(&AddressFieldRow::across);
     return layout;
 }
 
 const CardLayout& DefaultVerticalLayout() {
-    const CardLayout& across = DefaultCardLayout();
-    static const CardLayout layout = {{
-        across[0],
-        across[1],
-        across[2],
-        across[3],
-        across[4],
-        across[5],
-        across[6],
-        // The address: the first column 9 mm from the right edge, below the boxes (12 + 8 mm); the
-        // others one column and a half to the left, a character lower.
-        {4875, 1420, 14.25},
-        {4450, 1705, 14.25},
-        {4025, 1705, 14.25},
-        // The name, 24 points, down the card's middle; a second name beside it.
-        {2595, 1900, 24},
-        {1995, 1900, 24},
-        // The sender: four columns at the lower left, below the stamp, from the card's middle down; a column
-        // of 17 characters ends 11 mm above the bottom edge.
-        {1500, 4200, 10.5},
-        {1230, 4200, 10.5},
-        {960, 4200, 10.5},
-        {690, 4200, 10.5},
-    }};
+    static const CardLayout layout = DefaultLayout(&AddressFieldRow::down);
     return layout;
 }
 
 const std::array<FieldSize, kPlaceCount>& DefaultFieldSizes() {
-    static const std::array<FieldSize, kPlaceCount> sizes = {{
-        {360, 510},
-        {360, 510},
-        {360, 510},
-        {330, 510},
-        {330, 510},
-        {330, 510},
-        {330, 510},
-        {4050, 420},
-        {4050, 420},
-        {4050, 420},
-        {3450, 495},
-        {3450, 495},
-        {3330, 330},
-        {3330, 330},
-        {3330, 330},
-        {3330, 330},
-    }};
+    static const std::array<FieldSize, kPlaceCount> sizes = [] {
+        std::array<FieldSize, kPlaceCount> all{};
+        for (int i = 0; i < kPostalBoxCount; ++i)
+            all[size_t(i)] = kPostalBoxDefaults[size_t(i)].size;
+        for (const AddressFieldRow& row : kAddressFields)
+            all[size_t(PlaceOf(row.field))] = row.size;
+        return all;
+    }();
     return sizes;
 }
 
@@ -119,10 +91,15 @@ QString DecimalText(double value) {
 }
 
 QString CardLayoutText(const CardLayout& layout) {
+    std::array<const FieldPlace*, kPlaceCount> lines{};
+    for (int i = 0; i < kPostalBoxCount; ++i)
+        lines[size_t(i)] = &layout[size_t(i)];
+    for (const AddressFieldRow& row : kAddressFields)
+        lines[size_t(row.layoutLine)] = &layout[size_t(PlaceOf(row.field))];
     QString text;
-    for (const FieldPlace& place : layout)
-        text += DecimalText(place.left) + u',' + DecimalText(place.top) + u',' + DecimalText(place.points) +
-                QStringLiteral("\r\n");
+    for (const FieldPlace* place : lines)
+        text += DecimalText(place->left) + u',' + DecimalText(place->top) + u',' +
+                DecimalText(place->points) + QStringLiteral("\r\n");
     return text;
 }
 
@@ -130,8 +107,15 @@ CardLayout ParseCardLayout(const QString& text, const CardLayout& current) {
     CardLayout layout = current;
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
-    for (int i = 0; i < kPlaceCount && i < lines.size(); ++i) {
-        const QStringList values = lines[i].split(u',');
+    std::array<int, kPlaceCount> lineOfPlace{};
+    for (int i = 0; i < kPostalBoxCount; ++i)
+        lineOfPlace[size_t(i)] = i;
+    for (const AddressFieldRow& row : kAddressFields)
+        lineOfPlace[size_t(PlaceOf(row.field))] = row.layoutLine;
+    for (int i = 0; i < kPlaceCount; ++i) {
+        const int line = lineOfPlace[size_t(i)];
+        if (line >= lines.size()) continue;
+        const QStringList values = lines[line].split(u',');
         if (values.size() != 3) continue;
         const std::optional<double> left = ReadDecimal(values[0]);
         const std::optional<double> top = ReadDecimal(values[1]);

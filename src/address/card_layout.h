@@ -4,20 +4,18 @@
 // layout per kind of card, in "TextPos0.dat" … "TextPos5.dat". The last kind, "縦書き", writes the fields
 // top to bottom: a field's place is then its column's left edge and its first character's top.
 //
-// A layout file holds 16 lines, the seven boxes first, then the nine fields; each line "left,top,size"
+// A layout file holds 16 lines, the seven boxes first, then the nine fields (each at the line the table of
+// address/address_fields.h gives it); each line "left,top,size"
 // in the number print form (" 2495 , 680 , 18 "). A line that cannot be read keeps the place the screen
 // shows; a place more than a card's size off the card is brought to the card's edge.
 #include <QString>
 #include <QStringList>
 #include <array>
 
+#include "address/address_fields.h"
 #include "store/text_file.h"
 
 namespace rupora {
-
-constexpr int kPostalBoxCount = 7;
-constexpr int kAddressFieldCount = 9;
-constexpr int kPlaceCount = kPostalBoxCount + kAddressFieldCount;
 
 // The card: 100 × 148 mm.
 constexpr int kCardWidth = 5670;
@@ -27,22 +25,12 @@ constexpr int kCardHeight = 8390;
 constexpr double kSmallestPoints = 1;
 constexpr double kLargestPoints = 144;
 
-struct FieldPlace {
-    int left = 0;
-    int top = 0;
-    double points = 9;
-    bool operator==(const FieldPlace&) const = default;
-};
-
 // Boxes 0 to 6, then fields 0 to 8.
 using CardLayout = std::array<FieldPlace, kPlaceCount>;
 
 // The layout used until a layout file has been read.
 const CardLayout& DefaultCardLayout();
-// The window sizes of the default layout's boxes and fields (twips): they play no part in printing.
-struct FieldSize {
-    int width, height;
-};
+// The window sizes of the default layout's boxes and fields.
 const std::array<FieldSize, kPlaceCount>& DefaultFieldSizes();
 
 // The layout a vertical card ("縦書き") starts with: the postal-code boxes as on the others, the address in

@@ -95,12 +95,13 @@ void Form5::Form_Load() {
 
     const SenderFile sender = ReadSenderFile(state_.AppFolder + u'/' + kSenderFileName);
     senderUnreadable_ = sender.status == BookFileStatus::Unreadable;
-    settingText_ = true;
-    for (int i = 0; i < sender.lines.size(); ++i)
-        Text2[kAddressLineCount + i]->setText(sender.lines[i]);
-    settingText_ = false;
-    for (int i = 0; i < kSenderLineCount; ++i)
-        accepted_[kPostalBoxCount + kAddressLineCount + i] = Text2[kAddressLineCount + i]->text();
+    for (const AddressFieldRow& row : kAddressFields) {
+        if (row.file != BookFile::Sender || row.fileLine >= sender.lines.size()) continue;
+        settingText_ = true;
+        fieldBox(row.field)->setText(sender.lines[row.fileLine]);
+        settingText_ = false;
+        accepted_[size_t(PlaceOf(row.field))] = fieldBox(row.field)->text();
+    }
 }
 
 void Form5::Form_Activate() {
@@ -153,11 +154,21 @@ void Form5::readAddress() {
     const QString code = lines.value(0);
     for (int i = 0; i < kPostalBoxCount; ++i)
         Text1[i]->setText(PostalBoxText(code, i));
-    for (int i = 0; i < kAddressLineCount; ++i)
-        Text2[i]->setText(lines.value(1 + i));
+    for (const AddressFieldRow& row : kAddressFields)
+        if (row.file == BookFile::Address) fieldBox(row.field)->setText(lines.value(row.fileLine));
     settingText_ = false;
-    for (int i = 0; i < kPostalBoxCount + kAddressLineCount; ++i)
-        accepted_[i] = i < kPostalBoxCount ? Text1[i]->text() : Text2[i - kPostalBoxCount]->text();
+    for (int i = 0; i < kPostalBoxCount; ++i)
+        accepted_[i] = Text1[i]->text();
+    for (const AddressFieldRow& row : kAddressFields)
+        if (row.file == BookFile::Address)
+            accepted_[size_t(PlaceOf(row.field))] = fieldBox(row.field)->text();
+}
+
+FieldTexts Form5::fieldTexts() const {
+    FieldTexts texts;
+    for (const AddressFieldRow& row : kAddressFields)
+        texts[size_t(Index(row.field))] = fieldBox(row.field)->text();
+    return texts;
 }
 
 void Form5::Command6_Click() {
@@ -240,28 +251,28 @@ void Form5::Command1_Click(int Index) {
     for (int i = 0; i < kPostalBoxCount; ++i) {
         FieldPlace& p = layout_[i];
         switch (Index) {
-        case 0:
+        case MoveLeft:
             if (p.left > 10) p.left -= 10;
             break;
-        case 1:
+        case MoveRight:
             p.left += 10;
             break;
-        case 2:
+        case MoveUp:
             if (p.top > 10) p.top -= 10;
             break;
-        case 3:
+        case MoveDown:
             p.top += 10;
             break;
-        case 4:
+        case Smaller:
             if (p.points > 8) p.points -= 1;
             break;
-        case 5:
+        case Larger:
             p.points = std::min(p.points + 1, kLargestPoints);
             break;
-        case 6:
+        case Closer:
             p.left -= 5 * i;
             break;
-        case 7:
+        case Apart:
             p.left += 5 * i;
             break;
         default:
@@ -277,21 +288,21 @@ void Form5::Command2_Click(int Index) {
     const int i = kPostalBoxCount + selectedField_;
     FieldPlace& p = layout_[i];
     switch (Index) {
-    case 0:
+    case MoveLeft:
         p.left -= 60;
         break;
-    case 1:
+    case MoveRight:
         p.left += 60;
         break;
-    case 2:
+    case MoveUp:
         p.top -= 60;
         break;
-    case 3:
+    case MoveDown:
         p.top += 60;
         break;
-    case 4:
-    case 5:
-        p.points = std::clamp(p.points + (Index == 4 ? -1 : 1), kSmallestPoints, kLargestPoints);
+    case Smaller:
+    case Larger:
+        p.points = std::clamp(p.points + (Index == Smaller ? -1 : 1), kSmallestPoints, kLargestPoints);
         heights_[i] = int(std::lround(PainterSurface::screenTextHeight({fontName(), p.points, false}, this)));
         break;
     default:
@@ -350,7 +361,7 @@ void Form5::focusAfterPostalBox(int Index) {
         Text1[Index + 1]->setFocus();
         Text1[Index + 1]->selectAll();
     } else
-        Text2[0]->setFocus();
+        fieldBox(AddressField::Address1)->setFocus();
     passingFocus_ = false;
 }
 
@@ -408,17 +419,17 @@ void Form5::Text2_LayoutKey(int Index, int key) {
     Text2_Click(Index);
     switch (key) {
     case Qt::Key_Left:
-        return Command2_Click(0);
+        return Command2_Click(MoveLeft);
     case Qt::Key_Right:
-        return Command2_Click(1);
+        return Command2_Click(MoveRight);
     case Qt::Key_Up:
-        return Command2_Click(2);
+        return Command2_Click(MoveUp);
     case Qt::Key_Down:
-        return Command2_Click(3);
+        return Command2_Click(MoveDown);
     case Qt::Key_PageDown:
-        return Command2_Click(4);
+        return Command2_Click(Smaller);
     case Qt::Key_PageUp:
-        return Command2_Click(5);
+        return Command2_Click(Larger);
     default:
         return;
     }
@@ -448,20 +459,15 @@ void Form5::Command3_Click() {
                      [this](const QString& path) { return SaveCardLayout(path, layout_); }});
     if (!opponent_.isEmpty()) {
         steps.push_back({AddressFilePath(app, opponent_), addressUnreadable_, [this](const QString& path) {
-                             AddressEntry entry;
+                             QString postalCode;
                              for (AddressBox* box : Text1)
-                                 entry.postalCode += box->text();
-                             for (int i = 0; i < kAddressLineCount; ++i)
-                                 entry.lines[i] = Text2[i]->text();
+                                 postalCode += box->text();
                              MakePrivateFolder(QFileInfo(path).path());
-                             return SaveAddressFile(path, entry);
+                             return SaveAddressFile(path, AddressEntryOf(postalCode, fieldTexts()));
                          }});
     }
     steps.push_back({app + u'/' + kSenderFileName, senderUnreadable_, [this](const QString& path) {
-                         std::array<QString, kSenderLineCount> lines;
-                         for (int i = 0; i < kSenderLineCount; ++i)
-                             lines[i] = Text2[kAddressLineCount + i]->text();
-                         return SaveSenderFile(path, lines);
+                         return SaveSenderFile(path, SenderLinesOf(fieldTexts()));
                      }});
 
     QStringList unreadable;

@@ -47,13 +47,24 @@ public:
     QFrame* Picture2 = nullptr;                          // the mock stamp (not printed)
     QLabel* Label1 = nullptr;                            // "郵　便　は　が　き" in red (not printed)
     std::array<AddressBox*, kPostalBoxCount> Text1{};    // postal code, one character each
-    std::array<AddressBox*, kAddressFieldCount> Text2{}; // address 0-2, name 3-4, sender 5-8
+    std::array<AddressBox*, kAddressFieldCount> Text2{}; // the fields, as kAddressFields lists them
 
     // --- Postal code (Frame1), address fields (Frame2) -------------------------------------------------
+    // The layout buttons: Command1(i) for the postal-code boxes, Command2(i) for the chosen field.
+    enum LayoutButton : int {
+        MoveLeft = 0, // 左
+        MoveRight,    // 右
+        MoveUp,       // 上
+        MoveDown,     // 下
+        Smaller,      // 小 (文字サイズ)
+        Larger,       // 大
+        Closer,       // 小 (横間隔): the postal-code boxes only
+        Apart,        // 大
+    };
     QGroupBox* Frame1 = nullptr;
-    std::array<QPushButton*, 8> Command1{}; // 左 右 上 下, 小 大 (size), 小 大 (spacing)
+    std::array<QPushButton*, Apart + 1> Command1{};
     QGroupBox* Frame2 = nullptr;
-    std::array<QPushButton*, 6> Command2{}; // 左 右 上 下, 小 大
+    std::array<QPushButton*, Larger + 1> Command2{};
     std::array<QLabel*, 5> Label3{}; // the captions レイアウト / 文字サイズ / 横間隔 in the frames
 
     // --- Print characters and card kind (Frame3) ------------------------------------------------------
@@ -154,6 +165,9 @@ private:
     // The fields' backgrounds and stacking: the chosen field sky blue and below the others.
     void showFields();
     QString pdfName() const;
+    // The field's box, and the texts of all nine.
+    AddressBox* fieldBox(AddressField field) const { return Text2[size_t(Index(field))]; }
+    FieldTexts fieldTexts() const;
 
     void buildPostalLookUp();
     // After the last box of the code was typed: with all seven filled and the first line empty, the town

@@ -37,6 +37,28 @@ QPushButton* MakeSmallButton(QWidget* parent, const QString& caption, int x, int
     return button;
 }
 
+// The layout buttons, by Form5::LayoutButton: caption, place in their frame, and what they do, which names
+// each with its group (the rows of small buttons repeat).
+struct LayoutButtonLook {
+    const char16_t* caption;
+    int x, y;
+    const char16_t* action;
+};
+constexpr LayoutButtonLook kLayoutButtons[] = {
+    {u"左", 1380, 390, u"を左へ"},         {u"右", 1980, 390, u"を右へ"},
+    {u"上", 2580, 390, u"を上へ"},         {u"下", 3180, 390, u"を下へ"},
+    {u"小", 1380, 930, u"の文字を小さく"}, {u"大", 1980, 930, u"の文字を大きく"},
+    {u"小", 3780, 930, u"の間隔を狭く"},   {u"大", 4380, 930, u"の間隔を広く"},
+};
+static_assert(std::size(kLayoutButtons) == Form5::Apart + 1);
+
+QPushButton* MakeLayoutButton(QWidget* frame, Form5::LayoutButton which, const QString& group) {
+    const LayoutButtonLook& look = kLayoutButtons[which];
+    QPushButton* button = MakeSmallButton(frame, QString::fromUtf16(look.caption), look.x, look.y);
+    button->setAccessibleName(group + QString::fromUtf16(look.action));
+    return button;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int column, int row) {
     return MakeGridButton(parent, caption, column, row, 6840, 10.5);
 }
@@ -96,12 +118,8 @@ void Form5::buildCard() {
     // Names for assistive technology: the card has no captions beside its fields.
     for (int i = 0; i < int(Text1.size()); ++i)
         Text1[size_t(i)]->setAccessibleName(QStringLiteral("郵便番号 %1 桁目").arg(i + 1));
-    const QString fields[] = {
-        QStringLiteral("住所 1 行目"),   QStringLiteral("住所 2 行目"),   QStringLiteral("住所 3 行目"),
-        QStringLiteral("宛名 1 行目"),   QStringLiteral("宛名 2 行目"),   QStringLiteral("差出人 1 行目"),
-        QStringLiteral("差出人 2 行目"), QStringLiteral("差出人 3 行目"), QStringLiteral("差出人 4 行目")};
-    for (int i = 0; i < int(Text2.size()) && i < int(std::size(fields)); ++i)
-        Text2[size_t(i)]->setAccessibleName(fields[i]);
+    for (const AddressFieldRow& row : kAddressFields)
+        fieldBox(row.field)->setAccessibleName(AddressFieldName(row.field));
 }
 
 void Form5::buildFrames() {
@@ -110,30 +128,15 @@ void Form5::buildFrames() {
     Label3[0] = MakeLabel(Frame1, QStringLiteral("レイアウト"), 180, 420, 1200, 300);
     Label3[1] = MakeLabel(Frame1, QStringLiteral("文字サイズ"), 180, 960, 1200, 300);
     Label3[2] = MakeLabel(Frame1, QStringLiteral("横間隔"), 2820, 960, 900, 300);
-    static const char16_t* const moves[4] = {u"左", u"右", u"上", u"下"};
-    for (int k = 0; k < 4; ++k)
-        Command1[k] = MakeSmallButton(Frame1, QString::fromUtf16(moves[k]), 1380 + k * 600, 390);
-    Command1[4] = MakeSmallButton(Frame1, QStringLiteral("小"), 1380, 930);
-    Command1[5] = MakeSmallButton(Frame1, QStringLiteral("大"), 1980, 930);
-    Command1[6] = MakeSmallButton(Frame1, QStringLiteral("小"), 3780, 930);
-    Command1[7] = MakeSmallButton(Frame1, QStringLiteral("大"), 4380, 930);
-    // The rows of small buttons repeat: each is named with its group and what it does.
-    static const char16_t* const actions[8] = {u"を左へ",       u"を右へ",         u"を上へ",
-                                               u"を下へ",       u"の文字を小さく", u"の文字を大きく",
-                                               u"の間隔を狭く", u"の間隔を広く"};
-    for (int k = 0; k < 8; ++k)
-        Command1[size_t(k)]->setAccessibleName(QStringLiteral("郵便番号") + QString::fromUtf16(actions[k]));
+    for (int k = MoveLeft; k <= Apart; ++k)
+        Command1[size_t(k)] = MakeLayoutButton(Frame1, LayoutButton(k), QStringLiteral("郵便番号"));
 
     // Name and address: the selected field (sky blue after a click).
     Frame2 = MakeFrame(this, QStringLiteral("宛名・住所(クリック後の空色欄に有効)"), 6600, 1920, 5100, 1500);
     Label3[3] = MakeLabel(Frame2, QStringLiteral("レイアウト"), 180, 420, 1200, 300);
     Label3[4] = MakeLabel(Frame2, QStringLiteral("文字サイズ"), 180, 960, 1200, 300);
-    for (int k = 0; k < 4; ++k)
-        Command2[k] = MakeSmallButton(Frame2, QString::fromUtf16(moves[k]), 1380 + k * 600, 390);
-    Command2[4] = MakeSmallButton(Frame2, QStringLiteral("小"), 1380, 930);
-    Command2[5] = MakeSmallButton(Frame2, QStringLiteral("大"), 1980, 930);
-    for (int k = 0; k < 6; ++k)
-        Command2[size_t(k)]->setAccessibleName(QStringLiteral("宛名・住所") + QString::fromUtf16(actions[k]));
+    for (int k = MoveLeft; k <= Larger; ++k)
+        Command2[size_t(k)] = MakeLayoutButton(Frame2, LayoutButton(k), QStringLiteral("宛名・住所"));
 
     Frame3 = MakeFrame(this, QStringLiteral("印字文字／印字種別"), 6600, 3540, 5100, 2580);
     Label2[0] = MakeLabel(Frame3, QStringLiteral("フォント"), 180, 360, 1200, 270);

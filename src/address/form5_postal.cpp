@@ -73,7 +73,7 @@ void Form5::postalFocusChanged(QWidget* old, QWidget* now) {
     const auto isBox = [this](QWidget* w) { return std::ranges::find(Text1, w) != Text1.end(); };
     if (passingFocus_ || !now || now->window() != this || !isBox(old) || isBox(now)) return;
     if (qobject_cast<QAbstractButton*>(now) || now == PostalChoices) return;
-    if (typedPostalCode().isEmpty() || !Text2[0]->text().trimmed().isEmpty()) return;
+    if (typedPostalCode().isEmpty() || !fieldBox(AddressField::Address1)->text().trimmed().isEmpty()) return;
     lookUpAddress(LookUp::FocusLeft);
 }
 
@@ -85,7 +85,7 @@ QString Form5::typedPostalCode() const {
 }
 
 void Form5::postalBoxesTyped() {
-    if (typedPostalCode().isEmpty() || !Text2[0]->text().trimmed().isEmpty()) return;
+    if (typedPostalCode().isEmpty() || !fieldBox(AddressField::Address1)->text().trimmed().isEmpty()) return;
     lookUpAddress(LookUp::LastBoxTyped);
 }
 
@@ -110,7 +110,7 @@ void Form5::lookUpAddress(LookUp why) {
         return;
     }
     for (const PostalPlace& p : places)
-        if (CompareWithTown(Text2[0]->text(), p) == TownInLine::Whole) {
+        if (CompareWithTown(fieldBox(AddressField::Address1)->text(), p) == TownInLine::Whole) {
             PostalNote->setText(
                 QStringLiteral("1 行目はすでに 〒%1 の町域で始まっています。").arg(WithHyphen(code)));
             PostalNote->setToolTip(p.address());
@@ -126,7 +126,8 @@ void Form5::CommandCodeOfAddress_Click() {
     PostalChoices->hide();
     PostalNote->clear();
     PostalNote->setToolTip(QString());
-    const std::vector<PostalPlace> places = PostalCodes::bundled().byAddress(Text2[0]->text());
+    const std::vector<PostalPlace> places =
+        PostalCodes::bundled().byAddress(fieldBox(AddressField::Address1)->text());
     if (places.empty()) {
         PostalNote->setText(QStringLiteral("住所の 1 行目から郵便番号が見つかりません。"));
         return;
@@ -171,7 +172,7 @@ void Form5::PostalChoices_Click(int row) {
 // The town over the first line: at once where nothing written would go (the line is empty or the start of
 // the town), else on the user's word.
 void Form5::putTownInFirstLine(const PostalPlace& place, bool moveFocus) {
-    AddressBox* line = Text2[0];
+    AddressBox* line = fieldBox(AddressField::Address1);
     const QString town = place.address();
     if (CompareWithTown(line->text(), place) == TownInLine::Other &&
         !confirmDiscarding({QStringLiteral("住所の 1 行目を、郵便番号 %1 の住所に書き換えますか？\n\n"

@@ -31,8 +31,7 @@ AddressSide Form5::addressSide() const {
     side.layout = layout_;
     for (int i = 0; i < kPostalBoxCount; ++i)
         side.postalBoxes[i] = Text1[i]->text();
-    for (int i = 0; i < kAddressFieldCount; ++i)
-        side.addressFields[i] = Text2[i]->text();
+    side.addressFields = fieldTexts();
     side.postalFrames = Check1->isChecked();
     side.vertical = vertical_;
     return side;

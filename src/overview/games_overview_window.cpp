@@ -21,8 +21,7 @@
 #include "overview/overview_cache.h"
 #include "overview/sgf_bulk_export.h"
 #include "overview/sgf_bulk_import.h"
-#include "sgf/export_info.h"
-#include "sgf/sgf_export.h"
+#include "sgf/record_export.h"
 #include "sgf/sgf_import.h"
 #include "sgf/sgf_user_name.h"
 #include "store/cp932.h"
@@ -243,25 +242,30 @@ void GamesOverview::ExportChosenGame() {
         tell({QStringLiteral("書き出す対局を一覧で選んでください。"), kExportTitle});
         return;
     }
-    MoveTable table;
-    const QString record = recordPath(state_.InProgressFolder, chosen->opponent, chosen->game);
-    const RecordReadResult read = ReadRecord(record, table, -1, false);
-    if (!read.found || (read.stopped && read.problemLine == 1)) {
-        tell({QStringLiteral("棋譜を読めませんでした。\n%1").arg(record), kExportTitle});
-        return;
-    }
-    const QString path = platform_.files.sgfSavePath(QDir::homePath() + u'/' + chosen->opponent + u'_' +
-                                                     chosen->game + QStringLiteral(".sgf"));
-    if (path.isEmpty()) return;
+    const QString opponent = chosen->opponent, game = chosen->game;
     const QString userName = exportUserName();
-    const SgfExportResult sgf =
-        ExportSgf(table, SgfExportInfo(state_.InProgressFolder, chosen->opponent, chosen->game, userName,
-                                       ResultsLog::read(state_.AppFolder)));
-    const SaveResult saved = saveFileBytes(path, sgf.text.toUtf8());
-    if (!saved.ok()) {
-        tell({saved.message(), kExportTitle});
+    QString path;
+    const RecordExport exported =
+        ExportRecord(state_.InProgressFolder, opponent, game, userName, ResultsLog::read(state_.AppFolder),
+                     [&](const RecordExport&) -> std::optional<QString> {
+                         path = platform_.files.sgfSavePath(QDir::homePath() + u'/' + opponent + u'_' + game +
+                                                            QStringLiteral(".sgf"));
+                         if (path.isEmpty()) return std::nullopt;
+                         return path;
+                     });
+    if (!exported.readable()) {
+        tell({QStringLiteral("棋譜を読めませんでした。\n%1")
+                  .arg(recordPath(state_.InProgressFolder, opponent, game)),
+              kExportTitle});
         return;
     }
+    if (!exported.saved) return; // no file chosen
+    if (!exported.saved->ok()) {
+        tell({exported.saved->message(), kExportTitle});
+        return;
+    }
+    const RecordReadResult& read = exported.read;
+    const SgfExportResult& sgf = exported.sgf;
     QString prompt =
         QStringLiteral("SGF ファイルに書き出しました（%1 手）。\n%2").arg(sgf.placements).arg(path);
     if (!read.whole)

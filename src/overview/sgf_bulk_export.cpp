@@ -2,13 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <memory>
 
 #include "games/game_listing.h"
-#include "sgf/export_info.h"
-#include "sgf/sgf_export.h"
-#include "store/record_file.h"
-#include "store/text_file.h"
+#include "sgf/record_export.h"
 
 namespace rupora {
 
@@ -16,28 +12,29 @@ namespace {
 
 void exportGame(const QString& recordsFolder, const QString& opponent, const QString& game,
                 const QString& target, const QString& userName, const ResultsLog& log, BulkExportLine& line) {
-    auto table = std::make_unique<MoveTable>(); // large
-    const RecordReadResult read = ReadRecord(recordPath(recordsFolder, opponent, game), *table, -1, false);
-    if (!read.found || read.headerUnread()) {
+    const RecordExport exported = ExportRecord(recordsFolder, opponent, game, userName, log,
+                                               [&](const RecordExport&) -> std::optional<QString> {
+                                                   if (!QDir().mkpath(QFileInfo(target).path())) {
+                                                       line.problem = QStringLiteral("フォルダを作れません");
+                                                       return std::nullopt;
+                                                   }
+                                                   return target;
+                                               });
+    if (!exported.readable()) {
         line.problem = QStringLiteral("棋譜を読めません");
         return;
     }
-    const SgfExportResult sgf =
-        ExportSgf(*table, SgfExportInfo(recordsFolder, opponent, game, userName, log));
-    if (!QDir().mkpath(QFileInfo(target).path())) {
-        line.problem = QStringLiteral("フォルダを作れません");
+    if (!exported.saved) return; // the folder could not be made
+    if (!exported.saved->ok()) {
+        line.problem = exported.saved->message().split(u'\n', Qt::SkipEmptyParts).join(u' ');
         return;
     }
-    if (const SaveResult saved = saveFileBytes(target, sgf.text.toUtf8()); !saved.ok()) {
-        line.problem = saved.message().split(u'\n', Qt::SkipEmptyParts).join(u' ');
-        return;
-    }
-    line.moves = sgf.placements;
+    line.moves = exported.sgf.placements;
     QStringList notes;
-    if (!read.whole)
-        notes << QStringLiteral("棋譜の %1 行目からは読めず、読めた部分だけ").arg(read.problemLine);
-    if (!sgf.mismatches.isEmpty())
-        notes << QStringLiteral("取り上げが石の取りと合わない所 %1 か所").arg(sgf.mismatches.size());
+    if (!exported.read.whole)
+        notes << QStringLiteral("棋譜の %1 行目からは読めず、読めた部分だけ").arg(exported.read.problemLine);
+    if (!exported.sgf.mismatches.isEmpty())
+        notes << QStringLiteral("取り上げが石の取りと合わない所 %1 か所").arg(exported.sgf.mismatches.size());
     line.note = notes.join(u'、');
 }
 

@@ -80,11 +80,14 @@ void Form2::connectControls() {
     for (QLineEdit* box : {Text1, Text2})
         box->installEventFilter(this);
     // The guide follows the mouse over these controls (a list's mouse moves arrive at its viewport).
-    for (QWidget* w :
-         {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
-          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5), List3->viewport()}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
+    guideHandlers_ = {
+        {Frame1, &Form2::Frame1_MouseMove}, {Text1, &Form2::Text1_MouseMove},
+        {Text2, &Form2::Text2_MouseMove},   {Label2, &Form2::Label2_MouseMove},
+        {Label5, &Form2::Label5_MouseMove}, {List3->viewport(), &Form2::List3_MouseMove},
+    };
+    for (const auto& [control, handler] : guideHandlers_) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
     }
 }
 
@@ -249,39 +252,14 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
         // A move over a control that does not take it reaches the frame as well: only the frame's empty
         // area clears the guide.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (watched == Frame1) {
-            if (!Frame1->childAt(at)) Frame1_MouseMove();
-        } else if (watched == Text1)
-            Text1_MouseMove();
-        else if (watched == Text2)
-            Text2_MouseMove();
-        else if (watched == Label2)
-            Label2_MouseMove();
-        else if (watched == Label5)
-            Label5_MouseMove();
-        else if (watched == List3->viewport())
-            List3_MouseMove();
+        for (const auto& [control, handler] : guideHandlers_)
+            if (watched == control && (control != Frame1 || !Frame1->childAt(at))) (this->*handler)();
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Form2::Frame1_MouseMove() {
-    Label9->clear();
-}
-void Form2::Text1_MouseMove() {
-    Label9->setText(kGuideOpponent);
-}
-void Form2::Text2_MouseMove() {
-    Label9->setText(kGuideGameName);
-}
-void Form2::Label2_MouseMove() {
-    Label9->setText(kGuideHandicap);
-}
-void Form2::Label5_MouseMove() {
-    Label9->setText(kGuideKomi);
-}
-void Form2::List3_MouseMove() {
-    Label9->setText(kGuideColour);
+void Form2::showGuide(Form2Guide control) {
+    Label9->setText(Form2GuideText(control));
 }
 
 // --- Registering ---------------------------------------------------------------------------------------

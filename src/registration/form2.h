@@ -24,12 +24,15 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "board/small_board.h"
 #include "games/game_files.h"
 #include "games/record_names.h"
 #include "platform/platform.h"
 #include "platform/settings_saver.h"
+#include "registration/form2_guides.h"
 #include "store/move_table.h"
 #include "store/program_state.h"
 #include "window_kit/secondary_window.h"
@@ -123,13 +126,13 @@ public:
     // whether the key was swallowed.
     bool Text1_KeyPress(int KeyAscii);
     bool Text2_KeyPress(int KeyAscii);
-    // The guide label explains the control under the mouse.
-    void Frame1_MouseMove();
-    void Text1_MouseMove();
-    void Text2_MouseMove();
-    void Label2_MouseMove();
-    void Label5_MouseMove();
-    void List3_MouseMove();
+    // The guide label explains the control under the mouse (registration/form2_guides.h).
+    void Frame1_MouseMove() { showGuide(Form2Guide::Frame); }
+    void Text1_MouseMove() { showGuide(Form2Guide::Opponent); }
+    void Text2_MouseMove() { showGuide(Form2Guide::GameName); }
+    void Label2_MouseMove() { showGuide(Form2Guide::Handicap); }
+    void Label5_MouseMove() { showGuide(Form2Guide::Komi); }
+    void List3_MouseMove() { showGuide(Form2Guide::Colour); }
 
     // --- Operations ------------------------------------------------------------------------------------
     void showDisplaySize();
@@ -187,6 +190,8 @@ private:
     void showKomi(const QString& text);
     // Checks one of the two names; on a refusal tells why, puts the focus into the box and returns false.
     bool acceptName(QLineEdit* box, NameKind kind);
+    // The guide label says what it says over `control`.
+    void showGuide(Form2Guide control);
 
     ProgramState& state_;
     QString exportFolder_;
@@ -197,6 +202,8 @@ private:
     // The names under which the move table was read, so that a copy is only made of the game shown.
     QString shownOpponent_;
     QString shownGame_;
+    // The controls that explain themselves, each with its mouse-move handler.
+    std::vector<std::pair<QWidget*, void (Form2::*)()>> guideHandlers_;
 };
 
 } // namespace rupora

@@ -2,6 +2,7 @@
 // What the registration window's guide label says about the control under the mouse. The guide appears
 // whatever the guide option says (that option is about the main window's guides).
 #include <QString>
+#include <array>
 
 namespace rupora {
 
@@ -17,5 +18,19 @@ inline const QString kGuideHandicap =
                    "い。「置石数」変更のときは、メニューの「消去」画面で対局を消去後に再登録してください。");
 inline const QString kGuideKomi = QStringLiteral("コミは右側の上下矢印で指定してください。");
 inline const QString kGuideColour = QStringLiteral("「黒」「白」は文字をクリックしてください。");
+
+// The controls that explain themselves as the mouse moves over them: the entry frame's empty area (which
+// clears the label), the opponent's and the game's names, the handicap's and the komi's captions, the
+// colour list.
+enum class Form2Guide { Frame, Opponent, GameName, Handicap, Komi, Colour };
+
+// What the guide label says over each, by Form2Guide.
+inline const std::array<QString, 6> kForm2GuideTexts = {
+    QString(), kGuideOpponent, kGuideGameName, kGuideHandicap, kGuideKomi, kGuideColour,
+};
+
+inline const QString& Form2GuideText(Form2Guide control) {
+    return kForm2GuideTexts[size_t(control)];
+}
 
 } // namespace rupora

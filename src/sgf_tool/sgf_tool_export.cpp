@@ -9,8 +9,7 @@
 #include <unistd.h>
 
 #include "games/game_listing.h"
-#include "sgf/export_info.h"
-#include "sgf/sgf_export.h"
+#include "sgf/record_export.h"
 #include "sgf_tool/tool_output.h"
 #include "store/cp932.h"
 #include "store/record_file.h"
@@ -21,42 +20,38 @@ namespace rupora {
 
 namespace {
 
-// A game read and turned into SGF; `problem` says why it could not be.
+// A game read and turned into SGF, saved where `target` says (sgf/record_export.h); `problem` says why it
+// could not be read.
 struct ExportedGame {
-    SgfExportResult sgf;
+    RecordExport exported;
     QString problem;
-    QStringList warnings; // what the file holds all the same, one line each
 };
 
 ExportedGame exportGame(const QString& recordsFolder, const ToolExportSources& sources,
-                        const QString& opponent, const QString& game) {
-    ExportedGame exported;
+                        const QString& opponent, const QString& game, const SgfSaveTarget& target) {
     const QString path = recordPath(recordsFolder, opponent, game);
-    if (!QFileInfo(path).isFile()) {
-        exported.problem = QStringLiteral("%1 さんの対局「%2」はありません（%3）")
-                               .arg(opponent, game, QDir::toNativeSeparators(path));
-        return exported;
-    }
-    auto table = std::make_unique<MoveTable>(); // large
-    const RecordReadResult read = ReadRecord(path, *table, -1, false);
-    if (!read.found || read.headerUnread()) {
-        exported.problem = QStringLiteral("棋譜を読めません（%1）").arg(QDir::toNativeSeparators(path));
-        return exported;
-    }
-    exported.sgf =
-        ExportSgf(*table, SgfExportInfo(recordsFolder, opponent, game, sources.userName, sources.log));
-    if (!read.whole)
-        exported.warnings << QStringLiteral(
-                                 "棋譜の %1 行目が読めなかったため、読めた部分だけを書き出します（%2）")
-                                 .arg(read.problemLine)
-                                 .arg(read.problem);
-    for (const QString& mismatch : exported.sgf.mismatches)
-        exported.warnings << QStringLiteral("取り上げが石の取りと合いません: ") + mismatch;
-    return exported;
+    if (!QFileInfo(path).isFile())
+        return {{},
+                QStringLiteral("%1 さんの対局「%2」はありません（%3）")
+                    .arg(opponent, game, QDir::toNativeSeparators(path))};
+    RecordExport exported =
+        ExportRecord(recordsFolder, opponent, game, sources.userName, sources.log, target);
+    if (!exported.readable())
+        return {std::move(exported),
+                QStringLiteral("棋譜を読めません（%1）").arg(QDir::toNativeSeparators(path))};
+    return {std::move(exported), {}};
 }
 
-void printWarnings(const ExportedGame& exported, const QString& where, Console console) {
-    for (const QString& warning : exported.warnings)
+// What the file holds all the same, one line each.
+void printWarnings(const RecordExport& exported, const QString& where, Console console) {
+    QStringList warnings;
+    if (!exported.read.whole)
+        warnings << QStringLiteral("棋譜の %1 行目が読めなかったため、読めた部分だけを書き出します（%2）")
+                        .arg(exported.read.problemLine)
+                        .arg(exported.read.problem);
+    for (const QString& mismatch : exported.sgf.mismatches)
+        warnings << QStringLiteral("取り上げが石の取りと合いません: ") + mismatch;
+    for (const QString& warning : warnings)
         PrintLine(console.err, where + QStringLiteral(": 注意: ") + warning);
 }
 
@@ -103,14 +98,16 @@ int ExportOneGame(const QString& recordsFolder, const ToolExportSources& sources
         opponentName = normaliseForCp932(opponent);
         gameName = normaliseForCp932(game);
     }
-    const ExportedGame exported = exportGame(recordsFolder, sources, opponentName, gameName);
-    if (!exported.problem.isEmpty()) {
-        PrintError(console.err, exported.problem);
-        return kToolRefused;
-    }
-    const QByteArray bytes = exported.sgf.text.toUtf8();
     if (outputFile.isEmpty()) {
-        printWarnings(exported, QStringLiteral("%1 さんの対局「%2」").arg(opponentName, gameName), console);
+        const ExportedGame result = exportGame(recordsFolder, sources, opponentName, gameName,
+                                               [](const RecordExport&) { return std::nullopt; });
+        if (!result.problem.isEmpty()) {
+            PrintError(console.err, result.problem);
+            return kToolRefused;
+        }
+        printWarnings(result.exported, QStringLiteral("%1 さんの対局「%2」").arg(opponentName, gameName),
+                      console);
+        const QByteArray bytes = result.exported.sgf.text.toUtf8();
         const bool written =
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), console.out) == size_t(bytes.size());
         if (!written || std::fflush(console.out) != 0) {
@@ -119,24 +116,36 @@ int ExportOneGame(const QString& recordsFolder, const ToolExportSources& sources
         }
         return kToolDone;
     }
-    // -o never replaces a file: one of the user's files might be lost to a typing mistake.
-    if (QFileInfo::exists(outputFile) || QFileInfo(outputFile).isSymLink()) {
-        PrintError(console.err,
-                   existsMessage(outputFile) + QStringLiteral("。別のファイル名を指定してください。"));
+    const ExportedGame result = exportGame(
+        recordsFolder, sources, opponentName, gameName,
+        [&](const RecordExport& exported) -> std::optional<QString> {
+            // -o never replaces a file: one of the user's files might be lost to a typing mistake.
+            if (QFileInfo::exists(outputFile) || QFileInfo(outputFile).isSymLink()) {
+                PrintError(console.err, existsMessage(outputFile) +
+                                            QStringLiteral("。別のファイル名を指定してください。"));
+                return std::nullopt;
+            }
+            // The folder is not made: a folder that is missing is more likely a mistyped name.
+            if (auto problem = folderProblem(QFileInfo(outputFile).path())) {
+                PrintError(console.err,
+                           QStringLiteral("%1 に書き出せません。%2。").arg(outputFile, *problem));
+                return std::nullopt;
+            }
+            printWarnings(exported, outputFile, console);
+            return outputFile;
+        });
+    if (!result.problem.isEmpty()) {
+        PrintError(console.err, result.problem);
         return kToolRefused;
     }
-    // The folder is not made: a folder that is missing is more likely a mistyped name.
-    if (auto problem = folderProblem(QFileInfo(outputFile).path())) {
-        PrintError(console.err, QStringLiteral("%1 に書き出せません。%2。").arg(outputFile, *problem));
+    const std::optional<SaveResult>& saved = result.exported.saved;
+    if (!saved) return kToolRefused; // refused above
+    if (!saved->ok()) {
+        PrintError(console.err, OneLine(saved->message()));
         return kToolRefused;
     }
-    printWarnings(exported, outputFile, console);
-    const SaveResult saved = saveFileBytes(outputFile, bytes);
-    if (!saved.ok()) {
-        PrintError(console.err, OneLine(saved.message()));
-        return kToolRefused;
-    }
-    PrintLine(console.out, QStringLiteral("%1: ok (%2 手)").arg(outputFile).arg(exported.sgf.placements));
+    PrintLine(console.out,
+              QStringLiteral("%1: ok (%2 手)").arg(outputFile).arg(result.exported.sgf.placements));
     return kToolDone;
 }
 
@@ -153,21 +162,27 @@ int ExportAllGames(const QString& recordsFolder, const ToolExportSources& source
                 allWritten = false;
                 continue;
             }
-            const ExportedGame exported = exportGame(recordsFolder, sources, opponent, game);
-            QString problem = exported.problem;
-            if (problem.isEmpty() && !QDir().mkpath(opponentFolder)) problem = whyNotMade(opponentFolder);
-            if (problem.isEmpty()) {
-                printWarnings(exported, target, console);
-                if (const SaveResult saved = saveFileBytes(target, exported.sgf.text.toUtf8()); !saved.ok())
-                    problem = OneLine(saved.message());
-            }
+            QString problem;
+            const ExportedGame exported = exportGame(recordsFolder, sources, opponent, game,
+                                                     [&](const RecordExport& e) -> std::optional<QString> {
+                                                         if (!QDir().mkpath(opponentFolder)) {
+                                                             problem = whyNotMade(opponentFolder);
+                                                             return std::nullopt;
+                                                         }
+                                                         printWarnings(e, target, console);
+                                                         return target;
+                                                     });
+            if (problem.isEmpty()) problem = exported.problem;
+            if (const std::optional<SaveResult>& saved = exported.exported.saved; saved && !saved->ok())
+                problem = OneLine(saved->message());
             if (!problem.isEmpty()) {
                 PrintLine(console.out, QStringLiteral("%1: 書き出せません: %2").arg(target, problem));
                 allWritten = false;
                 continue;
             }
             ++written;
-            PrintLine(console.out, QStringLiteral("%1: ok (%2 手)").arg(target).arg(exported.sgf.placements));
+            PrintLine(console.out,
+                      QStringLiteral("%1: ok (%2 手)").arg(target).arg(exported.exported.sgf.placements));
         }
     }
     if (written == 0 && allWritten)

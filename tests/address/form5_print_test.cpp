@@ -237,8 +237,9 @@ TEST_F(Form5PrintTest, TheDefaultLayoutsFitARealAddress) {
             for (int i = 0; i < kAddressFieldCount; ++i) {
                 if (side.addressFields[i].isEmpty()) continue;
                 SCOPED_TRACE(side.addressFields[i].toStdString());
-                const auto ink = printer.inkBoxes(
-                    PageKind::Postcard, {[&](Surface& page, QSizeF) { DrawAddressField(page, side, i); }});
+                const auto ink = printer.inkBoxes(PageKind::Postcard, {[&](Surface& page, QSizeF) {
+                                                      DrawAddressField(page, side, AddressField(i));
+                                                  }});
                 ASSERT_TRUE(ink[0].has_value());
                 EXPECT_TRUE(area.contains(*ink[0]));
                 if (side.vertical && i >= 5) {

@@ -6,8 +6,10 @@
 
 #include "form1_fixture.h"
 #include "mainwin/record_notices.h"
+#include "support/corner_game.h"
 
 using namespace rupora;
+using rupora::test::CornerGameLines;
 using rupora::test::Form1Test;
 using rupora::test::RecordLine;
 using rupora::test::RecordText;
@@ -19,19 +21,13 @@ const QString kGame = u"第１局"_qs;
 
 // A two-stone handicap game; black 2 in the corner at (1, 1) has its last liberty at (1, 2), and the
 // black pair 4 and 6 at (10, 1) and (11, 1) theirs at (12, 1).
-const QString kSaved = RecordText({
-    u"2024/03/02,-2 , 3 , 20 ,黒"_qs,
-    RecordLine(u"03-09-2024"_qs, -1, 16, 4),
-    RecordLine(u"03-09-2024"_qs, 0, 4, 16),
-    RecordLine(u"03-09-2024"_qs, 1, 9, 1),
-    RecordLine(u"03-16-2024"_qs, 2, 1, 1),
-    RecordLine(u"03-16-2024"_qs, 3, 2, 1),
-    RecordLine(u"03-23-2024"_qs, 4, 10, 1),
-    RecordLine(u"03-23-2024"_qs, 5, 10, 2),
-    RecordLine(u"03-23-2024"_qs, 6, 11, 1),
-    RecordLine(u"03-23-2024"_qs, 7, 11, 2),
-    RecordLine(u"03-23-2024"_qs, 8, 18, 18),
-});
+const QString kSaved = RecordText(CornerGameLines(9, 1) << QStringList{
+                                      RecordLine(u"03-23-2024"_qs, 4, 10, 1),
+                                      RecordLine(u"03-23-2024"_qs, 5, 10, 2),
+                                      RecordLine(u"03-23-2024"_qs, 6, 11, 1),
+                                      RecordLine(u"03-23-2024"_qs, 7, 11, 2),
+                                      RecordLine(u"03-23-2024"_qs, 8, 18, 18),
+                                  });
 
 class AutoCapture : public Form1Test {
 protected:

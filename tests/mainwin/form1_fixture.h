@@ -17,19 +17,9 @@
 #include "store/program_state.h"
 #include "support/fakes.h"
 #include "support/program_world.h"
+#include "support/record_builder.h"
 
 namespace rupora::test {
-
-// One line of a record file without its line end: date, stone number, x, y, the comment padded to 30.
-inline QString RecordLine(const QString& date, int stone, int x, int y, const QString& comment = {}) {
-    return date + u',' + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-           fixedWidth(comment, kTextWidth);
-}
-
-// Lines joined with CRLF, the last one ended too.
-inline QString RecordText(const QStringList& lines) {
-    return lines.join(u"\r\n"_qs) + u"\r\n"_qs;
-}
 
 // The text of the game fixture `name` in tests/mainwin/fixtures (kept in UTF-8 with CRLF line ends).
 QString FixtureText(const QString& name);

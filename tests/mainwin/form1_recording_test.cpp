@@ -6,8 +6,10 @@
 
 #include "form1_fixture.h"
 #include "mainwin/record_notices.h"
+#include "support/corner_game.h"
 
 using namespace rupora;
+using rupora::test::CornerGameLines;
 using rupora::test::Form1Test;
 using rupora::test::RecordLine;
 using rupora::test::RecordText;
@@ -18,15 +20,8 @@ const QString kOpponent = u"山田太郎"_qs;
 const QString kGame = u"第１局"_qs;
 
 // A two-stone handicap game of four moves; black stone 2 in the corner at (1, 1) has one liberty left.
-const QString kSaved = RecordText({
-    u"2024/03/02,-2 , 3 , 20 ,黒"_qs,
-    RecordLine(u"03-09-2024"_qs, -1, 16, 4),
-    RecordLine(u"03-09-2024"_qs, 0, 4, 16),
-    RecordLine(u"03-09-2024"_qs, 1, 17, 3, u"右上隅三々"_qs),
-    RecordLine(u"03-16-2024"_qs, 2, 1, 1),
-    RecordLine(u"03-16-2024"_qs, 3, 2, 1, u"2の右"_qs),
-    RecordLine(u"03-23-2024"_qs, 4, 16, 5, u"置石の下"_qs),
-});
+const QString kSaved = RecordText(CornerGameLines(17, 3, u"右上隅三々"_qs, u"2の右"_qs)
+                                  << RecordLine(u"03-23-2024"_qs, 4, 16, 5, u"置石の下"_qs));
 
 class Recording : public Form1Test {
 protected:

@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include "form1_fixture.h"
+#include "support/corner_game.h"
 
 using namespace rupora;
+using rupora::test::CornerGameLines;
 using rupora::test::Form1Test;
 using rupora::test::RecordLine;
 using rupora::test::RecordText;
@@ -17,15 +19,7 @@ const QString kOpponent = u"山田太郎"_qs;
 const QString kGame = u"第１局"_qs;
 
 // Black stone 2 in the corner at (1, 1) has one liberty left, at (1, 2).
-const QString kSaved = RecordText({
-    u"2024/03/02,-2 , 3 , 20 ,黒"_qs,
-    RecordLine(u"03-09-2024"_qs, -1, 16, 4),
-    RecordLine(u"03-09-2024"_qs, 0, 4, 16),
-    RecordLine(u"03-09-2024"_qs, 1, 17, 3),
-    RecordLine(u"03-16-2024"_qs, 2, 1, 1),
-    RecordLine(u"03-16-2024"_qs, 3, 2, 1),
-    RecordLine(u"03-23-2024"_qs, 4, 16, 5),
-});
+const QString kSaved = RecordText(CornerGameLines(17, 3) << RecordLine(u"03-23-2024"_qs, 4, 16, 5));
 
 class TypedPoints : public Form1Test {
 protected:

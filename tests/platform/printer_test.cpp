@@ -264,16 +264,11 @@ void DrawPosition(Surface& surface, const Position& position) {
 // is looked at a little above its centre, clear of the grid lines.
 QString PointsOf(const QImage& image, double pixelsPerTwip) {
     const BoardGeometry g = BoardGeometry::main();
-    QString seen;
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) {
-            const QColor c = image.pixelColor(int(std::lround((g.px(x) + 120) * pixelsPerTwip)),
-                                              int(std::lround((g.py(y) - 120) * pixelsPerTwip)));
-            seen += c.lightness() < 60 ? u'X' : c.lightness() > 240 ? u'O' : u'.';
-        }
-        seen += u'\n';
-    }
-    return seen;
+    return test::BoardPicture([&](int x, int y) {
+        const QColor c = image.pixelColor(int(std::lround((g.px(x) + 120) * pixelsPerTwip)),
+                                          int(std::lround((g.py(y) - 120) * pixelsPerTwip)));
+        return c.lightness() < 60 ? u'X' : c.lightness() > 240 ? u'O' : u'.';
+    });
 }
 
 TEST(Printer, TheScreenAndThePdfShowTheSameStones) {

@@ -1,10 +1,12 @@
 #pragma once
 // Positions written as ASCII art: one string per row from the top, 'X' black, 'O' white, '.' empty.
-// Rows and columns not given are empty, so a corner can be drawn alone.
+// Rows and columns not given are empty, so a corner can be drawn alone. The art of a whole grid is the
+// picture of tests/support/board_picture.h.
 #include <QString>
 #include <QStringList>
 
 #include "board/rules.h"
+#include "support/board_picture.h"
 
 namespace rupora::test {
 
@@ -21,15 +23,10 @@ inline StoneGrid gridFromArt(const QStringList& rows) {
 }
 
 inline QString artOf(const StoneGrid& grid) {
-    QString art;
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) {
-            const StoneColour c = grid.at(x, y);
-            art += c == StoneColour::Black ? u'X' : c == StoneColour::White ? u'O' : u'.';
-        }
-        art += u'\n';
-    }
-    return art;
+    return BoardPicture([&](int x, int y) {
+        const StoneColour c = grid.at(x, y);
+        return c == StoneColour::Black ? u'X' : c == StoneColour::White ? u'O' : u'.';
+    });
 }
 
 } // namespace rupora::test

@@ -1,5 +1,6 @@
 #pragma once
-// Small games for the SGF tests: records as text, read into move tables, and replayed onto a board.
+// Small games for the SGF tests: records as text (tests/support/record_builder.h), read into move tables,
+// and replayed onto a board.
 #include <QString>
 #include <vector>
 
@@ -7,29 +8,15 @@
 #include "store/field_reader.h"
 #include "store/move_table.h"
 #include "store/record_file.h"
+#include "support/record_builder.h"
 
 namespace rupora::test {
-
-struct Entry {
-    int stone, x, y;
-    QString comment = {};
-};
 
 // A record: header with the handicap code (the offset follows from it), komi code and user colour.
 inline QString recordText(int handicapCode, int komiCode, const QString& colour,
                           const std::vector<Entry>& entries) {
     const int offset = handicapCode >= 3 ? 1 - handicapCode : 0;
-    QString text = QStringLiteral("2002/07/13,") + numberText(offset) + u',' + numberText(handicapCode) +
-                   u',' + numberText(komiCode) + u',' + colour + QStringLiteral("\r\n");
-    for (const Entry& e : entries) {
-        MoveRow row;
-        row.stoneNo = qint16(e.stone);
-        row.x = qint16(e.x);
-        row.y = qint16(e.y);
-        row.setText(e.comment);
-        text += recordLine(row, u"07-13-2002") + QStringLiteral("\r\n");
-    }
-    return text;
+    return HeaderLine(offset, handicapCode, komiCode, colour) + EntryLines(entries);
 }
 
 inline MoveTable tableOf(const QString& record) {

@@ -8,6 +8,7 @@
 #include "store/record_file.h"
 #include "store/save_batch.h"
 #include "store/settings.h"
+#include "support/record_builder.h"
 #include "support/temp_home.h"
 #include "transfer/data_import.h"
 
@@ -25,16 +26,12 @@ inline const QString kRecord = u"対局中棋譜/山田/第１局.txt"_qs;
 inline const QStringList kSgfFiles = {u"sgf/一回戦.sgf"_qs, u"sgf/二回戦.sgf"_qs};
 
 inline QString entry(int stone, int x, int y) {
-    return u"07-13-2002,"_qs + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-           fixedWidth(u"右上隅小目"_qs, 30) + u"\r\n"_qs;
+    return test::EntryLine({stone, x, y, u"右上隅小目"_qs});
 }
 
 // A record of 120 moves, as the one that a full disk once turned into 0 bytes.
 inline QString longRecord() {
-    QString text = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
-    for (int s = 1; s <= 120; ++s)
-        text += entry(s, (s - 1) % 19 + 1, (s - 1) / 19 + 1);
-    return text;
+    return test::RowByRowRecord(120, u"右上隅小目"_qs);
 }
 
 // A data folder brought in by "データの取り込み", outside every test's own: a new game of 山田's, his address

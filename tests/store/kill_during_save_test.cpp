@@ -3,6 +3,7 @@
 #include "store/record_file.h"
 #include "store/unfinished_saves.h"
 #include "support/qt_print.h"
+#include "support/record_builder.h"
 #include "support/temp_home.h"
 
 #include <QDirIterator>
@@ -17,11 +18,7 @@ using namespace rupora;
 TEST(KillDuringSave, EveryFileIsOldOrNew) {
     test::TempHome home;
     const QString record = home.file(u"対局中棋譜/山田/第１局.txt"_qs), backup = home.file(u"Tmp.txt"_qs);
-    QString text = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
-    for (int s = 1; s <= 120; ++s)
-        text += u"07-13-2002,"_qs + numberText(s) + u',' + numberText((s - 1) % 19 + 1) + u',' +
-                numberText((s - 1) / 19 + 1) + u',' + fixedWidth(u"ツケ"_qs, 30) + u"\r\n"_qs;
-    home.write(u"対局中棋譜/山田/第１局.txt"_qs, text);
+    home.write(u"対局中棋譜/山田/第１局.txt"_qs, test::RowByRowRecord(120, u"ツケ"_qs));
     const QByteArray before = home.bytes(u"対局中棋譜/山田/第１局.txt"_qs);
 
     MoveTable table;

@@ -3,6 +3,7 @@
 #include "store/field_reader.h"
 #include "store/record_change.h"
 #include "store/record_file.h"
+#include "support/record_builder.h"
 #include "support/temp_home.h"
 
 #include <QDate>
@@ -15,8 +16,7 @@ namespace {
 const QString kHeader = u"2027/01/01, 0 , 1 , 33 ,黒\r\n"_qs;
 
 QString line(int s, int x, int y) {
-    return u"01-02-2027,"_qs + numberText(s) + u',' + numberText(x) + u',' + numberText(y) + u',' +
-           fixedWidth(QString(), 30) + u"\r\n"_qs;
+    return test::EntryLine({s, x, y}, u"01-02-2027"_qs);
 }
 
 const QString kSeen = kHeader + line(1, 4, 4) + line(2, 16, 16);

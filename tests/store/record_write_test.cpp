@@ -1,6 +1,7 @@
 #include "store/field_reader.h"
 #include "store/record_file.h"
 #include "support/qt_print.h"
+#include "support/record_builder.h"
 #include "support/temp_home.h"
 
 #include <QFile>
@@ -14,8 +15,7 @@ const QString kHeader = u"2002/07/13, 0 , 1 , 31 ,黒\r\n"_qs;
 const QString kHandicapHeader = u"2002/07/13,-2 , 3 , 20 ,白\r\n"_qs;
 
 QString line(const char* date, int s, int x, int y, const QString& comment = {}) {
-    return QString::fromLatin1(date) + u',' + numberText(s) + u',' + numberText(x) + u',' + numberText(y) +
-           u',' + fixedWidth(comment, 30) + u"\r\n"_qs;
+    return test::EntryLine({s, x, y, comment}, QString::fromLatin1(date));
 }
 
 struct RecordFixture : ::testing::Test {

@@ -10,19 +10,24 @@
 
 namespace rupora::test {
 
-// The picture of `board`, each stone in its colour by `colourOffset` (colourOf).
-inline QString BoardToText(const BoardArray& board, int colourOffset) {
+// The picture of what `point(x, y)` says lies on each point: 'X', 'O' or '.'. Every test that shows a
+// board as text makes it here, from a board array, a grid of colours or a printed image.
+template <typename PointCharacter> QString BoardPicture(const PointCharacter& point) {
     QString text;
     for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) {
-            if (!board.hasStone(x, y))
-                text += u'.';
-            else
-                text += colourOf(board.at(x, y), colourOffset) == u'W' ? u'O' : u'X';
-        }
+        for (int x = 1; x <= kBoardSize; ++x)
+            text += QChar(point(x, y));
         text += u'\n';
     }
     return text;
+}
+
+// The picture of `board`, each stone in its colour by `colourOffset` (colourOf).
+inline QString BoardToText(const BoardArray& board, int colourOffset) {
+    return BoardPicture([&](int x, int y) {
+        if (!board.hasStone(x, y)) return u'.';
+        return colourOf(board.at(x, y), colourOffset) == u'W' ? u'O' : u'X';
+    });
 }
 
 // A board holding the stones of `picture`, numbered in reading order so that each has its colour in an

@@ -2,6 +2,7 @@
 // Record files written as text for tests and benchmarks: a header line and one line per entry, in the
 // form the program stores them (number print form, a 30-character comment, CRLF).
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -23,17 +24,41 @@ inline QString HeaderLine(int offset, int handicap = 1, int komi = 31, const QSt
            u',' + colour + u"\r\n"_qs;
 }
 
-// One entry of 07-13-2002: a stone placed, or taken off when its number is not above the last placed one.
-inline QString EntryLine(const Entry& e) {
-    return u"07-13-2002,"_qs + numberText(e.stone) + u',' + numberText(e.x) + u',' + numberText(e.y) + u',' +
-           fixedWidth(e.comment, kTextWidth) + u"\r\n"_qs;
+// One line of a record file without its line end: date, stone number, x, y, the comment padded to 30.
+inline QString RecordLine(const QString& date, int stone, int x, int y, const QString& comment = {}) {
+    return date + u',' + numberText(stone) + u',' + numberText(x) + u',' + numberText(y) + u',' +
+           fixedWidth(comment, kTextWidth);
 }
 
-inline QString RecordText(int offset, const std::vector<Entry>& entries) {
-    QString text = HeaderLine(offset);
+// Lines joined with CRLF, the last one ended too.
+inline QString RecordText(const QStringList& lines) {
+    return lines.join(u"\r\n"_qs) + u"\r\n"_qs;
+}
+
+// One entry, of 07-13-2002 unless told: a stone placed, or taken off when its number is not above the last
+// placed one.
+inline QString EntryLine(const Entry& e, const QString& date = u"07-13-2002"_qs) {
+    return RecordLine(date, e.stone, e.x, e.y, e.comment) + u"\r\n"_qs;
+}
+
+inline QString EntryLines(const std::vector<Entry>& entries) {
+    QString text;
     for (const Entry& e : entries)
         text += EntryLine(e);
     return text;
+}
+
+inline QString RecordText(int offset, const std::vector<Entry>& entries) {
+    return HeaderLine(offset) + EntryLines(entries);
+}
+
+// An even game of `count` placements, point after point along the rows from the top left corner, each with
+// `comment`.
+inline QString RowByRowRecord(int count, const QString& comment) {
+    std::vector<Entry> entries;
+    for (int s = 1; s <= count; ++s)
+        entries.push_back({s, (s - 1) % kBoardSize + 1, (s - 1) / kBoardSize + 1, comment});
+    return RecordText(0, entries);
 }
 
 // A full record of 440 entries: stones on scattered empty points, and after every fifth placement the oldest
