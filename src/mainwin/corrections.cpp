@@ -44,7 +44,7 @@ void Form1::EraseFromMove(int column, int row) {
     const std::optional<int> placed = SavedPlacementRow(*file, stone);
     if (!placed) return;
     qint16 x = (*file)[*placed].x, y = (*file)[*placed].y;
-    orientPoint(List3->currentRow(), x, y);
+    orientPoint(review_.orientation(), x, y);
     if (x != column || y != row) return;
     // One click would cut the record: the user says so first, キャンセル being the default.
     if (!ask(EraseQuestion(*file, stone), MsgButtons::OkCancelSafe)) return;

@@ -52,8 +52,8 @@ void Form1::ListGames() {
 }
 
 void Form1::ClearGameTexts() {
-    Text1->clear();
-    Text2->clear();
+    review_.clearStartField();
+    print_.clearStartField();
     writeComment(QString());
     for (int i : {BlackPrisoners, WhitePrisoners})
         Label3[i]->clear();
