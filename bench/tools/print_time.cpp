@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i <= rounds; ++i) {
         const std::size_t told = boxes.shown.size();
         const double r = Milliseconds([&] { form->Command3[Form1::PrintFigure]->click(); });
+        QApplication::processEvents(); // between two presses the event loop runs: nothing asked is kept
         allDone = allDone && boxes.shown.size() == told; // a failed print is told in a box
         cups.waitUntilIdle();
         bool printed = false, gridPrinted = false;

@@ -94,9 +94,10 @@ void Form5::Command5_Click() {
     if (!printer) return;
     const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer);
     if (!paper || !fitsOrMadeToFit(*paper, *printer)) return;
-    if (PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle, *printer) ==
+    QString printedOn;
+    if (PrintOrOfferPdf(platform_, cardJob(*paper), pdfName(), kPrintTitle, *printer, &printedOn) ==
         PrintOutcome::Printed)
-        PrintNote->setText(PrintedNote(platform_, *printer));
+        PrintNote->setText(PrintedNote(printedOn));
 }
 
 void Form5::CommandPrinter_Click() {

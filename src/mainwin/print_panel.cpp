@@ -129,12 +129,13 @@ void PrintPanel::PrintOut() {
     if (!printer) return;
     GameFigure figure = FigureToPrint(*printer);
     if (!figureFitsOrMoved(figure, *printer)) return;
+    QString printedOn;
     const PrintOutcome outcome =
         PrintOrOfferPdf(platform_, FigureJob(platform_.printer, figure),
                         PdfFileName({host_.chosenOpponent(), host_.chosenGame(),
                                      QStringLiteral("%1手").arg(figure.lastStoneNo)}),
-                        kPrintTitle, *printer);
-    if (outcome == PrintOutcome::Printed) host_.showGuide(PrintedNote(platform_, *printer));
+                        kPrintTitle, *printer, &printedOn);
+    if (outcome == PrintOutcome::Printed) host_.showGuide(PrintedNote(printedOn));
 }
 
 // The PDF is the page the printer for A4 pages prints, its print position counted from that printer's
@@ -206,9 +207,11 @@ void PrintPanel::PrintScreenCopy() {
     if (answer == MsgAnswer::Pdf)
         SaveAsPdf(platform_, job, name, kPrintTitle);
     else if (const std::optional<PrintTarget> printer =
-                 ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle))
-        if (PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer) == PrintOutcome::Printed)
-            host_.showGuide(PrintedNote(platform_, *printer));
+                 ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle)) {
+        QString printedOn;
+        if (PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer, &printedOn) == PrintOutcome::Printed)
+            host_.showGuide(PrintedNote(printedOn));
+    }
 }
 
 void PrintPanel::FillCaptureList() {

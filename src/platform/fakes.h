@@ -219,8 +219,13 @@ public:
                                                 const std::vector<PageDrawing>& drawings) const override {
         return PaperInkBoxes(kind, drawings);
     }
+    // How often the printable area was asked (the real printer asks the system once a turn of the event
+    // loop, however often it is asked).
+    mutable int areaQuestions = 0;
     std::optional<QRectF> printableArea(PageKind kind, const QString& name = QString()) const override {
-        if (!offersPaper(PageKind::PrinterDefault, name)) return std::nullopt;
+        ++areaQuestions;
+        if (!(name.isEmpty() || name == printerName ? printerPresent : otherPrinters.contains(name)))
+            return std::nullopt;
         return QRectF(QPointF(), PageSizeTwips(kind)).marginsRemoved(unprintable);
     }
 
@@ -229,23 +234,29 @@ private:
         return printerPresent ? QStringList{printerName} + otherPrinters : otherPrinters;
     }
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override {
-        if (PrintResult refused = refusal(target); !refused.ok()) return refused;
+        PrintResult result = refusal(target);
+        if (!result.ok()) return result;
         RecordingSurface page;
         draw(page, PageSizeTwips(kind));
         pages.push_back({kind, target, page.calls, {}});
-        return {};
+        return result;
     }
     PrintResult printPicture(const QImage& image, PageKind kind, const PrintTarget& target) override {
-        if (PrintResult refused = refusal(target); !refused.ok()) return refused;
+        PrintResult result = refusal(target);
+        if (!result.ok()) return result;
         pages.push_back({kind, target, {}, image.size()});
-        return {};
+        return result;
     }
+    // The job's refusal, else done, naming where it went.
     PrintResult refusal(const PrintTarget& target) {
         if (!target.isPdf() && !target.printerName.isEmpty() && !names().contains(target.printerName))
             return PrintResult::fail(PrintResult::Status::PrinterGone, target.printerName);
         if (!target.isPdf() && target.printerName.isEmpty() && !printerPresent)
             return PrintResult::fail(PrintResult::Status::NoPrinter, {});
-        if (failures.empty()) return {};
+        if (failures.empty())
+            return {PrintResult::Status::Ok, target.isPdf()                 ? target.pdfPath
+                                             : target.printerName.isEmpty() ? printerName
+                                                                            : target.printerName};
         const PrintResult::Status s = failures.front();
         failures.pop_front();
         return PrintResult::fail(s, target.isPdf() ? target.pdfPath : printerName);

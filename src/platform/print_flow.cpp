@@ -37,10 +37,13 @@ std::optional<PrintTarget> ChosenPrinter(Platform& platform, const QString& appF
 }
 
 PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
-                             const QString& title, const PrintTarget& printer) {
+                             const QString& title, const PrintTarget& printer, QString* printedOn) {
     // The job finds its printer, or says there is none (NoPrinter): the printing system is asked once.
     const PrintResult printed = job(printer);
-    if (printed.ok()) return PrintOutcome::Printed;
+    if (printed.ok()) {
+        if (printedOn) *printedOn = printed.detail;
+        return PrintOutcome::Printed;
+    }
     const QString offer = printed.message() + QStringLiteral("\n\n代わりに PDF ファイルに保存しますか？");
     if (platform.boxes.show(offer, title, MsgButtons::OkCancel, MsgIcon::Warning) != MsgAnswer::Ok)
         return PrintOutcome::NotDone;
@@ -77,10 +80,8 @@ std::optional<QRectF> CardPrintableArea(const Platform& platform, const QString&
     return area->intersected(card);
 }
 
-QString PrintedNote(const Platform& platform, const PrintTarget& printer) {
-    const QString name =
-        printer.printerName.isEmpty() ? platform.printer.defaultPrinterName() : printer.printerName;
-    return QStringLiteral("印字をプリンタ「%1」に送りました。").arg(name);
+QString PrintedNote(const QString& printedOn) {
+    return QStringLiteral("印字をプリンタ「%1」に送りました。").arg(printedOn);
 }
 
 QString PdfFileName(const QStringList& parts) {

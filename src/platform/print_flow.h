@@ -27,9 +27,10 @@ std::optional<PrintTarget> ChosenPrinter(Platform& platform, const QString& appF
 
 // Sends the job to `printer`. With no printer, or when the job fails, tells why and offers to save it as a
 // PDF file instead (`pdfName`: the file name proposed in the home folder).
+// `printedOn` is given the printer the job went to.
 PrintOutcome PrintOrOfferPdf(Platform& platform, const PrintJob& job, const QString& pdfName,
-                             const QString& title,
-                             const PrintTarget& printer = PrintTarget::defaultPrinter());
+                             const QString& title, const PrintTarget& printer = PrintTarget::defaultPrinter(),
+                             QString* printedOn = nullptr);
 
 // The paper a card goes on at `printer`: postcards when the printer has them (or when there is no
 // printer, which PrintOrOfferPdf tells); else, when the user agrees, the printer's own paper, the card
@@ -44,7 +45,7 @@ std::optional<QRectF> CardPrintableArea(const Platform& platform, const QString&
                                         QString& printerName);
 
 // The window's note after a job reached the printing system: "印字をプリンタ「…」に送りました。".
-QString PrintedNote(const Platform& platform, const PrintTarget& printer);
+QString PrintedNote(const QString& printedOn);
 
 // Asks where to save and saves the job as a PDF file; a successful save is confirmed with its path.
 PrintOutcome SaveAsPdf(Platform& platform, const PrintJob& job, const QString& pdfName, const QString& title);

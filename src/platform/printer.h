@@ -61,7 +61,7 @@ struct [[nodiscard]] PrintResult {
         NotSaved,    // the PDF file could not be written
     };
     Status status = Status::Ok;
-    QString detail; // the printer's name, the file's path or the system's words
+    QString detail; // the printer's name, the file's path or the system's words (done: where it went)
 
     bool ok() const { return status == Status::Ok; }
     // Japanese, for a message box.

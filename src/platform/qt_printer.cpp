@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +28,7 @@ inline const QString kJobTitle = QStringLiteral("rupora");
 
 // Draws a page on a painter in twips from the sheet's corner; `printable` is the printer's printable area
 // in twips from the same corner.
-using PaintPage = std::function<void(QPainter& painter, QSizeF sheet, QRectF printable)>;
+using PaintPage = QtPrinter::PaintPage;
 
 QPageSize PageSizeOf(PageKind kind) {
     // Qt's Postcard is the Japanese postcard, 100 × 148 millimetres.
@@ -118,26 +119,25 @@ QByteArray PdfPage(const QPageLayout& layout, const PaintPage& paint, std::optio
     return MendPdfTextMaps(buffer.data());
 }
 
-PrintResult ToPrinter(PageKind kind, const PaintPage& paint, const QString& name) {
-    const QPrinterInfo info = PrinterNamed(name);
-    if (info.isNull())
+PrintResult ToPrinter(PageKind kind, const PaintPage& paint, const QString& name,
+                      const QtPrinter::QueuePaper& asked) {
+    if (asked.queue.isEmpty())
         return name.isEmpty() ? PrintResult::fail(PrintResult::Status::NoPrinter, QString())
                               : PrintResult::fail(PrintResult::Status::PrinterGone, name);
-    const QString queue = info.printerName();
+    const QString& queue = asked.queue;
     // The job's own paper: the printer's stored settings stay as they are.
-    const std::optional<QPageSize> paper = PrinterPaper(info, kind);
-    if (!paper) return PrintResult::fail(PrintResult::Status::PageRefused, queue);
+    if (!asked.paper) return PrintResult::fail(PrintResult::Status::PageRefused, queue);
     const QPageLayout::Orientation orientation = OrientationOf(kind);
     // Drawn from the sheet's corner as a PDF file is: the printer's margins move nothing.
-    const QByteArray pdf = PdfPage(QPageLayout(PrinterSheet(*paper), orientation, QMarginsF()), paint,
-                                   PrintableTwips(info, *paper, orientation));
+    const QByteArray pdf =
+        PdfPage(QPageLayout(PrinterSheet(*asked.paper), orientation, QMarginsF()), paint, asked.printable);
     if (pdf.isEmpty()) return PrintResult::fail(PrintResult::Status::CannotStart, queue);
     const CupsJobResult sent =
-        SendPdfToCups(queue, pdf, paper->key(), orientation == QPageLayout::Landscape, kJobTitle);
+        SendPdfToCups(queue, pdf, asked.paper->key(), orientation == QPageLayout::Landscape, kJobTitle);
     if (!sent.ok)
         return PrintResult::fail(PrintResult::Status::NotFinished,
                                  QStringLiteral("%1: %2").arg(queue, sent.error));
-    return {};
+    return {PrintResult::Status::Ok, queue};
 }
 
 PrintResult ToPdf(PageKind kind, const PaintPage& paint, const QString& path) {
@@ -149,10 +149,6 @@ PrintResult ToPdf(PageKind kind, const PaintPage& paint, const QString& path) {
     const SaveResult saved = saveFileBytes(path, pdf);
     if (!saved.ok()) return PrintResult::fail(PrintResult::Status::NotSaved, path);
     return {};
-}
-
-PrintResult Run(PageKind kind, const PrintTarget& target, const PaintPage& paint) {
-    return target.isPdf() ? ToPdf(kind, paint, target.pdfPath) : ToPrinter(kind, paint, target.printerName);
 }
 
 // Measures with a painter on a PDF writer in memory, scaled to twips: what a line takes on any printed
@@ -234,12 +230,24 @@ std::vector<std::optional<QRectF>> QtPrinter::inkBoxes(PageKind kind,
     return PaperInkBoxes(kind, drawings);
 }
 
-std::optional<QRectF> QtPrinter::printableArea(PageKind kind, const QString& printerName) const {
+const QtPrinter::QueuePaper& QtPrinter::queuePaper(PageKind kind, const QString& printerName) const {
+    const auto key = std::make_pair(int(kind), printerName);
+    if (const auto known = asked_.find(key); known != asked_.end()) return known->second;
+    // Kept for this turn of the event loop only: a box the press opens lets the user change printers.
+    if (asked_.empty()) QTimer::singleShot(0, &turn_, [this] { asked_.clear(); });
+    QueuePaper& answer = asked_[key];
     const QPrinterInfo info = PrinterNamed(printerName);
-    if (info.isNull()) return std::nullopt;
-    const std::optional<QPageSize> paper = PrinterPaper(info, kind);
-    if (!paper) return std::nullopt;
-    return PrintableTwips(info, *paper, OrientationOf(kind));
+    if (info.isNull()) return answer;
+    answer.queue = info.printerName();
+    answer.paper = PrinterPaper(info, kind);
+    if (answer.paper) answer.printable = PrintableTwips(info, *answer.paper, OrientationOf(kind));
+    return answer;
+}
+
+std::optional<QRectF> QtPrinter::printableArea(PageKind kind, const QString& printerName) const {
+    const QueuePaper& asked = queuePaper(kind, printerName);
+    if (!asked.paper) return std::nullopt;
+    return asked.printable;
 }
 
 bool QtPrinter::hasPrinter() const {
@@ -270,15 +278,20 @@ QStringList QtPrinter::fontNames() const {
     return QFontDatabase::families();
 }
 
+PrintResult QtPrinter::run(PageKind kind, const PrintTarget& target, const PaintPage& paint) {
+    if (target.isPdf()) return ToPdf(kind, paint, target.pdfPath);
+    return ToPrinter(kind, paint, target.printerName, queuePaper(kind, target.printerName));
+}
+
 PrintResult QtPrinter::printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) {
-    return Run(kind, target, [&](QPainter& painter, QSizeF sheet, QRectF) {
+    return run(kind, target, [&](QPainter& painter, QSizeF sheet, QRectF) {
         PainterSurface page(painter, PainterSurface::Kind::Paper);
         draw(page, sheet);
     });
 }
 
 PrintResult QtPrinter::printPicture(const QImage& image, PageKind kind, const PrintTarget& target) {
-    return Run(kind, target, [&](QPainter& painter, QSizeF, QRectF printable) {
+    return run(kind, target, [&](QPainter& painter, QSizeF, QRectF printable) {
         if (image.isNull()) return;
         const QSizeF size = QSizeF(image.size()).scaled(printable.size(), Qt::KeepAspectRatio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

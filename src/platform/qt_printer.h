@@ -3,7 +3,15 @@
 // on a painter scaled to twips, its text maps mended (platform/pdf_text_map.h); then saved whole as a file,
 // or handed to the printing system as a job on the system's default printer or the one named
 // (platform/cups_job.h). QPrinter and QPrinterInfo say which printers there are, their papers and margins.
+#include <QObject>
+#include <QPageSize>
+#include <functional>
+#include <map>
+#include <utility>
+
 #include "platform/printer.h"
+
+class QPainter;
 
 namespace rupora {
 
@@ -29,9 +37,25 @@ public:
                                                 const std::vector<PageDrawing>& drawings) const override;
     std::optional<QRectF> printableArea(PageKind kind, const QString& printerName = QString()) const override;
 
+    // What a printer says of a paper: its queue (empty: no such printer), its own name and size for the
+    // paper (none: it has no such paper) and the part of the sheet it prints on, in twips.
+    struct QueuePaper {
+        QString queue;
+        std::optional<QPageSize> paper;
+        QRectF printable;
+    };
+    using PaintPage = std::function<void(QPainter& painter, QSizeF sheet, QRectF printable)>;
+
 private:
     PrintResult printPage(PageKind kind, const PageDrawing& draw, const PrintTarget& target) override;
     PrintResult printPicture(const QImage& image, PageKind kind, const PrintTarget& target) override;
+    PrintResult run(PageKind kind, const PrintTarget& target, const PaintPage& paint);
+    // Each costs the printing system a few milliseconds (the queue, its PPD, a QPrinter for the margins),
+    // and one press of 印 字 wants them for the figure, its fitting and the job: asked once a turn of the
+    // event loop.
+    const QueuePaper& queuePaper(PageKind kind, const QString& printerName) const;
+    mutable std::map<std::pair<int, QString>, QueuePaper> asked_;
+    mutable QObject turn_;
 };
 
 } // namespace rupora

@@ -39,9 +39,10 @@ void Form4::Command4_Click() {
     if (!printer) return;
     const std::optional<PageKind> paper = CardPaper(platform_, kPrintTitle, *printer);
     if (!paper || !fitsOrMadeToFit(*lines, *paper, *printer)) return;
+    QString printedOn;
     const PrintOutcome outcome =
-        PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle, *printer);
-    if (outcome == PrintOutcome::Printed) PrintNote->setText(PrintedNote(platform_, *printer));
+        PrintOrOfferPdf(platform_, cardJob(*lines, *paper), pdfName(), kPrintTitle, *printer, &printedOn);
+    if (outcome == PrintOutcome::Printed) PrintNote->setText(PrintedNote(printedOn));
     fileWhenDone(outcome, *lines);
 }
 

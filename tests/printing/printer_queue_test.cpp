@@ -1,10 +1,12 @@
 // The printer service on the private CUPS queues: the margins each queue's PPD declares are the printable
 // area it reports (not the 10 points Qt starts a page with), a printed page gives back its text as written
 // whatever Japanese font drew it, and a queue that takes no job is a failed print.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "platform/qt_printer.h"
 #include "support/pdf_text.h"
@@ -63,6 +65,22 @@ TEST_F(PrinterQueues, ThePrintableAreaIsThePaperLessTheMarginsThePpdDeclares) {
     DefaultQueue queue(PrivateCups::marginsQueue());
     ASSERT_TRUE(printer.printableArea(PageKind::Postcard).has_value());
     EXPECT_NEAR(printer.printableArea(PageKind::Postcard)->left(), 11 * 20, 1) << "the default printer";
+}
+
+// One press of 印 字 asks for the printable area several times (the figure, its fitting, the job): the
+// printing system is asked once while the press lasts, and asked again once the event loop has run, when
+// the user may have changed printers.
+TEST_F(PrinterQueues, WhatAPrinterSaidIsKeptForOneTurnOfTheEventLoop) {
+    QCoreApplication::processEvents();
+    std::optional<DefaultQueue> queue(std::in_place, PrivateCups::queueName());
+    ASSERT_TRUE(printer.printableArea(PageKind::Postcard).has_value());
+    EXPECT_NEAR(printer.printableArea(PageKind::Postcard)->left(), 0, 1) << "rupora-test prints everywhere";
+    queue.emplace(PrivateCups::marginsQueue());
+    EXPECT_NEAR(printer.printableArea(PageKind::Postcard)->left(), 0, 1) << "the same press: not asked again";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(printer.printableArea(PageKind::Postcard).has_value());
+    EXPECT_NEAR(printer.printableArea(PageKind::Postcard)->left(), 11 * 20, 1)
+        << "asked again after the turn";
 }
 
 // The faces the program names (the IPA fonts here) and the Noto CJK fonts a desktop without them has,
