@@ -53,7 +53,10 @@ QRect PrimaryScreenGeometry() {
 } // namespace
 
 Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> screenPixels, QWidget* parent)
-    : QWidget(parent), review_(*this, state, platform), print_(*this, state, platform),
+    : QWidget(parent), recording_(*this, state, platform), review_(*this, state, platform),
+      print_(*this, state, platform), Command1(recording_.Command1), Label15(recording_.Label15),
+      Label4(recording_.Label4), Label11(recording_.Label11), Label5(recording_.Label5),
+      Label12(recording_.Label12), Option1(recording_.Option1), Option2(recording_.Option2),
       Command2(review_.Command2), Check2(review_.Check2), Text1(review_.Text1), Label7(review_.Label7),
       List3(review_.List3), MoveShown(review_.MoveShown), Command3(print_.Command3), Check3(print_.Check3),
       Check4(print_.Check4), Text2(print_.Text2), Label6(print_.Label6), HScroll1(print_.HScroll1),
@@ -78,7 +81,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     // Ctrl+S is "着手記録" on the recording screen, as saving is everywhere; Ctrl+L goes to 座標入力.
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
     connect(saveKey, &QShortcut::activated, this, [this] {
-        if (screenMode_ == ScreenMode::Recording) Command1_Click(SaveMoves);
+        if (screenMode_ == ScreenMode::Recording) recording_.Command1_Click(SaveMoves);
     });
     auto* pointKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(pointKey, &QShortcut::activated, this, [this] {
@@ -202,7 +205,7 @@ void Form1::Form_Activate() {
     // of the game shown before stays in the labels, and there is nothing to restore.
     if (!gameChosen()) {
         ClearGameTexts();
-        Command1[Restore]->setEnabled(false);
+        recording_.setRestoreEnabled(false);
     }
     DrawEmptyBoard();
     ShowEdgeNumbers();

@@ -1,21 +1,23 @@
 #pragma once
 // The main window: the board with its number strips, the function menu, the opponent and game lists,
 // the information about the chosen game, the three function panels that share one place (recording,
-// review, print) and the guide label.
+// review, print: classes of their own, RecordingPanel, ReviewPanel and PrintPanel, acting on the window
+// through PanelHost) and the guide label.
 //
-// Controls keep the names of the program's design and are public, as the other windows and the tests
-// reach them. Positions and sizes are given in twips (see twips.h). The handlers live in files by panel:
+// Controls keep the names of the program's design and are public, as the tests reach them; the panels'
+// controls under the same names, bound to the panels'. Positions and sizes are given in twips (see
+// twips.h). The window's handlers live in files by part:
 //   form1.cpp            start-up, activation, the function menu, the exit
 //   form1_layout.cpp     the board area, the menu and lists, the game panel, the guide label
-//   board_host.cpp       what the board asks of the window, LoadRecord and the game header
+//   board_host.cpp       what the board and the panels ask of the window, LoadRecord and the game header
 //   lists.cpp            opponents, games, the records-folder choice
 //   conflict_offer.cpp   a sync client's conflict copy of the chosen game
-//   recording_panel.cpp  the recording panel, board clicks, saving new moves
-//   corrections.cpp      "指定以降" and "復 元"
+//   board_clicks.cpp     a press on the board
+//   new_moves.cpp        "着手記録", saving the new moves
+//   changed_record.cpp   saving, erasing and restoring over a record changed on disk
+//   corrections.cpp      erasing from a move and "復 元"
 //   comments.cpp         the comment box, the phrase lists, the move description
-//   review_panel.cpp     the review panel: final position, start move, steps, orientation
-//   print_panel.cpp      the print panel: steps, the boxes, the print position, the capture list
-//   guides.cpp           the guide label and the mouse over the controls
+//   guides.cpp           the guide label and the mouse over the game list
 #include <QSet>
 #include <QSize>
 #include <QWidget>
@@ -30,6 +32,7 @@
 #include "mainwin/panel_controls.h"
 #include "mainwin/panel_host.h"
 #include "mainwin/print_panel.h"
+#include "mainwin/recording_panel.h"
 #include "mainwin/review_panel.h"
 #include "platform/deferred_notice.h"
 #include "platform/notice.h"
@@ -59,11 +62,11 @@ struct GameFigure;
 class Form6;
 class GamesOverview;
 class PictureBox;
-class TerritoryCounter;
 
 class Form1 : public QWidget, public BoardHost, private PanelHost {
     Q_OBJECT
     // The function panels, made before the names of their controls below are bound to them.
+    form1::RecordingPanel recording_;
     form1::ReviewPanel review_;
     form1::PrintPanel print_;
 
@@ -87,19 +90,8 @@ public:
         MenuArchive = 6,   // 消去
         MenuExit = 7,      // 終了
     };
-    // Command1, the recording panel's buttons (2 and 8 do not exist). Command1(5) is Command1[Restore].
-    enum RecordingButton : int {
-        ShowAgain = 0,     // 再表示
-        SaveMoves = 1,     // 着手記録
-        OneMove = 3,       // 一手
-        EraseFrom = 4,     // 指定以降
-        Restore = 5,       // 復 元
-        CountGame = 6,     // 終局後計算
-        RecordingHelp = 7, // 操作説明
-        ResultsLog = 9,    // 対戦記録
-        EditTerms = 10,    // 用語編集
-    };
-    // Command2 and Command3 (review and print panels).
+    // Command1 (recording panel), Command2 and Command3 (review and print panels).
+    using enum form1::RecordingPanel::RecordingButton;
     using enum form1::StepPanel::StepButton;
     // Label3, the prisoner labels of the game panel.
     enum PrisonerLabel : int {
@@ -133,16 +125,15 @@ public:
     // --- Function panels: recording (0), review (1), print (2) ------------------------------------
     std::array<QWidget*, 3> Picture3{};
 
-    // Recording panel (Picture3(0)).
-    std::array<QPushButton*, 11> Command1{}; // 0 再表示 1 着手記録 3 一手 4 指定以降 5 復 元 6 終局後計算
-                                             // 7 操作説明 9 対戦記録 10 用語編集 (2 and 8 do not exist)
-    QLabel* Label15 = nullptr;       // 記録済み棋譜データの変更
-    QLabel* Label4 = nullptr;        // 指定の着手以降を抹消する: erase mode while visible
-    QLabel* Label11 = nullptr;       // 指定の一手を抹消する: never shown
-    std::array<QLabel*, 4> Label5{}; // counting results: 黒, count, 白, count
-    QLabel* Label12 = nullptr;       // counting result
-    QRadioButton* Option1 = nullptr; // 対局中棋譜
-    QRadioButton* Option2 = nullptr; // 退避後棋譜
+    // Recording panel (Picture3(0)), recording_panel.h.
+    std::array<QPushButton*, 11>& Command1;
+    QLabel*& Label15;
+    QLabel*& Label4;
+    QLabel*& Label11;
+    std::array<QLabel*, 4>& Label5;
+    QLabel*& Label12;
+    QRadioButton*& Option1;
+    QRadioButton*& Option2;
 
     // Review panel (Picture3(1)), review_panel.h.
     std::array<QPushButton*, 5>& Command2;
@@ -182,7 +173,7 @@ public:
     void setPrisonerLabels(const QString& black, const QString& white) override;
     void setCommentText(const QString& text) override;
     void setCommentEnabled(bool enabled) override;
-    void setCountingState(bool countNext) override { countNext_ = countNext; }
+    void setCountingState(bool countNext) override { recording_.setCountingState(countNext); }
     void positionShown() override;
     void LoadRecord() override;
     MessageBoxes& messageBoxes() override { return platform_.boxes; }
@@ -213,15 +204,12 @@ public:
     // Chooses a game in progress as a click in the lists would: the records folder of the games in
     // progress, the opponent, then the game. Names that the lists do not hold choose nothing more.
     void ChooseGame(const QString& opponent, const QString& game);
-    // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
-    bool countingArmed() const { return countNext_; }
 
     // --- Start-up, activation, menu, guide (form1.cpp, guides.cpp) ---------------------------------
     void Form_Load();
     void Form_Activate();
     void Label1_Click(int Index);
     void Label1_MouseMove(int Index);
-    void Command1_MouseMove(int Index);
     void List2_MouseMove();
 
     // --- Lists (lists.cpp) -------------------------------------------------------------------------
@@ -241,8 +229,7 @@ public:
     void ChooseListedGame(const QString& game);
     QSet<QString> conflictsOffered_; // the copies offered in this run, by path
 
-    // --- Recording panel (recording_panel.cpp) ---------------------------------------------------
-    void Command1_Click(int Index);
+    // --- Board clicks and saving (board_clicks.cpp, new_moves.cpp) ------------------------------
     // A mouse button pressed on the board: 1 left, 2 right; X and Y in twips on Picture1.
     void Picture1_MouseDown(int Button, double X, double Y);
     // Picture1_MouseDown from the mouse, the keyboard cursor or 座標入力, and what it did said for a
@@ -272,12 +259,9 @@ public:
     // stays. Without such entries it goes on at once. Whether the road may go on.
     bool SettleUnsavedEntries(UnsavedRoad road) override;
 
-    // --- Counting and the results log (counting.cpp) ---------------------------------------------
-    void CountTerritory(int reach);
-    void AppendResultLog();
-
     // --- Corrections (corrections.cpp) -----------------------------------------------------------
-    void ReviseLabelDisp();
+    // "指定以降": erase mode on, or off again (RecordingPanel::ReviseLabelDisp).
+    void ReviseLabelDisp() { recording_.ReviseLabelDisp(); }
     void EraseFromMove(int column, int row);
     void RestoreRecord() override;
     void RestoreFromGameBackup();
@@ -294,6 +278,7 @@ public:
     void ShowMoveDescription(const QStringList& phrases);
 
     // --- Review and print panels -----------------------------------------------------------------
+    form1::RecordingPanel& recordingPanel() { return recording_; }
     form1::ReviewPanel& reviewPanel() { return review_; }
     form1::PrintPanel& printPanel() { return print_; }
     // Prints the game figure of the print panel's position (PrintPanel::PrintOut).
@@ -318,13 +303,7 @@ private:
     void buildMenuPanel();
     void buildGamePanel();
     void buildFunctionPanels();
-    void buildRecordingPanel(QWidget* panel);
     void buildGuideLabel();
-    // Buttons of the panels report the mouse moving over them to the guide.
-    void watchForGuide(QWidget* control);
-    // Makes a panel's command buttons into `into` at their indexes; a click runs `click` with the index.
-    void addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
-                         std::span<QPushButton*> into, void (Form1::*click)(int));
     bool guideEvent(QObject* watched);
 
     // --- What the panels ask (PanelHost) ------------------------------------------------------------
@@ -371,7 +350,6 @@ private:
     // What the last save or erase of the chosen game wrote into the backup copy: "復 元" puts back only
     // that (the data folder may be synced with another computer's backup copy).
     std::optional<QByteArray> backupCopyWritten_;
-    bool countNext_ = false;
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change
     int acceptedCursor_ = 0;      // and its cursor
@@ -392,7 +370,6 @@ private:
     void showAddressWindow();
     Form6* form6_ = nullptr;
     GamesOverview* overview_ = nullptr;
-    std::unique_ptr<TerritoryCounter> counter_; // made at the first press of "終局後計算"
 };
 
 } // namespace rupora

@@ -167,7 +167,7 @@ void Form1::buildFunctionPanels() {
     Picture3[0] = MakePanel(this, 8940, 4020, 2861, 3015);
     Picture3[1] = MakePanel(this, 2820, 4020, 2861, 3015);
     Picture3[2] = MakePanel(this, 5820, 4020, 2861, 3015);
-    buildRecordingPanel(Picture3[0]);
+    recording_.build(Picture3[0]);
     review_.build(Picture3[1]);
     print_.build(Picture3[2]);
 }
@@ -206,19 +206,6 @@ void Form1::buildGuideLabel() {
                                    [this] { return PositionInWords(board_->moves(), board_->currentRow()); });
     connect(cursor, &BoardCursor::pressed, this, &Form1::pressBoard);
     NameControls(*this);
-}
-
-void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
-                            std::span<QPushButton*> into, void (Form1::*click)(int)) {
-    for (const PanelButton& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
-        PlaceTw(button, b.x, b.y, b.width, b.height);
-        // "操作説明" is as wide as its button in this desktop's font; on a hidden panel, once it is opened.
-        FitCaptionWhenShown(button);
-        connect(button, &QPushButton::clicked, this, [this, click, i = b.index] { (this->*click)(i); });
-        watchForGuide(button);
-        into[b.index] = button;
-    }
 }
 
 } // namespace rupora

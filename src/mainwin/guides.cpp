@@ -17,10 +17,6 @@ void Form1::Label1_MouseMove(int Index) {
     Show(Label2, GuideText(GuideControl::Menu, Index, state_.ShowGuide));
 }
 
-void Form1::Command1_MouseMove(int Index) {
-    Show(Label2, GuideText(GuideControl::RecordingButton, Index, state_.ShowGuide, state_.InProgressFolder));
-}
-
 void Form1::List2_MouseMove() {
     Show(Label2, GuideText(GuideControl::GameList, 0, state_.ShowGuide));
 }
@@ -29,22 +25,12 @@ void Form1::showGuide(const QString& text) {
     Label2->setText(text);
 }
 
-void Form1::watchForGuide(QWidget* control) {
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
-}
-
 // A mouse move over a watched control; whether it was one.
 bool Form1::guideEvent(QObject* watched) {
     if (List2 && watched == List2->viewport()) {
         List2_MouseMove();
         return true;
     }
-    for (int i = 0; i < int(Command1.size()); ++i)
-        if (Command1[i] && watched == Command1[i]) {
-            Command1_MouseMove(i);
-            return true;
-        }
     return false;
 }
 
