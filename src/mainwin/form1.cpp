@@ -129,14 +129,12 @@ void Form1::Form_Load() {
     // a file the user has edited is never replaced.
     InstallStarterFiles(state_.AppFolder, state_.StarterFolder);
 
-    // 4.
     screenMode_ = ScreenMode::Recording;
     state_.SelectedGameIndex = -1;
 
     // 5. The recording screen.
     Label1_Click(0);
 
-    // 6.
     state_.ReplyNeedsRebuild = false;
 
     // 7. Settings. Three of them are handed to controls of the print panel, which saves them. A folder
@@ -145,7 +143,6 @@ void Form1::Form_Load() {
     state_.settings() = StartSettings(state_.settingsPath());
     print_.takeSettings();
 
-    // 8.
     DrawEmptyBoard();
     ShowEdgeNumbers();
 
