@@ -58,7 +58,6 @@ class Form2;
 class SecondaryWindow;
 class Form4;
 class Form5;
-struct GameFigure;
 class Form6;
 class GamesOverview;
 class PictureBox;
