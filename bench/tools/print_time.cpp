@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         allDone = allDone && boxes.shown.size() == told; // a failed print is told in a box
         cups.waitUntilIdle();
         bool printed = false, gridPrinted = false;
-        const GameFigure figure = form->FigureToPrint();
+        const GameFigure figure = form->printPanel().FigureToPrint();
         const double b = Milliseconds([&] { printed = BarePage(&figure); });
         cups.waitUntilIdle();
         const double g = Milliseconds([&] { gridPrinted = BarePage(nullptr); });

@@ -79,7 +79,7 @@ void BM_FigureToPdf(benchmark::State& state) {
     w.form->Label1_Click(2); // 印刷
     w.form->Check3->setChecked(true);
     w.form->Command3[0]->click(); // 最終形
-    const GameFigure figure = w.form->FigureToPrint();
+    const GameFigure figure = w.form->printPanel().FigureToPrint();
     QtPrinter printer;
     const QString pdf = w.home.filePath(QStringLiteral("figure.pdf"));
     for (auto _ : state) {

@@ -110,7 +110,7 @@ void Form5::Form_Activate() {
     PostalChoices->hide();
     PostalNote->clear();
     PostalNote->setToolTip(QString());
-    // 1. The font and the card kind; choosing them applies the font and loads the card's layout.
+    // The font and the card kind; choosing them applies the font and loads the card's layout.
     const AddressSettingsFile settings =
         ReadAddressSettings(state_.AppFolder + u'/' + kAddressSettingsFileName);
     settingsUnreadable_ = settings.status == BookFileStatus::Unreadable;
@@ -118,11 +118,10 @@ void Form5::Form_Activate() {
         ChooseText(List1, settings.settings.fontName);
         ChooseText(List2, settings.settings.cardKind);
     }
-    // 2. The layout again: the chosen kind may have been chosen already.
+    // The layout again: the chosen kind may have been chosen already.
     LoadCardLayout();
-    // 3. The opponent's address.
+    // The opponent's address.
     readAddress();
-    // 4.
     Text1[0]->setFocus();
 
     QStringList unreadable;

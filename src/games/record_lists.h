@@ -24,16 +24,15 @@ struct RecordLists {
     QListWidget* List2 = nullptr; // games of the opponent chosen in List1
 };
 
-// Picture4 at 6240, 180 (2985 × 3195 twips) in `window`: List1 in ＭＳ Ｐゴシック 11.25 pt, List2 in
+// Picture4 in `window`, at the windows' shared place for it: List1 in ＭＳ Ｐゴシック 11.25 pt, List2 in
 // ＭＳ ゴシック 11.25 pt bold, both white.
 RecordLists MakeRecordLists(QWidget* window);
 
-// The picture area of the small board at 6240, 3480 (5175 × 5175 twips), showing `background` until
-// drawn on.
+// The picture area of the small board, below Picture4, showing `background` until drawn on.
 PictureBox* MakeSmallBoardPicture(QWidget* window, Colour background);
 
-// The five field captions 対局者, 対局名, 手合割, コミ出し, 手　番 in `frame`: maroon boxes of 1035 × 360
-// twips at x 420 and the y of `rows`, each holding its label centred in ＭＳ Ｐゴシック 12 pt bold, white.
+// The five field captions 対局者, 対局名, 手合割, コミ出し, 手　番 in `frame`: maroon boxes at the y of
+// `rows`, each holding its label centred in ＭＳ Ｐゴシック 12 pt bold, white.
 void MakeFieldCaptions(QWidget* frame, const std::array<int, 5>& rows, std::array<QWidget*, 5>& boxes,
                        std::array<QLabel*, 5>& labels);
 

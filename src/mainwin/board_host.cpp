@@ -22,15 +22,20 @@ bool Form1::gameChosen() const {
 }
 
 bool Form1::reviewNumbersTicked() const {
-    return Check2->isChecked();
+    return review_.numbersTicked();
 }
 
 bool Form1::printNumbersTicked() const {
-    return Check3->isChecked();
+    return print_.numbersTicked();
 }
 
 bool Form1::keepTakenStonesTicked() const {
-    return Check4->isChecked();
+    return print_.keepTakenStonesTicked();
+}
+
+// The move shown follows every change of the board.
+void Form1::positionShown() {
+    if (board_) review_.showMoveShown();
 }
 
 void Form1::setPrisonerLabels(const QString& black, const QString& white) {
@@ -55,6 +60,14 @@ QString Form1::chosenGame() const {
     return item && List2->currentRow() >= 0 ? item->text() : QString();
 }
 
+QString Form1::opponentShown() const {
+    return Label14[1]->text();
+}
+
+QString Form1::handicapShown() const {
+    return Label14[2]->text();
+}
+
 QString Form1::recordFile() const {
     return recordPath(state_.RecordsFolder, chosenOpponent(), chosenGame());
 }
@@ -67,7 +80,7 @@ void Form1::LoadRecord() {
         list->setCurrentIndex(-1);
         list->clearEditText();
     }
-    lastRead_ = board_->ReadRecordFile(recordFile(), List3->currentRow());
+    lastRead_ = board_->ReadRecordFile(recordFile(), review_.orientation());
     variationTried_ = false;
     if (!lastRead_.found) return;
     const MoveRow& header = board_->moves()[0];

@@ -22,7 +22,7 @@ std::span<const MoveRow> Rows(const MoveTable& table, int first, int last) {
 // written, the board shows the record as it is now and the user's entries are named to be placed again.
 bool Form1::SaveAfterAddedEntries(const RecordChange& change, bool overPartialRead) {
     auto now = std::make_unique<MoveTable>();
-    ParseRecord(decodeCp932(change.now), *now, List3->currentRow(), printNumbersTicked());
+    ParseRecord(decodeCp932(change.now), *now, review_.orientation(), printNumbersTicked());
     const MoveTable& moves = board_->moves();
     const std::span<const MoveRow> mine = Rows(moves, moves.lastSavedRow + 1, board_->currentRow());
     const std::span<const MoveRow> added = Rows(*now, change.firstAdded, now->lastSavedRow);

@@ -2,9 +2,6 @@
 // "復 元" puts back the record as it was before the latest save or erase.
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 
 #include "mainwin/form1.h"
 #include "mainwin/record_changes.h"
@@ -12,11 +9,6 @@
 #include "store/game_backup.h"
 
 namespace rupora {
-
-// Erase mode is on while the prompt is shown (also while another panel hides it from view).
-void Form1::ReviseLabelDisp() {
-    Label4->setHidden(!Label4->isHidden());
-}
 
 // The record is read again from its file and rewritten with the entries that come before the placement
 // of the clicked stone. Only a stone placed by a saved entry can be chosen: an entry not yet saved, or a
@@ -44,7 +36,7 @@ void Form1::EraseFromMove(int column, int row) {
     const std::optional<int> placed = SavedPlacementRow(*file, stone);
     if (!placed) return;
     qint16 x = (*file)[*placed].x, y = (*file)[*placed].y;
-    orientPoint(List3->currentRow(), x, y);
+    orientPoint(review_.orientation(), x, y);
     if (x != column || y != row) return;
     // One click would cut the record: the user says so first, キャンセル being the default.
     if (!ask(EraseQuestion(*file, stone), MsgButtons::OkCancelSafe)) return;
@@ -99,14 +91,14 @@ void Form1::RestoreRecord() {
     }
     if (auto changed = ChangedRecordNotice(restorable_.bytes, &RestoreOnChangedRecordNotice)) {
         tell(*changed);
-        Command1[Restore]->setEnabled(false);
+        recording_.setRestoreEnabled(false);
         return;
     }
     const SaveResult restored =
         rupora::RestoreRecord(recordFile(), backupPath(state_.AppFolder), &restorable_);
     if (restored.status == SaveResult::Status::ChangedOnDisk) {
         tell(RestoreOnChangedRecordNotice(0, QString()));
-        Command1[Restore]->setEnabled(false);
+        recording_.setRestoreEnabled(false);
         return;
     }
     if (!restored.ok()) {
@@ -115,7 +107,7 @@ void Form1::RestoreRecord() {
     }
     backupCopyWritten_.reset();
     RemoveGameBackup(state_.RecordsFolder, chosenOpponent(), chosenGame());
-    Command1[Restore]->setEnabled(false);
+    recording_.setRestoreEnabled(false);
     Redisplay();
 }
 
@@ -123,7 +115,7 @@ void Form1::RestoreFromGameBackup() {
     const QString record = recordFile();
     const std::optional<GameBackup> backup =
         ReadGameBackup(GameBackupPath(state_.RecordsFolder, chosenOpponent(), chosenGame()));
-    Command1[Restore]->setEnabled(false);
+    recording_.setRestoreEnabled(false);
     if (backup && backup->madeHere) {
         const std::optional<QByteArray> now = readFileBytes(record);
         if (!now) {

@@ -1,26 +1,25 @@
 // "終局後計算" and "対戦記録" of the recording panel: counting a finished game and logging its result.
-#include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 
+#include "board/main_board.h"
 #include "drawing/picture_box.h"
 #include "games/game_words.h"
-#include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
+#include "mainwin/recording_panel.h"
 #include "mainwin/result_choice_dialog.h"
 #include "mainwin/results_log.h"
 #include "mainwin/territory_count.h"
 
-namespace rupora {
+namespace rupora::form1 {
 
 // A press that counts marks every counted point and shows both scores and the result; the next press
 // empties the three labels and takes the marks off again (TerritoryCounter::Clear). A redisplay of the
 // recording screen draws the board anew and makes the next press count. A board drawn empty over the
 // game's stones (after a change of screen or the return from another window) is not counted: the marks
 // would lie among stones the user cannot see. The user shows the game again first, as for a click on it.
-void Form1::CountTerritory(int reach) {
-    if (!counter_) counter_ = std::make_unique<TerritoryCounter>(*board_, *Picture1);
-    if (countNext_ && board_->positionHidden()) {
+void RecordingPanel::CountTerritory(int reach) {
+    if (!counter_) counter_ = std::make_unique<TerritoryCounter>(host_.board(), host_.boardPicture());
+    if (countNext_ && host_.board().positionHidden()) {
         tell(CountOnHiddenPositionNotice());
         return;
     }
@@ -43,11 +42,11 @@ void Form1::CountTerritory(int reach) {
 // user chooses how the game ended (resigned, on time, a draw, adjourned) and that is logged in a line of
 // the same shape; キャンセル, or no game chosen, only opens the log. A log that cannot be written is told,
 // and the result stays on the screen.
-void Form1::AppendResultLog() {
+void RecordingPanel::AppendResultLog() {
     const QString path = state_.AppFolder + u'/' + kResultsLogName;
-    const QString opponent = chosenOpponent(), game = chosenGame();
-    const MoveRow header = board_->moves()[0];
-    const QString colour = board_->moves().userColour();
+    const QString opponent = host_.chosenOpponent(), game = host_.chosenGame();
+    const MoveRow header = host_.board().moves()[0];
+    const QString colour = host_.board().moves().userColour();
     const QDate today = platform_.clock.today();
     const auto logAndOpen = [this, path, opponent, game, header, colour, today](const QString& result) {
         const QString line = ResultLogLine(opponent, game, header.x, colour, header.y, result, today);
@@ -69,9 +68,9 @@ void Form1::AppendResultLog() {
         return;
     }
     AskUncountedResult(
-        OpponentsGameText(opponent, game), colour, this,
+        OpponentsGameText(opponent, game), colour, host_.panelWindow(),
         [logAndOpen, colour](const QString& result) { logAndOpen(UncountedResultText(colour, result)); },
         [this, path] { platform_.editor.open(path); });
 }
 
-} // namespace rupora
+} // namespace rupora::form1

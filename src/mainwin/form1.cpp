@@ -53,7 +53,15 @@ QRect PrimaryScreenGeometry() {
 } // namespace
 
 Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> screenPixels, QWidget* parent)
-    : QWidget(parent), state_(state), platform_(platform), settingsSaver_(state, platform.boxes) {
+    : QWidget(parent), recording_(*this, state, platform), review_(*this, state, platform),
+      print_(*this, state, platform), Command1(recording_.Command1), Label15(recording_.Label15),
+      Label4(recording_.Label4), Label11(recording_.Label11), Label5(recording_.Label5),
+      Label12(recording_.Label12), Option1(recording_.Option1), Option2(recording_.Option2),
+      Command2(review_.Command2), Check2(review_.Check2), Text1(review_.Text1), Label7(review_.Label7),
+      List3(review_.List3), MoveShown(review_.MoveShown), Command3(print_.Command3), Check3(print_.Check3),
+      Check4(print_.Check4), Text2(print_.Text2), Label6(print_.Label6), HScroll1(print_.HScroll1),
+      HScroll2(print_.HScroll2), Label8(print_.Label8), Label9(print_.Label9), Label10(print_.Label10),
+      List4(print_.List4), state_(state), platform_(platform) {
     screen_ = screenPixels ? QRect(QPoint(0, 0), *screenPixels) : PrimaryScreenGeometry();
     tallScreen_ = TallScreen(screen_.height());
 
@@ -73,7 +81,7 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
     // Ctrl+S is "着手記録" on the recording screen, as saving is everywhere; Ctrl+L goes to 座標入力.
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
     connect(saveKey, &QShortcut::activated, this, [this] {
-        if (screenMode_ == ScreenMode::Recording) Command1_Click(SaveMoves);
+        if (screenMode_ == ScreenMode::Recording) recording_.Command1_Click(SaveMoves);
     });
     auto* pointKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(pointKey, &QShortcut::activated, this, [this] {
@@ -121,44 +129,25 @@ void Form1::Form_Load() {
     // a file the user has edited is never replaced.
     InstallStarterFiles(state_.AppFolder, state_.StarterFolder);
 
-    // 4.
     screenMode_ = ScreenMode::Recording;
     state_.SelectedGameIndex = -1;
 
     // 5. The recording screen.
     Label1_Click(0);
 
-    // 6.
     state_.ReplyNeedsRebuild = false;
 
-    // 7. Settings. Three of them are handed to controls of the print panel; each assignment that changes
-    // the control runs its change handling, which saves the settings. The box starts unticked and the
-    // bars at 20, so a missing file is written anew here with the values in force. A value the
-    // control cannot take (only in a hand-edited file) leaves the control as it is and the variable
-    // as read. A folder without a settings file starts with a wood-coloured board, which reaches the new
-    // file with the first save.
+    // 7. Settings. Three of them are handed to controls of the print panel, which saves them. A folder
+    // without a settings file starts with a wood-coloured board, which reaches the new file with the
+    // first save.
     state_.settings() = StartSettings(state_.settingsPath());
-    if (state_.KeepTakenStones == 1) Check4->setChecked(true);
-    if (state_.PrintOffsetLeft >= HScroll1->minimum() && state_.PrintOffsetLeft <= HScroll1->maximum())
-        HScroll1->setValue(state_.PrintOffsetLeft);
-    if (state_.PrintOffsetTop >= HScroll2->minimum() && state_.PrintOffsetTop <= HScroll2->maximum())
-        HScroll2->setValue(state_.PrintOffsetTop);
+    print_.takeSettings();
 
-    // 8.
     DrawEmptyBoard();
     ShowEdgeNumbers();
 
-    // 9. The orientation list, entry 0 ("原型") chosen; nothing is shown yet, so the choice needs no
-    // redisplay.
-    {
-        const QSignalBlocker quiet(List3);
-        List3->clear();
-        List3->addItems({QStringLiteral("原型"), QStringLiteral("〃左右対称"), QStringLiteral("90度回転"),
-                         QStringLiteral("〃左右対称"), QStringLiteral("180度回転"),
-                         QStringLiteral("〃左右対称"), QStringLiteral("270度回転"),
-                         QStringLiteral("〃左右対称")});
-        List3->setCurrentRow(0);
-    }
+    // 9. The orientation list, entry 0 ("原型") chosen.
+    review_.fillOrientations();
 
     // 10. The terms file into the phrase list; a missing file leaves it empty.
     Combo3->addItems(ReadTermsList(state_.AppFolder + u'/' + kTermsFileName));
@@ -213,7 +202,7 @@ void Form1::Form_Activate() {
     // of the game shown before stays in the labels, and there is nothing to restore.
     if (!gameChosen()) {
         ClearGameTexts();
-        Command1[Restore]->setEnabled(false);
+        recording_.setRestoreEnabled(false);
     }
     DrawEmptyBoard();
     ShowEdgeNumbers();
@@ -267,14 +256,13 @@ void Form1::Label1_Click(int Index) {
             // again on the recording screen, the board shows what it holds, unsaved entries too.
             if (Index == MenuRecording && gameChosen()) {
                 if (before != ScreenMode::Recording) {
-                    const QSignalBlocker quiet(List3);
-                    List3->setCurrentRow(0);
+                    review_.chooseAsPlayed(false);
                     Redisplay();
                 } else {
                     board_->RedrawCurrentRow();
                 }
-            } else if (Index == MenuRecording && List3->currentRow() != 0) {
-                List3->setCurrentRow(0);
+            } else if (Index == MenuRecording && review_.orientation() != 0) {
+                review_.chooseAsPlayed(true);
             }
         }
         break;

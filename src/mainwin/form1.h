@@ -1,21 +1,23 @@
 #pragma once
 // The main window: the board with its number strips, the function menu, the opponent and game lists,
 // the information about the chosen game, the three function panels that share one place (recording,
-// review, print) and the guide label.
+// review, print: classes of their own, RecordingPanel, ReviewPanel and PrintPanel, acting on the window
+// through PanelHost) and the guide label.
 //
-// Controls keep the names of the program's design and are public, as the other windows and the tests
-// reach them. Positions and sizes are given in twips (see twips.h). The handlers live in files by panel:
+// Controls keep the names of the program's design and are public, as the tests reach them; the panels'
+// controls under the same names, bound to the panels'. Positions and sizes are given in twips (see
+// twips.h). The window's handlers live in files by part:
 //   form1.cpp            start-up, activation, the function menu, the exit
 //   form1_layout.cpp     the board area, the menu and lists, the game panel, the guide label
-//   board_host.cpp       what the board asks of the window, LoadRecord and the game header
+//   board_host.cpp       what the board and the panels ask of the window, LoadRecord and the game header
 //   lists.cpp            opponents, games, the records-folder choice
 //   conflict_offer.cpp   a sync client's conflict copy of the chosen game
-//   recording_panel.cpp  the recording panel, board clicks, saving new moves
-//   corrections.cpp      "指定以降" and "復 元"
+//   board_clicks.cpp     a press on the board
+//   new_moves.cpp        "着手記録", saving the new moves
+//   changed_record.cpp   saving, erasing and restoring over a record changed on disk
+//   corrections.cpp      erasing from a move and "復 元"
 //   comments.cpp         the comment box, the phrase lists, the move description
-//   review_panel.cpp     the review panel: final position, start move, steps, orientation
-//   print_panel.cpp      the print panel: steps, the boxes, the print position, the capture list
-//   guides.cpp           the guide label and the mouse over the controls
+//   guides.cpp           the guide label and the mouse over the game list
 #include <QSet>
 #include <QSize>
 #include <QWidget>
@@ -28,9 +30,12 @@
 #include "board/main_board.h"
 #include "mainwin/guide_texts.h"
 #include "mainwin/panel_controls.h"
+#include "mainwin/panel_host.h"
+#include "mainwin/print_panel.h"
+#include "mainwin/recording_panel.h"
+#include "mainwin/review_panel.h"
 #include "platform/notice.h"
 #include "platform/platform.h"
-#include "platform/settings_saver.h"
 #include "store/program_state.h"
 #include "store/record_change.h"
 #include "store/record_file.h"
@@ -53,14 +58,17 @@ class Form2;
 class SecondaryWindow;
 class Form4;
 class Form5;
-struct GameFigure;
 class Form6;
 class GamesOverview;
 class PictureBox;
-class TerritoryCounter;
 
-class Form1 : public QWidget, public BoardHost {
+class Form1 : public QWidget, public BoardHost, private PanelHost {
     Q_OBJECT
+    // The function panels, made before the names of their controls below are bound to them.
+    form1::RecordingPanel recording_;
+    form1::ReviewPanel review_;
+    form1::PrintPanel print_;
+
 public:
     // `screenPixels` is the size of the screen the window is placed on; without it, the primary
     // screen's. The start-up sequence (Form_Load) runs here; the activation (Form_Activate) runs when the
@@ -69,7 +77,7 @@ public:
           QWidget* parent = nullptr);
     ~Form1() override;
 
-    // --- Names of the indexes of the control arrays: Command1(5) is Command1[Restore] ----------------
+    // --- Names of the indexes of the control arrays: Label1(3) is Label1[MenuRegister] ------------------
     // Label1, the function menu.
     enum MenuEntry : int {
         MenuRecording = 0, // 着手
@@ -81,30 +89,9 @@ public:
         MenuArchive = 6,   // 消去
         MenuExit = 7,      // 終了
     };
-    // Command1, the recording panel's buttons (2 and 8 do not exist).
-    enum RecordingButton : int {
-        ShowAgain = 0,     // 再表示
-        SaveMoves = 1,     // 着手記録
-        OneMove = 3,       // 一手
-        EraseFrom = 4,     // 指定以降
-        Restore = 5,       // 復 元
-        CountGame = 6,     // 終局後計算
-        RecordingHelp = 7, // 操作説明
-        ResultsLog = 9,    // 対戦記録
-        EditTerms = 10,    // 用語編集
-    };
-    // Command2 (review panel) and Command3 (print panel): the same step buttons; 5 to 8 only in Command3.
-    enum StepButton : int {
-        FinalPosition = 0, // 最終形
-        StartAt = 1,       // 開 始
-        Back = 2,          // 後 退
-        Forward = 3,       // 前 進
-        PanelHelp = 4,     // 操作説明
-        PrintFigure = 5,   // 印 字
-        ScreenCopy = 6,    // 画面コピー
-        SavePdf = 7,       // PDF
-        ChoosePrinter = 8, // プリンタ
-    };
+    // Command1 (recording panel), Command2 and Command3 (review and print panels).
+    using enum form1::RecordingPanel::RecordingButton;
+    using enum form1::StepPanel::StepButton;
     // Label3, the prisoner labels of the game panel.
     enum PrisonerLabel : int {
         PrisonersCaption = 12, // ハ  マ
@@ -137,37 +124,36 @@ public:
     // --- Function panels: recording (0), review (1), print (2) ------------------------------------
     std::array<QWidget*, 3> Picture3{};
 
-    // Recording panel (Picture3(0)).
-    std::array<QPushButton*, 11> Command1{}; // 0 再表示 1 着手記録 3 一手 4 指定以降 5 復 元 6 終局後計算
-                                             // 7 操作説明 9 対戦記録 10 用語編集 (2 and 8 do not exist)
-    QLabel* Label15 = nullptr;       // 記録済み棋譜データの変更
-    QLabel* Label4 = nullptr;        // 指定の着手以降を抹消する: erase mode while visible
-    QLabel* Label11 = nullptr;       // 指定の一手を抹消する: never shown
-    std::array<QLabel*, 4> Label5{}; // counting results: 黒, count, 白, count
-    QLabel* Label12 = nullptr;       // counting result
-    QRadioButton* Option1 = nullptr; // 対局中棋譜
-    QRadioButton* Option2 = nullptr; // 退避後棋譜
+    // Recording panel (Picture3(0)), recording_panel.h.
+    std::array<QPushButton*, 11>& Command1;
+    QLabel*& Label15;
+    QLabel*& Label4;
+    QLabel*& Label11;
+    std::array<QLabel*, 4>& Label5;
+    QLabel*& Label12;
+    QRadioButton*& Option1;
+    QRadioButton*& Option2;
 
-    // Review panel (Picture3(1)).
-    std::array<QPushButton*, 5> Command2{}; // 最終形 開 始 後 退 前 進 操作説明
-    QCheckBox* Check2 = nullptr;            // 石数字
-    QLineEdit* Text1 = nullptr;             // from move
-    QLabel* Label7 = nullptr;               // 手から
-    QListWidget* List3 = nullptr;           // orientation
-    QLabel* MoveShown = nullptr;            // "12 手目 / 80": the move the board shows
+    // Review panel (Picture3(1)), review_panel.h.
+    std::array<QPushButton*, 5>& Command2;
+    QCheckBox*& Check2;
+    QLineEdit*& Text1;
+    QLabel*& Label7;
+    QListWidget*& List3;
+    QLabel*& MoveShown;
 
-    // Print panel (Picture3(2)); see print_panel.cpp for the places of its controls.
-    std::array<QPushButton*, 9> Command3{}; // 最終形 開 始 後 退 前 進 操作説明 印 字 画面コピー PDF プリンタ
-    QCheckBox* Check3 = nullptr;     // 石数字
-    QCheckBox* Check4 = nullptr;     // 抜石を盤に残す
-    QLineEdit* Text2 = nullptr;      // from move
-    QLabel* Label6 = nullptr;        // 手から
-    QScrollBar* HScroll1 = nullptr;  // print position, left, millimetres
-    QScrollBar* HScroll2 = nullptr;  // print position, top, millimetres
-    std::array<QLabel*, 3> Label8{}; // 印字位置, 左, 上
-    QLabel* Label9 = nullptr;        // value of HScroll1
-    QLabel* Label10 = nullptr;       // value of HScroll2
-    QListWidget* List4 = nullptr;    // the capture list, filled for printing; not shown
+    // Print panel (Picture3(2)), print_panel.h.
+    std::array<QPushButton*, 9>& Command3;
+    QCheckBox*& Check3;
+    QCheckBox*& Check4;
+    QLineEdit*& Text2;
+    QLabel*& Label6;
+    QScrollBar*& HScroll1;
+    QScrollBar*& HScroll2;
+    std::array<QLabel*, 3>& Label8;
+    QLabel*& Label9;
+    QLabel*& Label10;
+    QListWidget*& List4;
 
     // --- Guide label -------------------------------------------------------------------------------
     QLabel* Label2 = nullptr;
@@ -186,7 +172,7 @@ public:
     void setPrisonerLabels(const QString& black, const QString& white) override;
     void setCommentText(const QString& text) override;
     void setCommentEnabled(bool enabled) override;
-    void setCountingState(bool countNext) override { countNext_ = countNext; }
+    void setCountingState(bool countNext) override { recording_.setCountingState(countNext); }
     void positionShown() override;
     void LoadRecord() override;
     MessageBoxes& messageBoxes() override { return platform_.boxes; }
@@ -195,11 +181,11 @@ public:
     // Whether the screen is more than 600 pixels high; the layout and the edge numbers follow it.
     bool tallScreen() const { return tallScreen_; }
     // The board: the game shown, its replay and drawing.
-    MainBoard& board() { return *board_; }
+    MainBoard& board() override { return *board_; }
     const MainBoard& board() const { return *board_; }
     // The names chosen in the lists; empty when nothing is chosen.
-    QString chosenOpponent() const;
-    QString chosenGame() const;
+    QString chosenOpponent() const override;
+    QString chosenGame() const override;
     // The chosen game's record file.
     QString recordFile() const;
     // The registration window, once it has been opened.
@@ -217,25 +203,20 @@ public:
     // Chooses a game in progress as a click in the lists would: the records folder of the games in
     // progress, the opponent, then the game. Names that the lists do not hold choose nothing more.
     void ChooseGame(const QString& opponent, const QString& game);
-    // Whether "終局後計算" would count at its next press (a redisplay on the recording screen sets it).
-    bool countingArmed() const { return countNext_; }
 
     // --- Start-up, activation, menu, guide (form1.cpp, guides.cpp) ---------------------------------
     void Form_Load();
     void Form_Activate();
     void Label1_Click(int Index);
     void Label1_MouseMove(int Index);
-    void Command1_MouseMove(int Index);
-    void Command2_MouseMove(int Index);
-    void Command3_MouseMove(int Index);
     void List2_MouseMove();
 
     // --- Lists (lists.cpp) -------------------------------------------------------------------------
     void ListOpponents();
     void ListGames();
     void ClearGameTexts();
-    void Option1_Click();
-    void Option2_Click();
+    void Option1_Click() override;
+    void Option2_Click() override;
     void Combo1_Click();
     void List2_Click();
 
@@ -247,8 +228,7 @@ public:
     void ChooseListedGame(const QString& game);
     QSet<QString> conflictsOffered_; // the copies offered in this run, by path
 
-    // --- Recording panel (recording_panel.cpp) ---------------------------------------------------
-    void Command1_Click(int Index);
+    // --- Board clicks and saving (board_clicks.cpp, new_moves.cpp) ------------------------------
     // A mouse button pressed on the board: 1 left, 2 right; X and Y in twips on Picture1.
     void Picture1_MouseDown(int Button, double X, double Y);
     // Picture1_MouseDown from the mouse, the keyboard cursor or 座標入力, and what it did said for a
@@ -259,7 +239,7 @@ public:
     QSet<QString> handicapOfferedFor_; // records whose handicap stones were offered in this run
     // "着手記録"; whether the new entries were written (false also when there was nothing to write because
     // the entries were tried on the review screen).
-    bool SaveNewMoves();
+    bool SaveNewMoves() override;
     bool WriteNewEntries(const MoveTable& table, int last, bool overPartialRead, RecordSeen& seen);
     // 着手記録 on a record that gained whole entries elsewhere since it was read (changed_record.cpp).
     bool SaveAfterAddedEntries(const RecordChange& change, bool overPartialRead);
@@ -271,28 +251,18 @@ public:
     // Whether the chosen game has entries on the board that "着手記録" would write and has not (see
     // unsaved_entries.cpp for what counts).
     bool HasUnsavedEntries() const;
-    // What would drop the entries; the question names it.
-    enum class UnsavedRoad {
-        OtherGame,   // another game, opponent or records folder, or the game chosen again
-        ShowAgain,   // "再表示", which reads the game again
-        OtherScreen, // the review or print screen, whose every step reads the game again
-        OtherWindow, // a window of the program whose return reads the game again
-        Return,      // the return from another window, which reads the game again
-        Exit,        // the end of the program
-    };
+    // What would drop the entries; the question names it (panel_host.h).
+    using UnsavedRoad = rupora::UnsavedRoad;
     // Before `road` drops unsaved entries the user is asked: "着手記録する" saves them as that button
     // does and goes on (a save refused or failed stays), "記録しない" goes on without them, "キャンセル"
     // stays. Without such entries it goes on at once. Whether the road may go on.
-    bool SettleUnsavedEntries(UnsavedRoad road);
-
-    // --- Counting and the results log (counting.cpp) ---------------------------------------------
-    void CountTerritory(int reach);
-    void AppendResultLog();
+    bool SettleUnsavedEntries(UnsavedRoad road) override;
 
     // --- Corrections (corrections.cpp) -----------------------------------------------------------
-    void ReviseLabelDisp();
+    // "指定以降": erase mode on, or off again (RecordingPanel::ReviseLabelDisp).
+    void ReviseLabelDisp() { recording_.ReviseLabelDisp(); }
     void EraseFromMove(int column, int row);
-    void RestoreRecord();
+    void RestoreRecord() override;
     void RestoreFromGameBackup();
     void KeepGameBackup(const QByteArray& before, const QByteArray& written);
     // Whether the chosen game has a backup of its last change that "復 元" can put back.
@@ -306,29 +276,12 @@ public:
     // The UI half of DescribeMove: the phrases into Combo2, the first into the comment box.
     void ShowMoveDescription(const QStringList& phrases);
 
-    // --- Review and print panels (review_panel.cpp, print_panel.cpp) -----------------------------
-    void Command2_Click(int Index);
-    void Command3_Click(int Index);
-    void Text1_Change();
-    void Text2_Change();
-    void List3_Click();
-    void Check2_Click();
-    void Check4_Click();
-    void HScroll1_Change();
-    void HScroll2_Change();
-    // The capture list of the position shown into List4 ("印 字" runs it before printing).
-    void FillCaptureList();
-    // The game figure of the position shown, with the texts of the main window and the print position,
-    // counted from the printable area of `printer` (the default printer unless named).
-    GameFigure FigureToPrint(const PrintTarget& printer = PrintTarget::defaultPrinter()) const;
-    // Prints the game figure on A4 upright (no printer: the PDF is offered); saves it as a PDF file.
-    void PrintOut();
-    void SaveFigureAsPdf();
-    // True to print `figure` at `target`: it lies where the printer prints, or the user, told what does not,
-    // chose to print it so or moved in (the print position bars then show where).
-    bool figureFitsOrMoved(GameFigure& figure, const PrintTarget& target);
-    // Asks whether to print, then prints an image of the whole window on A4 landscape (or saves it as PDF).
-    void PrintScreenCopy();
+    // --- Review and print panels -----------------------------------------------------------------
+    form1::RecordingPanel& recordingPanel() { return recording_; }
+    form1::ReviewPanel& reviewPanel() { return review_; }
+    form1::PrintPanel& printPanel() { return print_; }
+    // Prints the game figure of the print panel's position (PrintPanel::PrintOut).
+    void PrintOut() { print_.PrintOut(); }
 
     // --- The board (board_host.cpp) ----------------------------------------------------------------
     // Clears the board picture to the colour of the screen shown and draws the empty board.
@@ -336,7 +289,7 @@ public:
     // Draws the number strips, shows or hides them and sets the caption.
     void ShowEdgeNumbers();
     // Reads the chosen game again and shows its last saved position.
-    void Redisplay();
+    void Redisplay() override;
     void ShowGameHeader();
 
 protected:
@@ -349,24 +302,16 @@ private:
     void buildMenuPanel();
     void buildGamePanel();
     void buildFunctionPanels();
-    void buildRecordingPanel(QWidget* panel);
-    void buildReviewPanel(QWidget* panel);
-    void buildPrintPanel(QWidget* panel);
     void buildGuideLabel();
-    // Buttons of the panels report the mouse moving over them to the guide.
-    void watchForGuide(QWidget* control);
-    // Makes a panel's command buttons into `into` at their indexes; a click runs `click` with the index.
-    void addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
-                         std::span<QPushButton*> into, void (Form1::*click)(int));
-    // The review and print panels' step buttons 最終形, 開 始, 後 退, 前 進, 操作説明 (indexes 0 to 4) and
-    // the start-move field below them.
-    void addStepButtons(QWidget* panel, std::span<QPushButton*> into, void (Form1::*click)(int));
-    // A click of one of those step buttons: without a chosen game only 操作説明 works. Whether `Index` was
-    // one of them; `startFieldChange` is the panel's start field handler, `helpFile` its help text.
-    bool stepButtonClick(int Index, void (Form1::*startFieldChange)(), const QString& helpFile);
-    // A start field ("手から"); `accepted` follows its text while a number may be being typed there.
-    QLineEdit* makeStartField(QWidget* panel, QString& accepted);
     bool guideEvent(QObject* watched);
+
+    // --- What the panels ask (PanelHost) ------------------------------------------------------------
+    QWidget* panelWindow() override { return this; }
+    PictureBox& boardPicture() override { return *Picture1; }
+    QString opponentShown() const override;
+    QString handicapShown() const override;
+    void showGuide(const QString& text) override;
+    void tellAfterTyping(const Notice& notice) override { typingNotice_.post(notice); }
 
     // The records-folder choice drawn as RecordsFolder says.
     void ShowRecordsFolderChoice();
@@ -376,11 +321,6 @@ private:
     void storeComment();
     // Whether `text` fits the comment field; when it does not, the user is told.
     bool commentFits(const QString& text);
-    // The start field of the review or print panel: the position at the move it names.
-    void ShowFromMove(QLineEdit* field);
-    // Whether the start field holds a number, or nothing yet. Full-width digits become ASCII digits; other
-    // text is refused: the field goes back to `accepted` and the user is told.
-    bool takeStartField(QLineEdit* field, const QString& accepted);
     // Opens a file of the program folder in the text editor.
     void openInEditor(const QString& name);
 
@@ -396,7 +336,6 @@ private:
 
     ProgramState& state_;
     Platform& platform_;
-    SettingsSaver settingsSaver_;
     std::unique_ptr<MainBoard> board_;
     QRect screen_; // pixels
     bool tallScreen_ = true;
@@ -410,12 +349,9 @@ private:
     // What the last save or erase of the chosen game wrote into the backup copy: "復 元" puts back only
     // that (the data folder may be synced with another computer's backup copy).
     std::optional<QByteArray> backupCopyWritten_;
-    bool countNext_ = false;
     bool writingComment_ = false; // the program, not the user, is writing the comment box
     QString acceptedComment_;     // the comment box's text before the user's last change
     int acceptedCursor_ = 0;      // and its cursor
-    // The start fields' texts before the user's last change (review, print).
-    std::array<QString, 2> acceptedStart_;
     // Refusals of what was typed, told after the typing event has returned.
     DeferredNotice typingNotice_{this, [this](const Notice& n) { tell(n); }};
     bool gamePressChose_ = false; // the last mouse press on List2 already chose its game
@@ -433,7 +369,6 @@ private:
     void showAddressWindow();
     Form6* form6_ = nullptr;
     GamesOverview* overview_ = nullptr;
-    std::unique_ptr<TerritoryCounter> counter_; // made at the first press of "終局後計算"
 };
 
 } // namespace rupora

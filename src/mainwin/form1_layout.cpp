@@ -55,21 +55,15 @@ const MenuItem kMenu[8] = {
 // the review and print panels have controls of the same captions.
 void NameControls(Form1& f) {
     const std::pair<QWidget*, const char16_t*> names[] = {
-        {f.Picture3[0], u"着手"},     {f.Picture3[1], u"検討"},    {f.Picture3[2], u"印刷"},
-        {f.Combo1, u"対局者"},        {f.List2, u"対局"},          {f.Text3, u"着手のコメント"},
-        {f.Combo2, u"着手の説明"},    {f.Combo3, u"用語"},         {f.Text1, u"何手目から表示"},
-        {f.Text2, u"何手目から印字"}, {f.List3, u"盤の向き"},      {f.HScroll1, u"印字位置 左"},
-        {f.HScroll2, u"印字位置 上"}, {f.PointEntry, u"座標入力"},
+        {f.Picture3[0], u"着手"},  {f.Picture3[1], u"検討"}, {f.Picture3[2], u"印刷"},
+        {f.Combo1, u"対局者"},     {f.List2, u"対局"},       {f.Text3, u"着手のコメント"},
+        {f.Combo2, u"着手の説明"}, {f.Combo3, u"用語"},      {f.PointEntry, u"座標入力"},
     };
     for (const auto& [widget, name] : names)
         if (widget) widget->setAccessibleName(QString::fromUtf16(name));
     // The fields inside the phrase lists, where the text is typed.
     for (QComboBox* phrases : {f.Combo2, f.Combo3})
         if (phrases && phrases->lineEdit()) phrases->lineEdit()->setAccessibleName(phrases->accessibleName());
-    f.Label7->setBuddy(f.Text1);
-    f.Label6->setBuddy(f.Text2);
-    f.Label8[1]->setBuddy(f.HScroll1);
-    f.Label8[2]->setBuddy(f.HScroll2);
 }
 
 } // namespace
@@ -173,9 +167,9 @@ void Form1::buildFunctionPanels() {
     Picture3[0] = MakePanel(this, 8940, 4020, 2861, 3015);
     Picture3[1] = MakePanel(this, 2820, 4020, 2861, 3015);
     Picture3[2] = MakePanel(this, 5820, 4020, 2861, 3015);
-    buildRecordingPanel(Picture3[0]);
-    buildReviewPanel(Picture3[1]);
-    buildPrintPanel(Picture3[2]);
+    recording_.build(Picture3[0]);
+    review_.build(Picture3[1]);
+    print_.build(Picture3[2]);
 }
 
 void Form1::buildGuideLabel() {
@@ -212,42 +206,6 @@ void Form1::buildGuideLabel() {
                                    [this] { return PositionInWords(board_->moves(), board_->currentRow()); });
     connect(cursor, &BoardCursor::pressed, this, &Form1::pressBoard);
     NameControls(*this);
-}
-
-void Form1::addPanelButtons(QWidget* panel, std::initializer_list<PanelButton> buttons,
-                            std::span<QPushButton*> into, void (Form1::*click)(int)) {
-    for (const PanelButton& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf16(b.caption), panel);
-        PlaceTw(button, b.x, b.y, b.width, b.height);
-        // "操作説明" is as wide as its button in this desktop's font; on a hidden panel, once it is opened.
-        FitCaptionWhenShown(button);
-        connect(button, &QPushButton::clicked, this, [this, click, i = b.index] { (this->*click)(i); });
-        watchForGuide(button);
-        into[b.index] = button;
-    }
-}
-
-void Form1::addStepButtons(QWidget* panel, std::span<QPushButton*> into, void (Form1::*click)(int)) {
-    addPanelButtons(panel,
-                    {{0, u"最終形", 120, 60, 1275, 375},
-                     {1, u"開 始", 1440, 60, 1275, 375},
-                     {2, u"後 退", 120, 480, 1275, 375},
-                     {3, u"前 進", 1440, 480, 1275, 375},
-                     {4, u"操作説明", 2080, 2610, 720, 345}},
-                    into, click);
-    // A step button keeps the focus after a click; Enter repeats it, and holding Enter steps quickly.
-    into[2]->setAutoDefault(true);
-    into[3]->setAutoDefault(true);
-}
-
-QLineEdit* Form1::makeStartField(QWidget* panel, QString& accepted) {
-    auto* field = new QLineEdit(panel);
-    PlaceTw(field, 120, 930, 495, 315);
-    field->setMaxLength(3); // a move number
-    connect(field, &QLineEdit::textChanged, this, [&accepted](const QString& text) {
-        if (IsNumberBeingTyped(text)) accepted = text;
-    });
-    return field;
 }
 
 } // namespace rupora

@@ -17,25 +17,12 @@ void Form1::Label1_MouseMove(int Index) {
     Show(Label2, GuideText(GuideControl::Menu, Index, state_.ShowGuide));
 }
 
-void Form1::Command1_MouseMove(int Index) {
-    Show(Label2, GuideText(GuideControl::RecordingButton, Index, state_.ShowGuide, state_.InProgressFolder));
-}
-
-void Form1::Command2_MouseMove(int Index) {
-    Show(Label2, GuideText(GuideControl::ReviewButton, Index, state_.ShowGuide));
-}
-
-void Form1::Command3_MouseMove(int Index) {
-    Show(Label2, GuideText(GuideControl::PrintButton, Index, state_.ShowGuide));
-}
-
 void Form1::List2_MouseMove() {
     Show(Label2, GuideText(GuideControl::GameList, 0, state_.ShowGuide));
 }
 
-void Form1::watchForGuide(QWidget* control) {
-    control->setMouseTracking(true);
-    control->installEventFilter(this);
+void Form1::showGuide(const QString& text) {
+    Label2->setText(text);
 }
 
 // A mouse move over a watched control; whether it was one.
@@ -44,21 +31,6 @@ bool Form1::guideEvent(QObject* watched) {
         List2_MouseMove();
         return true;
     }
-    for (int i = 0; i < int(Command1.size()); ++i)
-        if (Command1[i] && watched == Command1[i]) {
-            Command1_MouseMove(i);
-            return true;
-        }
-    for (int i = 0; i < int(Command2.size()); ++i)
-        if (watched == Command2[i]) {
-            Command2_MouseMove(i);
-            return true;
-        }
-    for (int i = 0; i < int(Command3.size()); ++i)
-        if (watched == Command3[i]) {
-            Command3_MouseMove(i);
-            return true;
-        }
     return false;
 }
 

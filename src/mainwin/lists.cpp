@@ -1,10 +1,7 @@
 // The opponent and game lists and the choice between games in progress and archived games.
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 
 #include "board/edge_numbers.h"
@@ -13,14 +10,10 @@
 #include "mainwin/form1.h"
 #include "mainwin/record_notices.h"
 #include "mainwin/records_folder_sign.h"
-#include "window_kit/widget_look.h"
 
 namespace rupora {
 
 namespace {
-
-const QColor kChosenFolder(0, 0, 128);
-const QColor kOtherFolder(224, 224, 224);
 
 void SetRowQuietly(QListWidget* list, int row) {
     const QSignalBlocker quiet(list);
@@ -52,8 +45,8 @@ void Form1::ListGames() {
 }
 
 void Form1::ClearGameTexts() {
-    Text1->clear();
-    Text2->clear();
+    review_.clearStartField();
+    print_.clearStartField();
     writeComment(QString());
     for (int i : {BlackPrisoners, WhitePrisoners})
         Label3[i]->clear();
@@ -61,21 +54,13 @@ void Form1::ClearGameTexts() {
         label->clear();
         label->setToolTip(QString());
     }
-    Label5[1]->clear();
-    Label5[3]->clear();
-    Label12->clear();
+    recording_.clearCount();
 }
 
 void Form1::ShowRecordsFolderChoice() {
     const bool archive = state_.archiveInUse();
-    QRadioButton* chosen = archive ? Option2 : Option1;
-    QRadioButton* other = archive ? Option1 : Option2;
-    chosen->setChecked(true);
-    SetOptionColours(chosen, kChosenFolder, Qt::white);
-    SetOptionColours(other, kOtherFolder, Qt::black);
-    // The options are on the recording panel only: the sign and the caption name the archive on all
-    // (from the start-up on; the window is still being made while the panel is).
-    if (!RecordsFolderSign) return;
+    recording_.showRecordsFolder(archive);
+    // The options are on the recording panel only: the sign and the caption name the archive on all.
     RecordsFolderSign->setVisible(archive);
     setWindowTitle(MainWindowTitle(
         EdgeNumbers(tallScreen_, state_.ShowBoardNumbers, state_.AltTopPitch).caption, archive));
@@ -147,7 +132,7 @@ void Form1::List2_Click() {
     // backup of its last change still undoes it.
     DeleteBackup(backupPath(state_.AppFolder));
     backupCopyWritten_.reset();
-    Command1[Restore]->setEnabled(HasGameBackup());
+    recording_.setRestoreEnabled(HasGameBackup());
     if (auto notice = PartialReadNotice(lastRead_, recordFile())) tell(*notice);
     OfferConflictComparison();
 }

@@ -1,19 +1,5 @@
-// The print panel (Picture3(2)): final position, start move and steps as on the review panel, stone
-// numbers for the figure, the box that keeps taken stones on the board, the print position, and the
-// capture list and the figure of the position shown. Sending the figure to the printer ("印 字") and the
-// screen copy ("画面コピー") come with the printer.
-//
-// Places of the controls, in twips:
-//   Command3(0) "最終形"  120, 60; 1275 × 375        Command3(1) "開 始"   1440, 60; 1275 × 375
-//   Command3(2) "後 退"   120, 480; 1275 × 375       Command3(3) "前 進"   1440, 480; 1275 × 375
-//   Text2 120, 930; 495 × 315, Label6 "手から" 660, 975   Check3 "石数字" 1440, 930; 1275 × 315
-//   Check4 "抜石を盤に残す" 120, 1320; 2595 × 315
-//   Label8(0) "印字位置" 120, 1710      Command3(7) "PDF" 1440, 1650; 600 × 300   Command3(8) "プリンタ"
-//   2085, 1650; 630 × 300 Label8(1) "左" 120, 1995   HScroll1 420, 1980; 1800 × 255   Label9 2280, 1995
-//   Label8(2) "上" 120, 2325   HScroll2 420, 2310; 1800 × 255   Label10 2280, 2325
-//   Command3(5) "印 字" 120, 2610; 840 × 345   Command3(6) "画面コピー" 1020, 2610; 1000 × 345
-//   Command3(4) "操作説明" 2080, 2610; 720 × 345
-//   List4 (the capture list) is not shown: it is filled for printing only.
+#include "mainwin/print_panel.h"
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -22,9 +8,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "board/main_board.h"
 #include "drawing/twips.h"
-#include "mainwin/form1.h"
-#include "mainwin/panel_controls.h"
+#include "mainwin/guide_texts.h"
 #include "printing/print_area.h"
 #include "printing/print_flow.h"
 #include "printing/printer_choice_dialog.h"
@@ -32,7 +18,7 @@
 #include "sgf/sgf_user_name.h"
 #include "window_kit/across_bar.h"
 
-namespace rupora {
+namespace rupora::form1 {
 namespace {
 
 constexpr int kPrintOffsetAtDesign = 20; // millimetres, both bars
@@ -53,8 +39,8 @@ QScrollBar* MakeOffsetBar(QWidget* parent, int y) {
 
 } // namespace
 
-void Form1::buildPrintPanel(QWidget* panel) {
-    addStepButtons(panel, Command3, &Form1::Command3_Click);
+void PrintPanel::build(QWidget* panel) {
+    addStepButtons(panel, Command3);
     // "PDF" saves the figure that "印 字" prints as a PDF file; "プリンタ" chooses the printers for A4 pages
     // and for cards. They lie beside "印字位置", in the room between the box above and the bars; the bottom
     // row is full with the designed buttons.
@@ -63,8 +49,8 @@ void Form1::buildPrintPanel(QWidget* panel) {
                      {6, u"画面コピー", 1020, 2610, 1000, 345},
                      {7, u"PDF", 1440, 1650, 600, 300},
                      {8, u"プリンタ", 2085, 1650, 630, 300}},
-                    Command3, &Form1::Command3_Click);
-    Text2 = makeStartField(panel, acceptedStart_[1]);
+                    Command3);
+    Text2 = makeStartField(panel);
     connect(Text2, &QLineEdit::textEdited, this, [this] { Text2_Change(); });
     Label6 = MakeLabel(panel, QStringLiteral("手から"), 660, 975, 600, 240);
     // Read whenever a stone is drawn on this screen; no action of its own.
@@ -88,10 +74,16 @@ void Form1::buildPrintPanel(QWidget* panel) {
     connect(Check4, &QCheckBox::toggled, this, [this] { Check4_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
+    Text2->setAccessibleName(QStringLiteral("何手目から印字"));
+    HScroll1->setAccessibleName(QStringLiteral("印字位置 左"));
+    HScroll2->setAccessibleName(QStringLiteral("印字位置 上"));
+    Label6->setBuddy(Text2);
+    Label8[1]->setBuddy(HScroll1);
+    Label8[2]->setBuddy(HScroll2);
 }
 
-void Form1::Command3_Click(int Index) {
-    if (stepButtonClick(Index, &Form1::Text2_Change, kPrintHelpFile)) return;
+void PrintPanel::Command3_Click(int Index) {
+    if (stepButtonClick(Index, kPrintHelpFile)) return;
     switch (Index) {
     case PrintFigure:
         FillCaptureList();
@@ -105,7 +97,7 @@ void Form1::Command3_Click(int Index) {
         SaveFigureAsPdf();
         break;
     case ChoosePrinter:
-        OpenPrinterChoice(platform_, state_.AppFolder, this);
+        OpenPrinterChoice(platform_, state_.AppFolder, host_.panelWindow());
         break;
     default:
         break;
@@ -125,38 +117,45 @@ PrintJob FigureJob(Printer& printer, const GameFigure& figure) {
 
 } // namespace
 
-void Form1::PrintOut() {
-    Label2->clear();
+void PrintPanel::Command3_MouseMove(int Index) {
+    if (const std::optional<QString> text = GuideText(GuideControl::PrintButton, Index, state_.ShowGuide))
+        host_.showGuide(*text);
+}
+
+void PrintPanel::PrintOut() {
+    host_.showGuide(QString());
     const std::optional<PrintTarget> printer =
         ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle);
     if (!printer) return;
     GameFigure figure = FigureToPrint(*printer);
     if (!figureFitsOrMoved(figure, *printer)) return;
     QString printedOn;
-    const PrintOutcome outcome = PrintOrOfferPdf(
-        platform_, FigureJob(platform_.printer, figure),
-        PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
-        kPrintTitle, *printer, &printedOn);
-    if (outcome == PrintOutcome::Printed) Label2->setText(PrintedNote(printedOn));
+    const PrintOutcome outcome =
+        PrintOrOfferPdf(platform_, FigureJob(platform_.printer, figure),
+                        PdfFileName({host_.chosenOpponent(), host_.chosenGame(),
+                                     QStringLiteral("%1手").arg(figure.lastStoneNo)}),
+                        kPrintTitle, *printer, &printedOn);
+    if (outcome == PrintOutcome::Printed) host_.showGuide(PrintedNote(printedOn));
 }
 
 // The PDF is the page the printer for A4 pages prints, its print position counted from that printer's
 // printable area as there.
-void Form1::SaveFigureAsPdf() {
+void PrintPanel::SaveFigureAsPdf() {
     const QString chosen = ReadPrinterChoices(state_.AppFolder).choices[PrinterUse::A4];
     GameFigure figure =
         FigureToPrint(platform_.printer.printerNames().contains(chosen) ? PrintTarget::printer(chosen)
                                                                         : PrintTarget::defaultPrinter());
     if (!figureFitsOrMoved(figure, PrintTarget::pdfFile(QStringLiteral("（PDF）")))) return;
     SaveAsPdf(platform_, FigureJob(platform_.printer, figure),
-              PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("%1手").arg(figure.lastStoneNo)}),
+              PdfFileName({host_.chosenOpponent(), host_.chosenGame(),
+                           QStringLiteral("%1手").arg(figure.lastStoneNo)}),
               kPrintTitle);
 }
 
 // What of the figure falls outside the part of the sheet the printer prints on is told with how far;
 // "合わせて印字" moves the print position (the bars, saved as a move by hand is) so that the whole figure
 // lies inside, where it can.
-bool Form1::figureFitsOrMoved(GameFigure& figure, const PrintTarget& target) {
+bool PrintPanel::figureFitsOrMoved(GameFigure& figure, const PrintTarget& target) {
     const Printer& printer = platform_.printer;
     const QRectF sheet(QPointF(), PageSizeTwips(PageKind::A4Portrait));
     const QRectF area = PrintableOnSheet(printer, PageKind::A4Portrait, target, sheet);
@@ -177,7 +176,7 @@ bool Form1::figureFitsOrMoved(GameFigure& figure, const PrintTarget& target) {
         QStringLiteral("印字位置の「左」と「上」を変えてください（抜き石が多いと、下へはみ出すことが"
                        "あります）。"));
     switch (platform_.boxes.show(prompt, kPrintTitle, OutsideButtons(moved.has_value(), false),
-                                 MsgIcon::Warning, this)) {
+                                 MsgIcon::Warning, host_.panelWindow())) {
     case MsgAnswer::Fit:
         HScroll1->setValue(moved->offsetLeftMm);
         HScroll2->setValue(moved->offsetTopMm);
@@ -190,78 +189,104 @@ bool Form1::figureFitsOrMoved(GameFigure& figure, const PrintTarget& target) {
     }
 }
 
-void Form1::PrintScreenCopy() {
-    Label2->clear();
-    const MsgAnswer answer =
-        platform_.boxes.show(QStringLiteral("この画面を、Ａ４横向きの用紙に印字しますか？"),
-                             QStringLiteral("画面コピー"), MsgButtons::OkPdfCancel, MsgIcon::None, this);
+void PrintPanel::PrintScreenCopy() {
+    host_.showGuide(QString());
+    const MsgAnswer answer = platform_.boxes.show(
+        QStringLiteral("この画面を、Ａ４横向きの用紙に印字しますか？"), QStringLiteral("画面コピー"),
+        MsgButtons::OkPdfCancel, MsgIcon::None, host_.panelWindow());
     if (answer == MsgAnswer::Cancel) return;
     // A board drawn empty over the chosen game (after a change of screen) would be copied empty: the
     // copy shows the position at the current move.
-    if (gameChosen() && board_->positionHidden()) board_->RedrawCurrentRow();
-    const QImage image = grab().toImage();
+    if (host_.gameChosen() && host_.board().positionHidden()) host_.board().RedrawCurrentRow();
+    const QImage image = host_.panelWindow()->grab().toImage();
     const PrintJob job = [this, image](const PrintTarget& target) {
         return platform_.printer.printImage(image, PageKind::A4Landscape, target);
     };
-    const QString name = PdfFileName({chosenOpponent(), chosenGame(), QStringLiteral("画面コピー")});
+    const QString name =
+        PdfFileName({host_.chosenOpponent(), host_.chosenGame(), QStringLiteral("画面コピー")});
     if (answer == MsgAnswer::Pdf)
         SaveAsPdf(platform_, job, name, kPrintTitle);
     else if (const std::optional<PrintTarget> printer =
                  ChosenPrinter(platform_, state_.AppFolder, PrinterUse::A4, kPrintTitle)) {
         QString printedOn;
         if (PrintOrOfferPdf(platform_, job, name, kPrintTitle, *printer, &printedOn) == PrintOutcome::Printed)
-            Label2->setText(PrintedNote(printedOn));
+            host_.showGuide(PrintedNote(printedOn));
     }
 }
 
-void Form1::FillCaptureList() {
+void PrintPanel::FillCaptureList() {
     List4->clear();
-    for (const CaptureEntry& entry : rupora::FillCaptureList(board_->moves(), board_->currentRow()))
+    const MainBoard& board = host_.board();
+    for (const CaptureEntry& entry : rupora::FillCaptureList(board.moves(), board.currentRow()))
         List4->addItem(CaptureListText(entry));
 }
 
-GameFigure Form1::FigureToPrint(const PrintTarget& printer) const {
+GameFigure PrintPanel::FigureToPrint(const PrintTarget& printer) const {
+    const MainBoard& board = host_.board();
     GameFigure figure;
     if (const std::optional<QRectF> area =
             platform_.printer.printableArea(PageKind::A4Portrait, printer.printerName))
         figure.printableCorner = area->topLeft();
-    figure.gameName = chosenGame();
-    if (const auto row = board_->SearchLastStoneRow(board_->currentRow()))
-        figure.lastStoneNo = board_->moves()[*row].stoneNo;
-    figure.opponent = Label14[1]->text();
-    figure.handicap = Label14[2]->text();
+    figure.gameName = host_.chosenGame();
+    if (const auto row = board.SearchLastStoneRow(board.currentRow()))
+        figure.lastStoneNo = board.moves()[*row].stoneNo;
+    figure.opponent = host_.opponentShown();
+    figure.handicap = host_.handicapShown();
     figure.userName = ReadSgfUserName(state_.AppFolder).name;
-    figure.board = board_->board();
-    figure.colourOffset = board_->moves().colourOffset;
-    figure.numberFlags = board_->moves().numberFlags;
-    figure.captures = rupora::FillCaptureList(board_->moves(), board_->currentRow());
+    figure.board = board.board();
+    figure.colourOffset = board.moves().colourOffset;
+    figure.numberFlags = board.moves().numberFlags;
+    figure.captures = rupora::FillCaptureList(board.moves(), board.currentRow());
     figure.offsetLeftMm = HScroll1->value();
     figure.offsetTopMm = HScroll2->value();
     return figure;
 }
 
-void Form1::Text2_Change() {
-    if (takeStartField(Text2, acceptedStart_[1])) ShowFromMove(Text2);
+void PrintPanel::Text2_Change() {
+    if (takeStartField(Text2)) ShowFromMove(Text2);
 }
 
-void Form1::Check4_Click() {
+void PrintPanel::clearStartField() {
+    Text2->clear();
+}
+
+// The box starts unticked and the bars at 20, so a missing settings file is written anew here with the
+// values in force. A value a bar cannot take (only in a hand-edited file) leaves the bar as it is and the
+// variable as read.
+void PrintPanel::takeSettings() {
+    if (state_.KeepTakenStones == 1) Check4->setChecked(true);
+    if (state_.PrintOffsetLeft >= HScroll1->minimum() && state_.PrintOffsetLeft <= HScroll1->maximum())
+        HScroll1->setValue(state_.PrintOffsetLeft);
+    if (state_.PrintOffsetTop >= HScroll2->minimum() && state_.PrintOffsetTop <= HScroll2->maximum())
+        HScroll2->setValue(state_.PrintOffsetTop);
+}
+
+bool PrintPanel::numbersTicked() const {
+    return Check3->isChecked();
+}
+
+bool PrintPanel::keepTakenStonesTicked() const {
+    return Check4->isChecked();
+}
+
+void PrintPanel::Check4_Click() {
     state_.KeepTakenStones = Check4->isChecked() ? 1 : 0;
     settingsSaver_.save();
-    Redisplay();
+    host_.Redisplay();
 }
 
-void Form1::HScroll1_Change() {
+void PrintPanel::HScroll1_Change() {
     state_.PrintOffsetLeft = qint16(HScroll1->value());
     Label9->setText(QString::number(HScroll1->value()));
     settingsSaver_.save();
-    Redisplay();
+    host_.Redisplay();
 }
 
-void Form1::HScroll2_Change() {
+void PrintPanel::HScroll2_Change() {
     state_.PrintOffsetTop = qint16(HScroll2->value());
     Label10->setText(QString::number(HScroll2->value()));
     settingsSaver_.save();
-    Redisplay();
+    host_.Redisplay();
 }
 
-} // namespace rupora
+} // namespace rupora::form1

@@ -128,7 +128,7 @@ TEST_F(Corrections, AStoneTriedOnTheBoardIsNotTheSavedMoveOfItsNumber) {
     ASSERT_EQ(form->board().board().at(19, 1), 7);
     // Erase mode straight from the handler: the recording panel, where "指定以降" is, would show the board
     // empty, and a click on that board is refused before any erase.
-    form->Command1_Click(Form1::EraseFrom);
+    form->recordingPanel().Command1_Click(Form1::EraseFrom);
     ASSERT_FALSE(form->Label4->isHidden());
     boxes.shown.clear();
     clickBoard(19, 1);

@@ -69,13 +69,13 @@ TEST_F(Counting, PressesAlternateBetweenCountingAndClearing) {
     EXPECT_EQ(shownAt(1, 3), QColor(0, 0, 255)) << "black's point";
     EXPECT_EQ(shownAt(7, 10), QColor(255, 0, 0)) << "white's point";
     EXPECT_EQ(shownBeside(7, 10), QColor(255, 0, 0)) << "the mark is wider than the lines";
-    EXPECT_FALSE(form->countingArmed());
+    EXPECT_FALSE(form->recordingPanel().countingArmed());
 
     press(6);
     EXPECT_EQ(labels(), (QStringList{QString(), QString(), QString()}));
     EXPECT_EQ(shownAt(7, 10), QColor(Qt::black)) << "the grid crossing again";
     EXPECT_EQ(shownBeside(7, 10), boardColour());
-    EXPECT_TRUE(form->countingArmed());
+    EXPECT_TRUE(form->recordingPanel().countingArmed());
     press(6);
     EXPECT_EQ(labels()[2], u"黒10目負け"_qs) << "and counts again";
 }
@@ -94,7 +94,7 @@ TEST_F(Counting, StonesTakenOffForTheCountStayOffWhenTheMarksAreCleared) {
 TEST_F(Counting, ARedisplayRearmsTheCountAndKeepsTheResult) {
     press(6);
     press(0); // 再表示
-    EXPECT_TRUE(form->countingArmed());
+    EXPECT_TRUE(form->recordingPanel().countingArmed());
     EXPECT_EQ(labels()[2], u"黒10目負け"_qs);
     EXPECT_EQ(shownBeside(1, 3), boardColour()) << "the board drawn anew";
 }

@@ -246,7 +246,7 @@ TEST_F(SaveAfterOtherMoves, AnotherComputersBackupOfTheGameIsNotRestoredHere) {
     ASSERT_TRUE(QFile::copy(theirs, here));
     chooseGame(0);
     EXPECT_FALSE(form->Command1[5]->isEnabled());
-    form->Command1_Click(Form1::Restore);
+    form->recordingPanel().Command1_Click(Form1::Restore);
     EXPECT_EQ(record(), withTheirMove);
 }
 

@@ -64,7 +64,7 @@ TEST_F(PrintPanel, FigureNumbersTheStonesSteppedThroughWithTheBoxTicked) {
     form->Check3->setChecked(true);
     press(2, 3);
     press(3, 3);
-    const GameFigure figure = form->FigureToPrint();
+    const GameFigure figure = form->printPanel().FigureToPrint();
     EXPECT_EQ(figure.gameName, u"第１局"_qs);
     EXPECT_EQ(figure.lastStoneNo, 126);
     EXPECT_EQ(figure.opponent, form->Label14[1]->text());
@@ -89,7 +89,7 @@ TEST_F(PrintPanel, TakenStoneKeptOnTheBoardIsAlsoListed) {
     press(0);
     form->HScroll1->setValue(0);
     form->HScroll2->setValue(100);
-    const GameFigure figure = form->FigureToPrint();
+    const GameFigure figure = form->printPanel().FigureToPrint();
     EXPECT_EQ(figure.board.at(4, 3), 36);
     EXPECT_TRUE(figure.numberFlags.get(36)) << "it prints with its number";
     ASSERT_FALSE(figure.captures.empty());
@@ -201,10 +201,10 @@ TEST_F(PrintPanel, ScreenCopyAsksFirstThenPrintsTheWindowOnA4Landscape) {
 
 // The name the user set for SGF files follows "vs" on the figure; without one the header is as before.
 TEST_F(PrintPanel, TheFigureNamesTheUserWhereANameIsSet) {
-    EXPECT_EQ(form->FigureToPrint().userName, QString());
+    EXPECT_EQ(form->printPanel().FigureToPrint().userName, QString());
     ASSERT_TRUE(SaveSgfUserName(home.path(), u"佐藤一郎"_qs).ok());
-    EXPECT_EQ(form->FigureToPrint().userName, u"佐藤一郎"_qs);
-    EXPECT_TRUE(FigureHeaderLines(form->FigureToPrint()).value(1).endsWith(u"vs  佐藤一郎"_qs));
+    EXPECT_EQ(form->printPanel().FigureToPrint().userName, u"佐藤一郎"_qs);
+    EXPECT_TRUE(FigureHeaderLines(form->printPanel().FigureToPrint()).value(1).endsWith(u"vs  佐藤一郎"_qs));
 }
 
 // The screen copy of a board drawn empty over the chosen game copies the position, not an empty board.
@@ -255,7 +255,7 @@ TEST_F(PrintPanel, AFigurePastWhereThePrinterPrintsIsToldAndMovedIn) {
     press(0); // 最終形
     form->HScroll1->setValue(60);
     form->HScroll2->setValue(10);
-    const GameFigure figure = form->FigureToPrint();
+    const GameFigure figure = form->printPanel().FigureToPrint();
     EXPECT_EQ(figure.printableCorner, QPointF(240, 280));
     boxes.answers = {MsgAnswer::Fit};
     press(Form1::PrintFigure);
@@ -276,7 +276,7 @@ TEST_F(PrintPanel, AFigurePastWhereThePrinterPrintsIsToldAndMovedIn) {
     EXPECT_EQ(state.PrintOffsetLeft, form->HScroll1->value()) << "kept as a move by hand is";
     const QRectF area =
         QRectF(QPointF(), PageSizeTwips(PageKind::A4Portrait)).marginsRemoved(printer.unprintable);
-    for (const PagePart& part : FigureParts(form->FigureToPrint())) {
+    for (const PagePart& part : FigureParts(form->printPanel().FigureToPrint())) {
         const auto ink = printer.inkBoxes(PageKind::A4Portrait, {part.draw});
         EXPECT_TRUE(area.contains(*ink[0])) << part.name.toStdString();
     }

@@ -182,7 +182,7 @@ TEST_F(Form1Test, ButtonsThatNeedAGameSayWhenNoneIsChosen) {
         if (form->Command1[i]->isEnabled())
             QTest::mouseClick(form->Command1[i], Qt::LeftButton);
         else
-            form->Command1_Click(i);
+            form->recordingPanel().Command1_Click(i);
         ASSERT_EQ(boxes.shown.size(), 1u) << i;
         EXPECT_EQ(boxes.shown[0].prompt, u"対局を選択してください。"_qs);
     }

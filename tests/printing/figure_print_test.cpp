@@ -178,7 +178,7 @@ TEST_F(MainWindowPrinting, TheGameFigureComesOutOnA4AtItsPlaces) {
             EXPECT_NEAR(ink.height(), tenHeight, 1.5) << "as high as 十: one line, not two stacked";
         }
     }
-    const GameFigure figure = form->FigureToPrint();
+    const GameFigure figure = form->printPanel().FigureToPrint();
     int stones = 0;
     for (int x = 1; x <= 19; ++x)
         for (int y = 1; y <= 19; ++y) {
