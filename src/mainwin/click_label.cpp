@@ -56,6 +56,21 @@ void ClickLabel::setShortcut(const QKeySequence& keys) {
     setToolTip(QStringLiteral("%1（%2）").arg(text(), keys.toString(QKeySequence::NativeText)));
 }
 
+bool ClickLabel::event(QEvent* event) {
+    // Polished as a frame: QLabel would make the caption's document here.
+    if (event->type() == QEvent::Polish && !laidOut_) return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    if (!laidOut_) {
+        laidOut_ = true;
+        // The caption set again (as the plain text it is) makes its document, as a polish would have.
+        setTextFormat(Qt::PlainText);
+    }
+    QLabel::paintEvent(event);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressed_ = true;
     QLabel::mousePressEvent(event);

@@ -2,6 +2,11 @@
 // A label used as a button: it reports clicks and the mouse moving over it. From the keyboard it is a
 // button too: it takes the focus, Enter and Space press it, it may have a shortcut (named in its tooltip),
 // and assistive technology sees a button named by its caption that can be pressed.
+//
+// A label that takes the focus lays its caption out in a text document of its own, and paints it from
+// there. QLabel makes that document when the label is polished, before its window is mapped, which
+// loaded the menu's two bold fonts then; a ClickLabel makes it at its first paint instead, so that the
+// window is mapped first and the caption is painted as before.
 #include <QLabel>
 
 class QKeySequence;
@@ -21,6 +26,8 @@ Q_SIGNALS:
     void mouseMoved();
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -28,6 +35,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool laidOut_ = false; // the caption's document is made (see above)
 };
 
 } // namespace rupora
