@@ -1,5 +1,5 @@
-// A ClickLabel paints its caption as a label that takes the focus does (from a text document of its
-// own), whenever that document is made, and whatever happened to the label before its first paint.
+// A ClickLabel paints its caption as a label that takes the focus does (from a text document), pixel for
+// pixel, whatever happened to the label before its first paint and whatever changes after it.
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +33,8 @@ struct Case {
     QSize size;
     // What happens to the ClickLabel before it is first painted.
     std::function<void(ClickLabel*)> before;
+    // What then changes on both labels, after a paint.
+    std::function<void(QLabel*)> change = [](QLabel*) {};
 };
 
 } // namespace
@@ -74,6 +76,33 @@ TEST(ClickLabelTest, PaintsItsCaptionAsAFocusTakingLabel) {
              QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
              QCoreApplication::sendEvent(l, &in);
          }},
+        {"disabled",
+         u"宛名",
+         {QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true},
+         {45, 27},
+         [](ClickLabel* l) { l->setEnabled(false); },
+         [](QLabel* l) { l->setEnabled(false); }},
+        {"grown after a paint",
+         u"消去",
+         {QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true},
+         {45, 27},
+         nothing,
+         [](QLabel* l) {
+             l->setFont(ToQFont({QStringLiteral("ＭＳ Ｐゴシック"), 16.875, true}));
+             l->resize(68, 41);
+         }},
+        {"another caption after a paint",
+         u"着手",
+         {QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true},
+         {45, 27},
+         nothing,
+         [](QLabel* l) { l->setText(QStringLiteral("検討")); }},
+        {"coloured after a paint",
+         u"終了",
+         {QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true},
+         {45, 27},
+         nothing,
+         [](QLabel* l) { SetColours(l, QColor(192, 64, 0), Qt::white); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +116,9 @@ TEST(ClickLabelTest, PaintsItsCaptionAsAFocusTakingLabel) {
         EXPECT_EQ(painted, label.grab().toImage());
         // Painted again: the same.
         EXPECT_EQ(item.grab().toImage(), painted);
+        c.change(&item);
+        c.change(&label);
+        EXPECT_EQ(item.grab().toImage(), label.grab().toImage()) << "after the change";
     }
 }
 
