@@ -182,23 +182,25 @@ private:
         if (!conv.ok()) return;
         const int first = lead == 0 ? 0x80 : 0x40, last = lead == 0 ? 0xFF : 0xFC;
         const size_t width = lead == 0 ? 1 : 2;
-        std::vector<unsigned char> trails;
-        QByteArray in;
+        // At most 0xFC - 0x40 + 1 sequences of two bytes.
+        std::array<unsigned char, 256> trails{};
+        std::array<char, 2 * 256> in{};
+        size_t count = 0, inSize = 0;
         for (int b = first; b <= last; ++b) {
             if (lead == 0 && isLeadByte(b)) continue;
-            trails.push_back(static_cast<unsigned char>(b));
-            if (lead != 0) in += char(lead);
-            in += char(b);
+            trails[count++] = static_cast<unsigned char>(b);
+            if (lead != 0) in[inSize++] = char(lead);
+            in[inSize++] = char(b);
         }
         std::array<char16_t, 256> row{};
-        std::vector<char32_t> out(trails.size());
+        std::array<char32_t, 256> out{};
         char* inPtr = in.data();
-        size_t inLeft = in.size();
+        size_t inLeft = inSize;
         size_t next = 0; // the sequence at inPtr
-        while (next < trails.size()) {
+        while (next < count) {
             char* const start = inPtr;
             char* outPtr = reinterpret_cast<char*>(out.data());
-            size_t outLeft = out.size() * sizeof(char32_t);
+            size_t outLeft = count * sizeof(char32_t);
             const bool refused =
                 iconv(conv.cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1);
             if (refused && errno == E2BIG) return;

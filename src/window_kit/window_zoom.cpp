@@ -191,6 +191,25 @@ public:
     }
 };
 
+// The values a control keeps for the relayout (its dynamic properties), as they are when it is made,
+// looked up among its own: QObject::property searches the class's declared properties by name first,
+// which made most of a relayout's cost.
+class KeptValues {
+public:
+    explicit KeptValues(const QObject* object) : object_(object), names_(object->dynamicPropertyNames()) {}
+
+    // The value kept under `name`; none when the control keeps none.
+    QVariant get(const char* name) const {
+        for (const QByteArray& own : names_)
+            if (own == name) return object_->property(name);
+        return {};
+    }
+
+private:
+    const QObject* object_;
+    QList<QByteArray> names_;
+};
+
 } // namespace
 
 void ZoomDesktopStyle() {
@@ -228,15 +247,15 @@ void RelayoutAtZoom(QWidget* window, int heightTwips) {
     const double laidAt = window->property(kLaidAtProperty).toDouble();
     const double change = laidAt > 0 ? DisplayZoom() / laidAt : 1;
     for (QWidget* w : QList<QWidget*>{window} + controls) {
-        const QVariant font = w->property(kFontProperty);
-        if (font.isValid()) {
+        const KeptValues values(w);
+        if (const QVariant font = values.get(kFontProperty); font.isValid()) {
             w->setFont(ToQFont(FontOf(font)));
-        } else if (const QVariant unfitted = w->property(kUnfittedFontProperty); unfitted.isValid()) {
+        } else if (const QVariant unfitted = values.get(kUnfittedFontProperty); unfitted.isValid()) {
             // Its font before it was fitted, at the new zoom; fitted again below.
             QFont before = unfitted.value<QFont>();
             if (before.pointSizeF() > 0)
                 before.setPointSizeF(before.pointSizeF() * DisplayZoom() /
-                                     w->property(kUnfittedZoomProperty).toDouble());
+                                     values.get(kUnfittedZoomProperty).toDouble());
             w->setFont(before);
         } else if (change != 1 && w->testAttribute(Qt::WA_SetFont) && w->font().pointSizeF() > 0) {
             QFont grown = w->font();
@@ -246,14 +265,15 @@ void RelayoutAtZoom(QWidget* window, int heightTwips) {
     }
     // A sheet set again polishes the controls in it anew: only when its lengths change.
     for (QWidget* w : controls) {
-        const QVariant sheet = w->property(kSheetProperty);
+        const QVariant sheet = KeptValues(w).get(kSheetProperty);
         if (!sheet.isValid()) continue;
         const QString zoomed = SheetAtZoom(sheet.toString());
         if (zoomed != w->styleSheet()) w->setStyleSheet(zoomed);
     }
     for (QWidget* w : controls) {
+        const KeptValues values(w);
         const QPoint shift = w->parentWidget() == window ? offset : QPoint();
-        const QVariant rect = w->property(kTwipsRectProperty), point = w->property(kTwipsPointProperty);
+        const QVariant rect = values.get(kTwipsRectProperty), point = values.get(kTwipsPointProperty);
         if (rect.isValid()) {
             QRect at = TwipsRect(rect.toRect().x(), rect.toRect().y(), rect.toRect().width(),
                                  rect.toRect().height());
@@ -269,16 +289,16 @@ void RelayoutAtZoom(QWidget* window, int heightTwips) {
     for (QWidget* w : controls) {
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (!button) continue;
-        if (const QVariant smallest = w->property(kFittedCaptionProperty); smallest.isValid())
+        if (const QVariant smallest = KeptValues(w).get(kFittedCaptionProperty); smallest.isValid())
             FitCaption(button, smallest.toDouble());
-        if (const QVariant smallest = w->property(kFittedLinesProperty); smallest.isValid())
+        if (const QVariant smallest = KeptValues(w).get(kFittedLinesProperty); smallest.isValid())
             FitCaptionLines(button, smallest.toDouble());
     }
     for (QWidget* w : controls) {
         auto* list = qobject_cast<QListWidget*>(w);
         if (!list) continue;
-        if (list->property(kEveryRowProperty).isValid()) ShowEveryRow(list);
-        if (const QVariant foot = list->property(kWholeRowsProperty); foot.isValid())
+        if (KeptValues(w).get(kEveryRowProperty).isValid()) ShowEveryRow(list);
+        if (const QVariant foot = KeptValues(w).get(kWholeRowsProperty); foot.isValid())
             ShowWholeRows(list, list->parentWidget()->height() - list->y() - foot.toInt());
     }
     window->setProperty(kLaidAtProperty, DisplayZoom());
