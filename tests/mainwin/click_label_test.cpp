@@ -10,7 +10,7 @@
 
 #include "mainwin/click_label.h"
 #include "platform/font_table.h"
-#include "platform/widget_look.h"
+#include "window_kit/widget_look.h"
 
 using namespace rupora;
 
