@@ -98,9 +98,8 @@ Form1::Form1(ProgramState& state, Platform& platform, std::optional<QSize> scree
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
-    // 1. Size and place the window: centred across, at a third of the free height down. The size is that
-    // of the window's inside; the window manager puts its frame around it. The window keeps its size:
-    // every control has a fixed place.
+    // Size and place the window: centred across, at a third of the free height down. The size is that
+    // of the window's inside; the window manager puts its frame around it.
     const int height = tallScreen_ ? kMainWindowHeightTwips : kShortWindowHeight;
     // Grows with the screen: resized or maximised, the layout follows at the zoom that fits.
     MakeZoomable(this, height);
@@ -118,11 +117,11 @@ void Form1::Form_Load() {
         MoveTw(RecordsFolderSign, 2160, 8625);
     }
 
-    // 2. The review and print panels take the recording panel's place.
+    // The review and print panels take the recording panel's place.
     MoveTw(Picture3[1], 8940, 4020);
     MoveTw(Picture3[2], 8940, 4020);
 
-    // 3. Data folders and path variables. Failures are passed over: the program starts anyway.
+    // Data folders and path variables. Failures are passed over: the program starts anyway.
     MakeDataFolders(state_.AppFolder);
     state_.setFolders(state_.AppFolder);
     // The help texts and the starter terms list that come with the program, where the folder lacks them;
@@ -132,12 +131,12 @@ void Form1::Form_Load() {
     screenMode_ = ScreenMode::Recording;
     state_.SelectedGameIndex = -1;
 
-    // 5. The recording screen.
+    // The recording screen.
     Label1_Click(0);
 
     state_.ReplyNeedsRebuild = false;
 
-    // 7. Settings. Three of them are handed to controls of the print panel, which saves them. A folder
+    // Settings. Three of them are handed to controls of the print panel, which saves them. A folder
     // without a settings file starts with a wood-coloured board, which reaches the new file with the
     // first save.
     state_.settings() = StartSettings(state_.settingsPath());
@@ -146,16 +145,16 @@ void Form1::Form_Load() {
     DrawEmptyBoard();
     ShowEdgeNumbers();
 
-    // 9. The orientation list, entry 0 ("原型") chosen.
+    // The orientation list, entry 0 ("原型") chosen.
     review_.fillOrientations();
 
-    // 10. The terms file into the phrase list; a missing file leaves it empty.
+    // The terms file into the phrase list; a missing file leaves it empty.
     Combo3->addItems(ReadTermsList(state_.AppFolder + u'/' + kTermsFileName));
     Combo3->setCurrentIndex(-1);
     Combo3->clearEditText();
     ShowPhrasesWhole(Combo3);
 
-    // 11. A display size the screen had no room for is told once, in the guide label.
+    // A display size the screen had no room for is told once, in the guide label.
     if (platform_.displaySize.lowered()) Label2->setText(LoweredDisplaySizeText(platform_.displaySize));
 }
 
