@@ -50,10 +50,9 @@ public:
     }
     bool offersPaper(PageKind kind, const QString& name = QString()) const override {
         ++questions;
-        if (name.isEmpty() || name == printerName)
-            return printerPresent && (kind != PageKind::Postcard || postcardPaper);
-        return otherPrinters.contains(name) &&
-               (kind != PageKind::Postcard || !withoutPostcards.contains(name));
+        if (!isThere(name)) return false;
+        if (name.isEmpty() || name == printerName) return kind != PageKind::Postcard || postcardPaper;
+        return kind != PageKind::Postcard || !withoutPostcards.contains(name);
     }
     QStringList fontNames() const override { return fonts; }
     // The unprintable margins every printer reports, in twips (none: the whole sheet prints).
@@ -75,12 +74,15 @@ public:
     mutable int areaQuestions = 0;
     std::optional<QRectF> printableArea(PageKind kind, const QString& name = QString()) const override {
         ++areaQuestions;
-        if (!(name.isEmpty() || name == printerName ? printerPresent : otherPrinters.contains(name)))
-            return std::nullopt;
+        if (!isThere(name)) return std::nullopt;
         return QRectF(QPointF(), PageSizeTwips(kind)).marginsRemoved(unprintable);
     }
 
 private:
+    // Whether the printer named (the default one: no name) is set up.
+    bool isThere(const QString& name) const {
+        return name.isEmpty() || name == printerName ? printerPresent : otherPrinters.contains(name);
+    }
     QStringList names() const {
         return printerPresent ? QStringList{printerName} + otherPrinters : otherPrinters;
     }
